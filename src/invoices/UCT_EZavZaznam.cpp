@@ -11,6 +11,7 @@
 #include "system/core/SYS_TextRoutines.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/data/SYS_ConnectionForm.h"
+#include "system/data/SYS_ParametreSedenia.h"
 #include "system/data/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_EZavZaznam::HlavickaZavazku(const QStringList& aVlastne) {
@@ -119,6 +120,9 @@ void TUCT_EZavZaznam::VyberPartnera(int nPartner) {
 
 QDate TUCT_EZavZaznam::DatumDPH() {
   if (!dDatumDPH.isValid()) {
+    // By the year's parameters, read as a line's entry reads them: the first line
+    // typed asks them with all the others in one trip.
+    const TSYS_ParametreSedenia::TPouzitie parametre;
     const QDate dDodania = Pole("D_DODANIA").AsDate();
     // The control statement's date, when there is one, may fall into another period.
     if (DatumDPHPodlaKV() && !Pole("DATUM_KV").IsNull())

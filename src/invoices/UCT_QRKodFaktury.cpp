@@ -11,15 +11,22 @@
 #include "system/data/SYS_DataSet.h"
 #include "system/data/SYS_Query.h"
 
+namespace {
+// The bank account nUcet's IBAN and BIC with the firm's name.
+TSYS_Connection::TRead CitanieUctu(int nUcet) {
+  return {QStringLiteral("SELECT b.iban, b.swift, (SELECT f.firma_nazov FROM ksz.firma f WHERE f.rok = :rok) "
+                         "FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = :ucet"),
+          {{QStringLiteral("ucet"), nUcet}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}}, {}, {}};
+}
+} // namespace
+
 QString QRKodFaktury(const TSYS_DataSet& h) {
   const int nUcet = h.FieldByName("UCET_BANKY").AsInteger();
   const Currency nSuma = h.FieldByName("SUMA_CM").AsCurrency();
   if (nUcet <= 0 || nSuma < Currency())
     return {};
-  const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(
-      QStringLiteral("SELECT b.iban, b.swift, (SELECT f.firma_nazov FROM ksz.firma f WHERE f.rok = :rok) "
-                     "FROM ksz.bankove_ucty b WHERE b.cislo_subjektu = :ucet"),
-      {{QStringLiteral("ucet"), nUcet}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
+  const TSYS_Connection::TRead citanie = CitanieUctu(nUcet);
+  const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(citanie.sStatement, citanie.params);
   if (ucet.RowCount() == 0)
     return {};
   try {
@@ -64,4 +71,13 @@ void ObnovQRKody(const QList<int>& aDoklady) {
                 {{QStringLiteral("qr"), sQR.isEmpty() ? QVariant() : QVariant(sQR)},
                  {QStringLiteral("d"), q->FieldByName(QStringLiteral("cislo_subjektu")).AsInteger()}});
   }
+}
+
+// ---- the bank account read in a save's first trip
+
+QList<TSYS_Connection::TRead> CitaniaQRKodu(const TSYS_DataSet& h) {
+  // A header without the account (other receivables) makes no payload.
+  const TSYS_Field* pUcet = h.FindField(QStringLiteral("UCET_BANKY"));
+  const int nUcet = pUcet ? pUcet->AsInteger() : 0;
+  return nUcet > 0 ? QList<TSYS_Connection::TRead>{CitanieUctu(nUcet)} : QList<TSYS_Connection::TRead>();
 }

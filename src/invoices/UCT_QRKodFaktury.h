@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/SYS_Connection.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,3 +17,8 @@ QString QRKodFaktury(const TSYS_DataSet& hlavicka);
 // they stand (read in one statement), written into the headers in the caller's
 // transaction; raises on a database error or a value the payment standard refuses.
 void ObnovQRKody(const QList<int>& aDoklady);
+
+// ---- the bank account read in a save's first trip
+// The read of the firm's bank account QRKodFaktury(hlavicka) makes, for the first trip
+// of a save that makes the payload; none without the account or its field.
+QList<TSYS_Connection::TRead> CitaniaQRKodu(const TSYS_DataSet& hlavicka);

@@ -344,3 +344,9 @@ bool TUCT_PokladnaZaznam::FBeforeUpdatePolozka() {
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_PokladnaForm, TUCT_PokladnaZaznam);
+
+// ---- the year's shared accounts asked in a new document's first trip
+
+QList<TSYS_Connection::TRead> TUCT_PokladnaZaznam::CitaniaUlozenia() const {
+  return TUCT_PenaznyZaznam::CitaniaUlozenia() + LenNovehoDokladu(SpolocneUctyVopred());
+}

@@ -64,4 +64,11 @@ protected:
 private:
   bool bZmenilDatum = false; // the running save moves the document to another date
   bool KontrolaDatumu();
+
+  // ---- the year's shared accounts asked in a new document's first trip
+protected:
+  // Every save rounds the document by the template of the year's shared accounts:
+  // a new document asks them in its first trip (a stored one's saves ask them ahead
+  // by the saves before).
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
 };

@@ -498,13 +498,18 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 // record's date taken from the closed-period check; the VAT records' folder locked and
 // its next code read in the save's first trip, the record's number reserved with the
 // document's code check, the document's new version read with the line's check); a trip
-// or a statement more fails here with the trace of what went.
+// or a statement more fails here with the trace of what went. The session's second
+// save of the class (the document's second line) costs the same: what it reads in its
+// transaction is asked ahead as its first save asked it.
 TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   TVatClient t;
-  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}, {"50"}});
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}});
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
-  QStringList aStopa;
-  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("4/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
+  for (const char* sRiadok : {"50", "25"}) {
+    QStringList aStopa;
+    EXPECT_EQ(CenaRiadku(t, sRiadok, aStopa), QStringLiteral("4/18/18"))
+        << sRiadok << "\n" << aStopa.join(QLatin1Char('\n')).toStdString();
+  }
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
                                                       "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));

@@ -465,6 +465,7 @@ bool TUCT_DokladUctZaznam::SaveSumaDPH(const TSumaDPHRiadku& r) {
         throw EAbort(); // the class's save has reported
       if (NovyDoklad())
         ZapisanyZaznamNovehoDokladu(zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("DATUM").AsDate());
+      nDokladSDPH = zDPH.Pole("PRV_DOKLAD").AsInteger();
       // As the record's save stored it.
       zapisaneDPH = TZapisaneDPH{zDPH.Pole("PRV_DOKLAD").AsInteger(), zDPH.Pole("PRV_RIADOK").AsInteger(),
                                  zDPH.Pole("ZAKLAD").AsCurrency(),     zDPH.Pole("DPH").AsCurrency(),
@@ -909,4 +910,17 @@ QList<TSYS_Zaznam*> TUCT_DokladUctZaznam::ZaznamyZapisov() {
     return {}; // the VAT record's save reports it, as it did
   }
   return a;
+}
+
+QList<TSYS_Connection::TRead>
+TUCT_DokladUctZaznam::CitaniaZodpovedane(const QList<TSYS_Connection::TRead>& aVlastne) const {
+  // The check reads the parameters with the first VAT record: of a document one of
+  // whose lines this record gave a VAT record.
+  if (nCislo_subjektu <= 0 || nDokladSDPH != nCislo_subjektu)
+    return {};
+  const QString sUzavierka = CitanieUzavierkyDPHRiadku(nCislo_subjektu).sStatement;
+  const bool bUzavierka = std::any_of(aVlastne.cbegin(), aVlastne.cend(),
+                                      [&](const TSYS_Connection::TRead& r) { return r.sStatement == sUzavierka; });
+  return bUzavierka ? QList<TSYS_Connection::TRead>{TSYS_ParametreSedenia::ParametreRoka(SYS_Global->sRok.toInt())}
+                    : QList<TSYS_Connection::TRead>();
 }

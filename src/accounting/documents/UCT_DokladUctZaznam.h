@@ -257,8 +257,19 @@ protected:
   // parameters and the main currency), for the save's first trip of a new document
   // (a stored one's saves ask them ahead by the saves before); none without a code.
   QList<TSYS_Connection::TRead> KodDPHNovehoDokladu() const;
+  // Reads a for the save's first trip of a new document; none for a stored one.
+  QList<TSYS_Connection::TRead> LenNovehoDokladu(const QList<TSYS_Connection::TRead>& a) const {
+    return NovyDoklad() ? a : QList<TSYS_Connection::TRead>();
+  }
+  // The closed-period check of a stored document's line brings the parameters of the
+  // session's year with it (where its first VAT record is of that year).
+  QList<TSYS_Connection::TRead> CitaniaZodpovedane(const QList<TSYS_Connection::TRead>& aVlastne) const override;
+
+private:
+  int nDokladSDPH = 0; // the document whose line's VAT record this record saved last
 
   // ---- a new document's first line
+protected:
   // The document's VAT period is closed to a line's save (JePoUzavierkeDPH): never
   // for a document the running save writes first, which has no VAT record to read.
   bool PoUzavierkeDPHRiadku() const;

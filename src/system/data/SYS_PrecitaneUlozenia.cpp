@@ -29,8 +29,18 @@ TSYS_PrecitaneUlozenia::TUlozenia& TSYS_PrecitaneUlozenia::Minule(const TSYS_Con
 TSYS_PrecitaneUlozenia::TSYS_PrecitaneUlozenia(TSYS_Connection& connection, const TSYS_Zaznam& z)
     : c(connection), minule(Minule(connection, z)), nVynimiek(std::uncaught_exceptions()) {
   pPred = c.SetTransactionLog(&log);
-  if (minule.aVopred.isEmpty())
-    aKontroly = TSYS_ParametreSedenia::CitaniaKontrol();
+  if (minule.aVopred.isEmpty() && minule.nUlozeni < 2) {
+    // Of the save before, what it read under its shared locks, which end with its
+    // transaction (what a session reads once, unlocked, it keeps: the user, the
+    // catalogue); not the fingerprint it checked, as this save asks its own.
+    for (const TSYS_Connection::TRead& r : std::as_const(minule.aPosledne))
+      if (bool bZamyka = false; TSYS_Connection::CanReadAhead(r.sStatement.toUtf8(), &bZamyka) && bZamyka &&
+                                !TSYS_ParametreSedenia::JeOverenie(r))
+        aKontroly.append(r);
+    for (const TSYS_Connection::TRead& r : TSYS_ParametreSedenia::CitaniaKontrol())
+      if (std::none_of(aKontroly.cbegin(), aKontroly.cend(), [&](const TSYS_Connection::TRead& p) { return Rovnake(p, r); }))
+        aKontroly.append(r);
+  }
 }
 
 TSYS_PrecitaneUlozenia::~TSYS_PrecitaneUlozenia() {
@@ -52,4 +62,5 @@ TSYS_PrecitaneUlozenia::~TSYS_PrecitaneUlozenia() {
     minule.aVopred.append(r);
   }
   minule.aPosledne = std::move(aTeraz);
+  minule.nUlozeni = std::min(minule.nUlozeni + 1, 2);
 }

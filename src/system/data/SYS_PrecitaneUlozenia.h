@@ -25,15 +25,17 @@ public:
   TSYS_PrecitaneUlozenia(const TSYS_PrecitaneUlozenia&) = delete;
   TSYS_PrecitaneUlozenia& operator=(const TSYS_PrecitaneUlozenia&) = delete;
 
-  // What the last two saves of the class asked, to be asked ahead now; while they
-  // asked nothing alike (the class's first saves in the session), the parameters the
-  // save's checks took (TSYS_ParametreSedenia::CitaniaKontrol).
+  // What the last two saves of the class asked, to be asked ahead now; for the
+  // class's first two saves in the session, while no two saves asked alike, what the
+  // one before read under its shared locks and the parameters the save's checks took
+  // (TSYS_ParametreSedenia::CitaniaKontrol).
   const QList<TSYS_Connection::TRead>& Vopred() const { return minule.aVopred.isEmpty() ? aKontroly : minule.aVopred; }
 
 private:
   struct TUlozenia {
     QList<TSYS_Connection::TRead> aVopred;   // asked by the last two saves
     QList<TSYS_Connection::TRead> aPosledne; // asked by the last
+    int nUlozeni = 0;                        // the saves noted, up to two
   };
   static TUlozenia& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z);
 

@@ -33,9 +33,10 @@ struct EOdmietnute : EAbort {};
 // them: its transaction ends with nothing written, and the save starts again.
 struct EParametreZmenene : EAbort {};
 
-// The save's own reads aVlastne without those the reads asked ahead aVopred ask already.
-QList<TSYS_Connection::TRead> BezVopred(QList<TSYS_Connection::TRead> aVlastne,
-                                        const QList<TSYS_Connection::TRead>& aVopred);
+// Reads a without those of b (the same statement and parameters): a save's own reads
+// without those asked ahead already, the reads asked ahead without those the own
+// reads answer.
+QList<TSYS_Connection::TRead> BezCitani(QList<TSYS_Connection::TRead> a, const QList<TSYS_Connection::TRead>& b);
 
 // The register row's version and year.
 const QString sVerzia = QStringLiteral("SELECT cast(ts AS bigint) AS ts, coalesce(rok, 0) AS rok FROM ksz.subjekty "
@@ -577,10 +578,12 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   const bool bNavrh =
       bNovy && ((!sNavrhRefer.isEmpty() && sRefer == sNavrhRefer) || (bCisloPriUlozeni && sRefer.isEmpty()));
   std::optional<bool> obsadena;
-  QList<TSYS_Connection::TRead> aVlastne, aZlozky;
+  QList<TSYS_Connection::TRead> aVlastne, aZlozky, aVopred;
   QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> aStlpce;
   if (bVlastna) {
-    aVlastne = BezVopred(CitaniaUlozenia(), precitane->Vopred());
+    aVlastne = CitaniaUlozenia();
+    aVopred = BezCitani(precitane->Vopred(), CitaniaZodpovedane(aVlastne));
+    aVlastne = BezCitani(aVlastne, aVopred);
     aZlozky = CitaniaZloziekZapisov(c);
     aVlastne.append(aZlozky);
     for (TSYS_Zaznam* z : ZaznamyZapisov())
@@ -593,7 +596,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   }
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
-                                      precitane ? precitane->Vopred() : QList<TSYS_Connection::TRead>(), aVlastne);
+                                      aVopred, aVlastne);
   DrzZlozkyZapisov(c, aZlozky);
   // Taken before any write of the save, which would drop the answers.
   for (const auto& [z, r] : std::as_const(aStlpce))
@@ -851,17 +854,16 @@ void TSYS_Zaznam::NacitajTriedyZapisov() const {
   }
 }
 
-// ---- the save's own reads not asked twice
+// ---- the save's own reads not asked twice, nor what they answer
 
 namespace {
-QList<TSYS_Connection::TRead> BezVopred(QList<TSYS_Connection::TRead> aVlastne,
-                                        const QList<TSYS_Connection::TRead>& aVopred) {
-  aVlastne.removeIf([&](const TSYS_Connection::TRead& r) {
-    return std::any_of(aVopred.cbegin(), aVopred.cend(), [&](const TSYS_Connection::TRead& v) {
+QList<TSYS_Connection::TRead> BezCitani(QList<TSYS_Connection::TRead> a, const QList<TSYS_Connection::TRead>& b) {
+  a.removeIf([&](const TSYS_Connection::TRead& r) {
+    return std::any_of(b.cbegin(), b.cend(), [&](const TSYS_Connection::TRead& v) {
       return v.sStatement == r.sStatement && v.params.Items() == r.params.Items();
     });
   });
-  return aVlastne;
+  return a;
 }
 } // namespace
 

@@ -267,6 +267,16 @@ protected:
 private:
   // The read of FReset's new header that gives its columns; none while it knows them.
   std::optional<TSYS_Connection::TRead> CitanieStlpcov() const;
+
+  // ---- what the save's own reads answer besides
+protected:
+  // The reads that the save's own reads aVlastne (CitaniaUlozenia) answer besides
+  // their own (a document line's closed-period check brings its year's parameters):
+  // the saves before asked them, but this one does not ask them ahead in vain.
+  virtual QList<TSYS_Connection::TRead> CitaniaZodpovedane(const QList<TSYS_Connection::TRead>& aVlastne) const {
+    (void)aVlastne;
+    return {};
+  }
 };
 
 // The record classes, by the name of the class's form in the catalogue
