@@ -25,6 +25,16 @@ QString Pole(const QString& sStrana, const QString& sPole) { return sStrana + QL
 
 } // namespace
 
+namespace {
+// The dimension columns of both sides, as StlpceStrany names them: the same for every
+// document, named once.
+const QStringList& StlpceOboch() {
+  static const QStringList a =
+      TUCT_UctRiadky::StlpceStrany(QStringLiteral("MD")) + TUCT_UctRiadky::StlpceStrany(QStringLiteral("DAL"));
+  return a;
+}
+} // namespace
+
 QStringList TUCT_UctRiadky::StlpceStrany(const QString& sStrana) {
   QStringList a{Pole(sStrana, QStringLiteral("ucet"))};
   for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky())
@@ -167,7 +177,7 @@ bool TUCT_UctRiadky::Zluc() {
   try {
     TSYS_DataSet& t = tblUctRiadok;
     const int nPolia = t.FieldCount();
-    QStringList aKluc = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
+    QStringList aKluc = StlpceOboch();
     aKluc << QStringLiteral("DATUM") << QStringLiteral("CISLO_SUBJEKTU");
     QList<int> aKlucIdx;
     for (const QString& s : aKluc)
@@ -250,7 +260,7 @@ bool TUCT_UctRiadky::UlozDennik() {
     TSYS_Zaznam& z = beh.Dennik();
     TSYS_DataSet& t = tblUctRiadok;
     TSYS_DataSet& h = z.Hlavicka;
-    const QStringList aStlpce = StlpceStrany(QStringLiteral("MD")) + StlpceStrany(QStringLiteral("DAL"));
+    const QStringList& aStlpce = StlpceOboch();
     // The lines' register rows then go without waiting for their numbers.
     SYS_ConnectionForm->RezervujCisla(t.RecordCount());
     for (t.First(); !t.Eof(); t.Next()) {

@@ -70,6 +70,21 @@ void TSYS_DataSet::OpenEmpty() {
     Start([this] { Fetch(); });
 }
 
+namespace {
+// The first columns of r bear the names of fields aFields (as they were named from
+// them: no two alike), each in its field's place.
+bool MenaStlpcov(const std::vector<std::unique_ptr<TSYS_Field>>& aFields, const TSYS_Result& r) {
+  if (r.ColumnCount() < int(aFields.size()))
+    return false;
+  for (std::size_t c = 0; c < aFields.size(); ++c) {
+    const TSYS_Field* f = aFields[c].get();
+    if (!f || f->Index() != int(c) || f->FieldName() != r.ColumnName(int(c)))
+      return false;
+  }
+  return true;
+}
+} // namespace
+
 void TSYS_DataSet::OpenRows(const TSYS_Result& r) {
   Close();
   Start([&] {
@@ -266,10 +281,11 @@ bool TSYS_DataSet::RefreshRecord(const TSYS_Result& r) {
     throw EKolmar(QStringLiteral("Záznam datasetu %1 má neuložené zmeny, nemožno ho načítať znova !").arg(sName));
   if (r.RowCount() != 1 || r.ColumnCount() < FieldCount())
     return false;
-  const QStringList aNames = FieldNames(r);
+  const bool bMena = MenaStlpcov(aFields, r);
+  const QStringList aNames = bMena ? QStringList() : FieldNames(r);
   std::vector<TFieldType> aTypes;
   for (int c = 0; c < FieldCount(); ++c) {
-    if (!TNoCaseEqual()(aNames[c], aFields[c]->sName) || r.ColumnType(c) != aFields[c]->nType)
+    if ((!bMena && !TNoCaseEqual()(aNames[c], aFields[c]->sName)) || r.ColumnType(c) != aFields[c]->nType)
       return false;
     aTypes.push_back(aFields[c]->nType);
   }
@@ -840,13 +856,8 @@ void TSYS_DataSet::EnableControls() {
 
 bool TSYS_DataSet::KeepFields(const TSYS_Result& r) {
   const int nStlpcov = r.ColumnCount();
-  if (nStlpcov == 0 || aFields.size() != std::size_t(nStlpcov))
+  if (nStlpcov == 0 || aFields.size() != std::size_t(nStlpcov) || !MenaStlpcov(aFields, r))
     return false;
-  for (int c = 0; c < nStlpcov; ++c) {
-    const TSYS_Field* f = aFields[std::size_t(c)].get();
-    if (!f || f->nIndex != c || f->sName != r.ColumnName(c))
-      return false;
-  }
   std::vector<TFieldType> aTypes;
   aTypes.reserve(std::size_t(nStlpcov));
   for (int c = 0; c < nStlpcov; ++c) {

@@ -144,7 +144,11 @@ void TSYS_SubjektForm::SetNavigation(bool bEnabled) {
 }
 
 void TSYS_SubjektForm::SetStav(const QString& sText, const QColor& color) {
-  lblStav->setText(sText);
+  // Told at every change of the header's state: what stays is not laid out again.
+  if (lblStav->text() != sText)
+    lblStav->setText(sText);
+  if (lblStav->palette().color(QPalette::WindowText) == color)
+    return;
   QPalette palette = lblStav->palette();
   palette.setColor(QPalette::WindowText, color);
   lblStav->setPalette(palette);
