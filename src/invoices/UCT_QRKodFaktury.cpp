@@ -26,7 +26,7 @@ QString QRKodFaktury(const TSYS_DataSet& h) {
   if (nUcet <= 0 || nSuma < Currency())
     return {};
   const TSYS_Connection::TRead citanie = CitanieUctu(nUcet);
-  const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(citanie.sStatement, citanie.params);
+  const TSYS_Result ucet = SYS_ConnectionForm->SQLConnect.Exec(citanie);
   if (ucet.RowCount() == 0)
     return {};
   try {

@@ -93,7 +93,7 @@ bool JeZaznamPoUzavierke(int nDoklad, bool bRiadok) {
   const bool bVlastna = !c.InTransaction();
   const bool bZamok = !SYS_Global->bReadOnly;
   const TSYS_Connection::TRead citanie = CitanieUzavierky(nDoklad, bRiadok, bVlastna);
-  const TSYS_Result r = c.Exec(citanie.sStatement, citanie.params);
+  const TSYS_Result r = c.Exec(citanie);
   // Read under the lock of the first record: it holds until the transaction ends.
   if (!bVlastna && bZamok)
     PrvyZaznam() = {c.Session(), c.Transakcia(), nDoklad,

@@ -155,7 +155,7 @@ int GetSpolocnyUcet(const QString& sRok, const QString& sStlpec) {
     // year's row is read once for the run and each column taken from it.
     const TSYS_Result r = Precitane(KlucSpolocnychUctov(sRok.toInt()), "spolocne_ucty", [&] {
       const TSYS_Connection::TRead citanie = CitanieSpolocnychUctov(sRok.toInt());
-      return Work().Exec(citanie.sStatement, citanie.params);
+      return Work().Exec(citanie);
     }, true);
     const int nStlpec = r.Column(CheckedIdentifier(sStlpec.toLower()));
     if (nStlpec < 0)

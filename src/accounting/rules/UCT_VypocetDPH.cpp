@@ -124,7 +124,7 @@ namespace {
 TSYS_Result RiadkyKoduDPH(int nSadzba) {
   return Precitane(QStringLiteral("kod_dph:%1").arg(nSadzba), "kody_dph_polozka", [&] {
     const TSYS_Connection::TRead r = CitanieKoduDPH(nSadzba);
-    return SYS_ConnectionForm->SQLConnect.Exec(r.sStatement, r.params);
+    return SYS_ConnectionForm->SQLConnect.Exec(r);
   }, true);
 }
 

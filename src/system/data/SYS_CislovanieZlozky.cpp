@@ -91,7 +91,7 @@ QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c) const {
   if (!Cisluje())
     return QStringLiteral("1");
   const TSYS_Connection::TRead citanie = Citanie();
-  return Cislo(c, c.Exec(citanie.sStatement, citanie.params));
+  return Cislo(c, c.Exec(citanie));
 }
 
 QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c, const TSYS_Result& top) const {
@@ -104,10 +104,14 @@ QString TSYS_CislovanieZlozky::Cislo(TSYS_Connection& c, const TSYS_Result& top)
 }
 
 void TSYS_CislovanieZlozky::Drz(TSYS_Connection& c, const TSYS_Result& r) const {
+  DrzPo(c, r.RowCount() == 0 ? std::optional<QString>() : r.AsString(0, 0));
+}
+
+void TSYS_CislovanieZlozky::DrzPo(TSYS_Connection& c, const std::optional<QString>& sNajvyssi) const {
   aDrzaneCisla.removeIf([&](const TDrzane& d) {
     return d.nZlozka == nZlozka || d.pConnection != &c || d.nSession != c.Session() || d.nTransakcia != c.Transakcia();
   });
-  const std::optional<QString> s = Dalsi(r);
+  const std::optional<QString> s = DalsiPo(sNajvyssi);
   if (!s || s->isEmpty() || !c.InTransaction())
     return;
   aDrzaneCisla.append(TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, sMaska, *s});
@@ -168,14 +172,7 @@ void TSYS_CislovanieZlozky::DrzBezMasky(TSYS_Connection& c, const TSYS_Result& r
     if (!sNajvyssi)
       return;
   }
-  aDrzaneCisla.removeIf([&](const TDrzane& d) {
-    return d.nZlozka == nZlozka || d.pConnection != &c || d.nSession != c.Session() || d.nTransakcia != c.Transakcia();
-  });
-  const std::optional<QString> s = cislovanie.DalsiPo(sNajvyssi);
-  if (!s || s->isEmpty() || !c.InTransaction())
-    return;
-  aDrzaneCisla.append(
-      TDrzane{&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nZlozka, sRok, cislovanie.sMaska, *s});
+  cislovanie.DrzPo(c, sNajvyssi);
 }
 
 // substr(refer, :start, :width) by characters, as the server counts them; a code

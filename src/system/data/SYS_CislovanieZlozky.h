@@ -90,4 +90,6 @@ private:
   std::optional<QString> CastCisla(const QString& sRefer) const;
   // The code after the highest number part sNajvyssi (none: the folder has no code).
   std::optional<QString> DalsiPo(const std::optional<QString>& sNajvyssi) const;
+  // Drz of the code after sNajvyssi.
+  void DrzPo(TSYS_Connection& c, const std::optional<QString>& sNajvyssi) const;
 };

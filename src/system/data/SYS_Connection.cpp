@@ -1129,9 +1129,7 @@ void TSYS_Connection::ExecReads(QList<TRead>& aReads, const QList<TRead>& aVopre
         aVsetky.append({r.sStatement, r.params, {}, {}});
     // What the save asks ahead already is asked once.
     for (const TRead& r : aVlastne)
-      if (std::none_of(aVsetky.cbegin() + nVlastne, aVsetky.cend(), [&r](const TRead& v) {
-            return v.sStatement == r.sStatement && v.params.Items() == r.params.Items();
-          }))
+      if (std::none_of(aVsetky.cbegin() + nVlastne, aVsetky.cend(), [&r](const TRead& v) { return v.Rovnake(r); }))
         aVsetky.append({r.sStatement, r.params, {}, {}});
   }
   const qsizetype nKoniec = aVsetky.size();
@@ -1562,9 +1560,8 @@ void TSYS_Connection::TellCommitNext() {
 void TSYS_Connection::CollectCommit() {
   if (!commitNext)
     return;
-  pg_conn* c = commitNext->bOdoslane ? nullptr : Handle();
   if (!commitNext->bOdoslane) {
-    if (c && PQenterPipelineMode(c)) {
+    if (pg_conn* c = Handle(); c && PQenterPipelineMode(c)) {
       const std::optional<QList<TPredbeh>> a = SendCommitNext(c);
       Trip();
       ReadCommitNext(c, a);

@@ -149,7 +149,11 @@ public:
     TSYS_Params params;
     TSYS_Result result;
     std::optional<EDatabase> error;
+    // The same statement with the same parameters, whatever either was answered.
+    bool Rovnake(const TRead& o) const { return sStatement == o.sStatement && params.Items() == o.params.Items(); }
   };
+  // Exec of read r's statement and parameters.
+  TSYS_Result Exec(const TRead& r) { return Exec(r.sStatement, r.params); }
   // Reads of which none needs another's answer, sent in one trip with what waits for
   // the next statement: each gets its own rows or its own failure, and a failure
   // raises nothing. Outside a transaction each runs as a transaction of its own;

@@ -95,10 +95,15 @@ void TSYS_DataSet::OpenRows(const TSYS_Result& r) {
 }
 
 void TSYS_DataSet::Load(const TSYS_Result& r) {
+  FieldsOfStatement(r);
+  store.Load(r);
+}
+
+// The fields of the statement's columns r, known for the session (ZnameStlpce).
+void TSYS_DataSet::FieldsOfStatement(const TSYS_Result& r) {
   MakeFields(r);
   sFieldsSql = SQL.join(QLatin1Char('\n'));
   nFieldsSession = pConnection ? pConnection->Session() : 0;
-  store.Load(r);
 }
 
 void TSYS_DataSet::Start(const std::function<void()>& fRiadky) {
@@ -878,9 +883,6 @@ bool TSYS_DataSet::ZnameStlpce() const {
 }
 
 void TSYS_DataSet::PrevezmiStlpce(const TSYS_Result& r) {
-  if (Active() || InMemory() || !pConnection)
-    return;
-  MakeFields(r);
-  sFieldsSql = SQL.join(QLatin1Char('\n'));
-  nFieldsSession = pConnection->Session();
+  if (!Active() && !InMemory() && pConnection)
+    FieldsOfStatement(r);
 }

@@ -208,6 +208,7 @@ private:
   void Fetch();
   // The fields and rows of r, read by the dataset's statement.
   void Load(const TSYS_Result& r);
+  void FieldsOfStatement(const TSYS_Result& r);
   void MakeFields(const TSYS_Result& r);
   static QStringList FieldNames(const TSYS_Result& r);
   void IndexFields();

@@ -187,7 +187,7 @@ void TSYS_Global::SetUzavVar(const QString& sVariable, const QString& sValue, co
 bool TSYS_Global::LockUzavierky(const QString& sYear) const {
   try {
     const TSYS_Connection::TRead z = ZamokRoka("uzavierky", Year(sYear).toInt());
-    Work().Exec(z.sStatement, z.params);
+    Work().Exec(z);
     return true;
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní premennej uzávierky \"%1\" !", QStringLiteral("UZAVRETY"), e);
@@ -198,7 +198,7 @@ bool TSYS_Global::LockUzavierky(const QString& sYear) const {
 bool TSYS_Global::LockLokalParam(const QString& sYear) const {
   try {
     const TSYS_Connection::TRead z = ZamokRoka("lokal_param", Year(sYear).toInt());
-    Work().Exec(z.sStatement, z.params);
+    Work().Exec(z);
     return true;
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní lokálnej premennej \"%1\" !", QStringLiteral("rok"), e);

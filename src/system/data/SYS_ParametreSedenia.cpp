@@ -108,7 +108,7 @@ TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray&
                                          const TSYS_Connection::TRead& citanie, const TVyber& fVyber) {
   TSYS_Connection& c = Work();
   TStav& s = Stav();
-  const auto fCitaj = [&] { return c.Exec(citanie.sStatement, citanie.params); };
+  const auto fCitaj = [&] { return c.Exec(citanie); };
   if (s.nPouziti == 0 || c.InTransaction())
     return Precitane(sKluc, sTabulka, fCitaj);
   PouziteVKontrole(s, citanie);
@@ -286,9 +286,8 @@ void ZabudniKontroly() { aKontroly.clear(); }
 void PouziteVKontrole(const TStav& s, const TSYS_Connection::TRead& citanie) {
   if (!s.bOdlozene)
     return;
-  const bool bUz = std::any_of(aKontroly.cbegin(), aKontroly.cend(), [&](const TSYS_Connection::TRead& r) {
-    return r.sStatement == citanie.sStatement && r.params.Items() == citanie.params.Items();
-  });
+  const bool bUz = std::any_of(aKontroly.cbegin(), aKontroly.cend(),
+                               [&](const TSYS_Connection::TRead& r) { return r.Rovnake(citanie); });
   if (!bUz)
     aKontroly.append({citanie.sStatement, citanie.params, {}, {}});
 }

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Rovnake(const TSYS_Connection::TRead& a, const TSYS_Connection::TRead& b) {
-  return a.sStatement == b.sStatement && a.params.Items() == b.params.Items();
-}
-
 // A save of many lines asks a code list's row once per value: more reads ahead than
 // these would cost the first trip more than they save.
 constexpr qsizetype nNajviac = 64;
@@ -38,7 +34,7 @@ TSYS_PrecitaneUlozenia::TSYS_PrecitaneUlozenia(TSYS_Connection& connection, cons
                                 !TSYS_ParametreSedenia::JeOverenie(r))
         aKontroly.append(r);
     for (const TSYS_Connection::TRead& r : TSYS_ParametreSedenia::CitaniaKontrol())
-      if (std::none_of(aKontroly.cbegin(), aKontroly.cend(), [&](const TSYS_Connection::TRead& p) { return Rovnake(p, r); }))
+      if (std::none_of(aKontroly.cbegin(), aKontroly.cend(), [&](const TSYS_Connection::TRead& p) { return p.Rovnake(r); }))
         aKontroly.append(r);
   }
 }
@@ -55,7 +51,7 @@ TSYS_PrecitaneUlozenia::~TSYS_PrecitaneUlozenia() {
   QList<TSYS_Connection::TRead> aPred = std::move(minule.aPosledne);
   minule.aVopred.clear();
   for (const TSYS_Connection::TRead& r : std::as_const(aTeraz)) {
-    const auto it = std::find_if(aPred.begin(), aPred.end(), [&](const TSYS_Connection::TRead& p) { return Rovnake(p, r); });
+    const auto it = std::find_if(aPred.begin(), aPred.end(), [&](const TSYS_Connection::TRead& p) { return p.Rovnake(r); });
     if (it == aPred.end())
       continue;
     aPred.erase(it);

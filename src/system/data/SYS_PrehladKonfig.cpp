@@ -33,13 +33,13 @@ QList<TSYS_Connection::TRead> LayoutReads(int nTrieda) {
 TGridLayout LoadLayout(int nTrieda) {
   TGridLayout layout;
   const QList<TSYS_Connection::TRead> aReads = LayoutReads(nTrieda);
-  const TSYS_Result f = Work().Exec(aReads[0].sStatement, aReads[0].params);
+  const TSYS_Result f = Work().Exec(aReads[0]);
   if (f.RowCount() == 1) {
     layout.bFooterKnown = true;
     layout.bFooter = f.AsString(0, 0) == QLatin1String("A");
   }
 
-  const TSYS_Result r = Work().Exec(aReads[1].sStatement, aReads[1].params);
+  const TSYS_Result r = Work().Exec(aReads[1]);
   for (int i = 0; i < r.RowCount(); ++i) {
     TGridColumnLayout c;
     c.sField = r.AsString(i, 0);

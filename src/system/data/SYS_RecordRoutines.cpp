@@ -114,7 +114,7 @@ QString StlpecTriedy(int nTrieda, const char* sStlpec) {
     return it.value();
   const QString sStlpecTriedy = CheckedIdentifier(QLatin1String(sStlpec));
   const TSYS_Connection::TRead citanie = CitanieTriedy(nTrieda);
-  const TSYS_Result r = c.Exec(citanie.sStatement, citanie.params);
+  const TSYS_Result r = c.Exec(citanie);
   if (r.RowCount() == 0)
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
   if (r.Column(sStlpecTriedy) < 0)
@@ -439,5 +439,5 @@ void NacitajTriedu(int nTrieda) {
   if (TSYS_KatalogTabulky::Nacitany(c, sTabulka))
     return;
   const TSYS_Connection::TRead r = TSYS_KatalogTabulky::CitanieTriedy(nTrieda, QStringLiteral("tabulka_hlavicka"));
-  TSYS_KatalogTabulky::Prevezmi(c, sTabulka, c.Exec(r.sStatement, r.params));
+  TSYS_KatalogTabulky::Prevezmi(c, sTabulka, c.Exec(r));
 }

@@ -204,15 +204,14 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       a.last().params.Set(QStringLiteral("rezervovat"), nSKontrolou);
     }
   }
-  // A folder held already numbers after the code this transaction took last.
-  const std::optional<TSYS_CislovanieZlozky> cislovanie =
+  // A folder held already numbers after the code this transaction took last; the
+  // session's first lock of the folder reads its mask with its highest code.
+  const std::optional<TSYS_CislovanieZlozky> odhad =
       psRok && !drzana ? TSYS_ZlozkaZapisu::CislovanieOdhadom(c, nZlozka, *psRok) : std::optional<TSYS_CislovanieZlozky>();
-  if (cislovanie)
-    a.append(cislovanie->Citanie());
-  // The session's first lock of the folder reads its mask and highest code behind it.
-  const bool bBezMasky = psRok && !drzana && !TSYS_ZlozkaZapisu::Posledna(c, nZlozka);
-  if (bBezMasky)
-    a.append(TSYS_CislovanieZlozky::CitanieBezMasky(nZlozka, *psRok));
+  const std::optional<TSYS_Connection::TRead> kod =
+      psRok && !drzana ? TSYS_ZlozkaZapisu::CitanieKodu(c, nZlozka, *psRok) : std::optional<TSYS_Connection::TRead>();
+  if (kod)
+    a.append(*kod);
   CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
   if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
     SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
@@ -229,10 +228,8 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       TSYS_ZlozkaZapisu::Drz(c, *z);
   }
   // The mask guessed is the folder's still: the code read goes with the lock.
-  if (cislovanie && TSYS_ZlozkaZapisu::Potvrdene(*cislovanie, z))
-    cislovanie->Drz(c, a.last().result);
-  if (bBezMasky && z)
-    TSYS_CislovanieZlozky::DrzBezMasky(c, a.last().result, nZlozka, z->sMaska, z->bPodlaObdobia, *psRok);
+  if (kod)
+    TSYS_ZlozkaZapisu::DrzKod(c, *kod, [&] { return a.last().result; }, odhad, z, *psRok);
   return nTS;
 }
 
@@ -600,7 +597,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   DrzZlozkyZapisov(c, aZlozky);
   // Taken before any write of the save, which would drop the answers.
   for (const auto& [z, r] : std::as_const(aStlpce))
-    z->Hlavicka.PrevezmiStlpce(c.Exec(r.sStatement, r.params));
+    z->Hlavicka.PrevezmiStlpce(c.Exec(r));
   if (bVlastna && !TSYS_ParametreSedenia::Overene(c))
     throw EParametreZmenene();
   if (!bNovy && ZmenilIny(nPrecitana)) {
@@ -777,9 +774,13 @@ bool TSYS_Zaznam::Vymaz(const QList<int>& aCisla, const TVymaz& hooks) {
 // ---- records a run loads many of
 
 QList<TSYS_Connection::TRead> TSYS_Zaznam::CitaniaFRetrieve(int npCS) const {
+  return QList<TSYS_Connection::TRead>{CitanieHlavicky(npCS)} + CitaniaNacitania(npCS);
+}
+
+TSYS_Connection::TRead TSYS_Zaznam::CitanieHlavicky(int npCS) const {
   TSYS_Params params = Hlavicka.Params;
   params.Set(sCisloSubjektu, npCS);
-  return QList<TSYS_Connection::TRead>{{Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}}} + CitaniaNacitania(npCS);
+  return {Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}};
 }
 
 // ---- the folders of the save's numbered records locked in its first trip
@@ -859,9 +860,7 @@ void TSYS_Zaznam::NacitajTriedyZapisov() const {
 namespace {
 QList<TSYS_Connection::TRead> BezCitani(QList<TSYS_Connection::TRead> a, const QList<TSYS_Connection::TRead>& b) {
   a.removeIf([&](const TSYS_Connection::TRead& r) {
-    return std::any_of(b.cbegin(), b.cend(), [&](const TSYS_Connection::TRead& v) {
-      return v.sStatement == r.sStatement && v.params.Items() == r.params.Items();
-    });
+    return std::any_of(b.cbegin(), b.cend(), [&](const TSYS_Connection::TRead& v) { return v.Rovnake(r); });
   });
   return a;
 }
@@ -872,8 +871,5 @@ QList<TSYS_Connection::TRead> BezCitani(QList<TSYS_Connection::TRead> a, const Q
 std::optional<TSYS_Connection::TRead> TSYS_Zaznam::CitanieStlpcov() const {
   if (Hlavicka.Active() || Hlavicka.ZnameStlpce() || Hlavicka.SQL.isEmpty())
     return std::nullopt;
-  // As FReset opens it: no record has number 0.
-  TSYS_Params params = Hlavicka.Params;
-  params.Set(sCisloSubjektu, 0);
-  return TSYS_Connection::TRead{Hlavicka.SQL.join(QLatin1Char('\n')), params, {}, {}};
+  return CitanieHlavicky(0); // as FReset opens it: no record has number 0
 }

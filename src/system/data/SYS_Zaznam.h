@@ -212,6 +212,10 @@ public:
   // first, and each load then takes its answers without a trip of its own.
   QList<TSYS_Connection::TRead> CitaniaFRetrieve(int npCS) const;
 
+private:
+  // The read of the header of record npCS, as the header's dataset reads it.
+  TSYS_Connection::TRead CitanieHlavicky(int npCS) const;
+
   // ---- the folders of the save's numbered records locked in its first trip
 protected:
   // The folders the records CislovaneZapisy counts are numbered in (a line's VAT

@@ -92,12 +92,8 @@ QList<TSYS_Connection::TRead> TSYS_ZlozkaZapisu::CitaniaCislovania(TSYS_Connecti
   if (Drzana(c, nZlozka))
     return {};
   QList<TSYS_Connection::TRead> a{{CitanieZlozky(), {{QStringLiteral("zlozka"), nZlozka}}, {}, {}}};
-  if (Posledna(c, nZlozka)) {
-    if (const std::optional<TSYS_CislovanieZlozky> cislovanie = CislovanieOdhadom(c, nZlozka, sRok))
-      a.append(cislovanie->Citanie());
-  } else {
-    a.append(TSYS_CislovanieZlozky::CitanieBezMasky(nZlozka, sRok));
-  }
+  if (std::optional<TSYS_Connection::TRead> kod = CitanieKodu(c, nZlozka, sRok))
+    a.append(std::move(*kod));
   return a;
 }
 
@@ -107,18 +103,35 @@ void TSYS_ZlozkaZapisu::DrzCislovanie(TSYS_Connection& c, const QList<TSYS_Conne
     return;
   // The guess the code was read by, before the lock's row replaces it.
   const std::optional<TSYS_CislovanieZlozky> odhad = CislovanieOdhadom(c, nZlozka, sRok);
-  const std::optional<TSYS_ZlozkaZapisu> z = Z(c.Exec(aCitania[0].sStatement, aCitania[0].params));
+  const std::optional<TSYS_ZlozkaZapisu> z = Z(c.Exec(aCitania[0]));
   if (!z)
     return;
   Drz(c, *z);
-  if (aCitania.size() >= 2 && TSYS_CislovanieZlozky::JeCitanieBezMasky(aCitania[1])) {
-    TSYS_CislovanieZlozky::DrzBezMasky(c, c.Exec(aCitania[1].sStatement, aCitania[1].params), nZlozka, z->sMaska,
-                                       z->bPodlaObdobia, sRok);
+  if (aCitania.size() >= 2)
+    DrzKod(c, aCitania[1], [&] { return c.Exec(aCitania[1]); }, odhad, z, sRok);
+}
+
+// ---- the next code read behind the folder's lock, by the mask guessed or with it
+
+std::optional<TSYS_Connection::TRead> TSYS_ZlozkaZapisu::CitanieKodu(const TSYS_Connection& c, int nZlozka,
+                                                                    const QString& sRok) {
+  if (!Posledna(c, nZlozka))
+    return TSYS_CislovanieZlozky::CitanieBezMasky(nZlozka, sRok);
+  if (const std::optional<TSYS_CislovanieZlozky> cislovanie = CislovanieOdhadom(c, nZlozka, sRok))
+    return cislovanie->Citanie();
+  return std::nullopt;
+}
+
+void TSYS_ZlozkaZapisu::DrzKod(TSYS_Connection& c, const TSYS_Connection::TRead& citanie,
+                               const std::function<TSYS_Result()>& fOdpoved,
+                               const std::optional<TSYS_CislovanieZlozky>& odhad,
+                               const std::optional<TSYS_ZlozkaZapisu>& z, const QString& sRok) {
+  if (!z)
     return;
-  }
-  if (aCitania.size() < 2 || !odhad || !Potvrdene(*odhad, z))
-    return;
-  odhad->Drz(c, c.Exec(aCitania[1].sStatement, aCitania[1].params));
+  if (TSYS_CislovanieZlozky::JeCitanieBezMasky(citanie))
+    TSYS_CislovanieZlozky::DrzBezMasky(c, fOdpoved(), z->nZlozka, z->sMaska, z->bPodlaObdobia, sRok);
+  else if (odhad && Potvrdene(*odhad, z))
+    odhad->Drz(c, fOdpoved());
 }
 
 // ---- the next code read behind the folder's lock by the mask guessed

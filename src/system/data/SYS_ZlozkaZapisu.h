@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the register's write of a record needs of its folder (unique codes, codes per
@@ -64,4 +65,18 @@ struct TSYS_ZlozkaZapisu {
   // The folder's row z, as its lock read it, numbers as cislovanie guessed: the code
   // read by the guess holds.
   static bool Potvrdene(const TSYS_CislovanieZlozky& cislovanie, const std::optional<TSYS_ZlozkaZapisu>& z);
+
+  // ---- the next code read behind the folder's lock, by the mask guessed or with it
+  // The read of folder nZlozka's next code of year sRok sent right behind its lock:
+  // by the mask guessed (CislovanieOdhadom), or with the mask itself while the session
+  // knows none (TSYS_CislovanieZlozky::CitanieBezMasky); none where the mask guessed
+  // numbers nothing.
+  static std::optional<TSYS_Connection::TRead> CitanieKodu(const TSYS_Connection& c, int nZlozka, const QString& sRok);
+  // After the trip, z being the folder's row its lock read and odhad the guess taken
+  // before the lock (CislovanieOdhadom): the code CitanieKodu's read citanie gave
+  // (fOdpoved, asked only where it is taken) held for c's transaction, where the row
+  // confirms what it was read by.
+  static void DrzKod(TSYS_Connection& c, const TSYS_Connection::TRead& citanie,
+                     const std::function<TSYS_Result()>& fOdpoved, const std::optional<TSYS_CislovanieZlozky>& odhad,
+                     const std::optional<TSYS_ZlozkaZapisu>& z, const QString& sRok);
 };
