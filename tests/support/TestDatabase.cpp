@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,10 +38,27 @@ TTestDatabase::~TTestDatabase() {
   }
 }
 
+namespace {
+// The other sessions on the database, one line each, for the log of a drop that waits.
+QString SessionsKeepingTheDrop(TSYS_Connection& admin, const QString& sName) {
+  const TSYS_Result r = admin.Exec(
+      QStringLiteral("SELECT concat_ws(' | ', pid, usename, application_name, state, wait_event_type, wait_event, "
+                     "backend_start, state_change, left(query, 200)) FROM pg_stat_activity "
+                     "WHERE datname = :name AND pid <> pg_backend_pid()"),
+      {{QStringLiteral("name"), sName}});
+  QStringList a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << r.AsString(i, 0);
+  return a.join(QLatin1Char('\n'));
+}
+} // namespace
+
 void DropTestDatabase(TSYS_Connection& admin, const QString& sName) {
   admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
   // FORCE may not end another login's session, which ends of itself once its client
-  // has closed it; on a loaded machine that can take some seconds.
+  // has closed it; on a loaded machine that can take some seconds. A session of the
+  // test's own login that is still there after that is logged and ended as that
+  // login, whose it is, so that one slow exit does not fail the test.
   for (int nTry = 1;; ++nTry) {
     try {
       admin.Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QuoteIdentifier(sName)));
@@ -48,6 +66,14 @@ void DropTestDatabase(TSYS_Connection& admin, const QString& sName) {
     } catch (const EKolmar&) {
       if (nTry == 50)
         throw;
+      if (nTry == 25) {
+        std::fprintf(stderr, "drop of %s waits for:\n%s\n", qPrintable(sName), qPrintable(SessionsKeepingTheDrop(admin, sName)));
+        admin.Exec(QStringLiteral("RESET ROLE"));
+        admin.Exec(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = :name "
+                                  "AND pid <> pg_backend_pid() AND usename = session_user"),
+                   {{QStringLiteral("name"), sName}});
+        admin.Exec(QStringLiteral("SET ROLE kolmar_admin"));
+      }
       QThread::msleep(200);
     }
   }
