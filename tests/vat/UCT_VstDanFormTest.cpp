@@ -519,8 +519,8 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
 // What a new document's first line costs through its form, in a session that saved
 // an output VAT document before (the session's user and classes are read): the
 // document's folder, locked for the first time in the session, is read with its mask
-// and highest code in the save's first trip, with the VAT records' folder and the
-// columns of the new VAT record; the header's VAT and the first record's date are the
+// and highest code in the save's first trip, with the VAT records' folder (the new
+// VAT record's columns came with the new document's reset); the header's VAT and the first record's date are the
 // line's record's, read from nowhere; the register row travels with the line's
 // writes; the year's and global parameters and the VAT code's lines the new document's
 // line needs go in the first trip too. It costs what a line of a saved document costs
@@ -531,7 +531,7 @@ TEST(UCT_VstDanForm, NewDocumentsFirstLineSendsTheDocumentsCreationWithTheLine) 
   ASSERT_TRUE(t.NovyDoklad(true, QDate(2026, 6, 10))) << t.s.Messages().toStdString();
   auto& f = t.Form();
   QStringList aStopa;
-  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("3/18/18")) << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("3/17/17")) << aStopa.join(QLatin1Char('\n')).toStdString();
   const int nDoklad = f.nCislo_subjektu;
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("5.00"));

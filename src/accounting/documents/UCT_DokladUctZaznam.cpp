@@ -900,8 +900,6 @@ QList<TSYS_Connection::TRead> TUCT_DokladUctZaznam::KodDPHNovehoDokladu() const 
 bool TUCT_DokladUctZaznam::PoUzavierkeDPHRiadku() const { return !NovyDoklad() && JePoUzavierkeDPH(nCislo_subjektu, true); }
 
 QList<TSYS_Zaznam*> TUCT_DokladUctZaznam::ZaznamyZapisov() {
-  if (CislovaneZapisy() == 0)
-    return {};
   QList<TSYS_Zaznam*> a;
   try {
     for (int nTrieda : TriedyZapisov())

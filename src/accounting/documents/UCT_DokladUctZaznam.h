@@ -273,6 +273,6 @@ protected:
   // The document's VAT period is closed to a line's save (JePoUzavierkeDPH): never
   // for a document the running save writes first, which has no VAT record to read.
   bool PoUzavierkeDPHRiadku() const;
-  // The records of TriedyZapisov the save writes for a line with a VAT code.
+  // The records of TriedyZapisov: the VAT record the save writes for a line with a VAT code.
   QList<TSYS_Zaznam*> ZaznamyZapisov() override;
 };

@@ -1591,3 +1591,22 @@ EDatabase TSYS_Connection::PredbehFailure(const QList<TPredbeh>& a, pg_result* p
   }
   return e;
 }
+
+// ---- an answer asked ahead, taken only where it came
+
+std::optional<TSYS_Result> TSYS_Connection::Odpoved(const TRead& r) {
+  const TSqlText t = TSqlText::Parse(r.sStatement);
+  const QByteArray sSql = t.sSql.toUtf8();
+  const QByteArray sKluc = Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params));
+  if (const auto it = mAhead.find(sKluc); it != mAhead.end()) {
+    const TSYS_Result result = it->result;
+    mAhead.erase(it);
+    if (!bInTran)
+      Changed();
+    return result;
+  }
+  if (const auto it = std::find_if(aAhead.begin(), aAhead.end(), [&](const TAhead& a) { return a.sKluc == sKluc; });
+      it != aAhead.end())
+    aAhead.erase(it);
+  return std::nullopt;
+}

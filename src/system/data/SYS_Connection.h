@@ -493,4 +493,11 @@ private:
   // record that wrote it; the statements it prepared from there on and the locks it
   // asked for are forgotten, as the server does not know them.
   EDatabase PredbehFailure(const QList<TPredbeh>& a, pg_result* pError, qsizetype nAt);
+
+  // ---- an answer asked ahead, taken only where it came
+public:
+  // The answer of read r asked ahead (ReadAhead) once it travelled with a trip, taken
+  // as Exec takes it; none while it has not gone, and then it is no longer asked:
+  // a caller that can do without it costs no trip of its own.
+  std::optional<TSYS_Result> Odpoved(const TRead& r);
 };

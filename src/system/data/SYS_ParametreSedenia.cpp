@@ -226,29 +226,54 @@ struct TTabulky {
 };
 thread_local std::optional<TTabulky> tabulky;
 
-// Reads the three tables whole behind the fingerprint, in one trip: the rows are then
-// at least as new as it (each read is a statement of its own). Where nothing was kept, the fingerprint becomes the session's;
+// The fingerprint and the three tables whole in one statement, a FULL JOIN on false:
+// each row has the columns of one of them filled, behind a marker column
+// (kolmar_t) of its own, so that each keeps its columns' names and types.
+QString TabulkySql() {
+  QString s = QStringLiteral("SELECT * FROM (%1) o").arg(OtlacokSql());
+  for (const QByteArray& sTabulka : TabulkyParametrov())
+    s += QStringLiteral(" FULL JOIN (SELECT true AS kolmar_t, * FROM ksz.%1) AS %1 ON false").arg(QLatin1String(sTabulka));
+  return s;
+}
+
+// The rows of the statement's i-th table (its marker the i-th), as a statement of its own would have read them.
+TSYS_Result TabulkaZRiadkov(const TSYS_Result& r, qsizetype i) {
+  QList<int> aZnacky;
+  for (int k = 0; k < r.ColumnCount(); ++k)
+    if (r.ColumnName(k) == QLatin1String("kolmar_t"))
+      aZnacky << k;
+  const int nZnacka = aZnacky.value(i, -1);
+  if (aZnacky.size() != TabulkyParametrov().size() || nZnacka < 0)
+    throw EKolmar(QStringLiteral("Tabuľky parametrov sa nedajú prečítať !"));
+  const int nDalsia = i + 1 < aZnacky.size() ? aZnacky[i + 1] : r.ColumnCount();
+  QList<int> aRiadky;
+  for (int n = 0; n < r.RowCount(); ++n)
+    if (!r.IsNull(n, nZnacka))
+      aRiadky << n;
+  return r.Vyrez(nZnacka + 1, nDalsia - nZnacka - 1, aRiadky);
+}
+
+// Reads the three tables whole with the fingerprint, in one statement: the rows are
+// then those the fingerprint was taken of. Where nothing was kept, the fingerprint becomes the session's;
 // where rows were kept under another one, they are dropped, and the fingerprint stays
 // for the check that tells the save to run its checks again. False when the session
 // is not connected (the caller reads as before).
 bool NacitajTabulky(TSYS_Connection& c, TStav& s) {
   if (!c.IsConnected())
     return false;
-  QList<TSYS_Connection::TRead> a{{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}};
+  // Without the rows' locks, as the fingerprint: a writer's change not yet committed
+  // is not waited for, and its commit moves the fingerprint the next save checks.
   QList<quint64> aZapisy;
-  for (const QByteArray& sTabulka : TabulkyParametrov()) {
-    // Without the rows' locks, as the fingerprint: a writer's change not yet committed
-    // is not waited for, and its commit moves the fingerprint the next save checks.
-    a.append({QStringLiteral("SELECT * FROM ksz.%1").arg(QLatin1String(sTabulka)), {}, {}, {}});
+  for (const QByteArray& sTabulka : TabulkyParametrov())
     aZapisy << c.WriteSerial(sTabulka);
-  }
-  c.ExecReads(a);
-  for (const TSYS_Connection::TRead& r : std::as_const(a))
-    if (r.error)
-      throw *r.error;
-  TTabulky t{c.Session(), a[0].result.AsString(0, 0), {}};
+  const TSYS_Result r = c.Exec(TabulkySql(), {{QStringLiteral("pouzitie"), s.nPouzitie}});
+  QString sOtlacok;
+  for (int n = 0; n < r.RowCount(); ++n)
+    if (!r.IsNull(n, 0))
+      sOtlacok = r.AsString(n, 0);
+  TTabulky t{c.Session(), sOtlacok, {}};
   for (qsizetype i = 0; i < TabulkyParametrov().size(); ++i)
-    t.mRiadky.insert(TabulkyParametrov()[i], {aZapisy[i], a[i + 1].result});
+    t.mRiadky.insert(TabulkyParametrov()[i], {aZapisy[i], TabulkaZRiadkov(r, i)});
   if (s.nSession != c.Session() || s.mKept.isEmpty()) {
     s.mKept.clear();
     s.nSession = c.Session();

@@ -4,6 +4,8 @@
 #include "system/data/SYS_Params.h"
 
 #include <QTimeZone>
+#include <algorithm>
+#include <vector>
 #include <libpq-fe.h>
 
 namespace {
@@ -154,18 +156,29 @@ QVariant TSYS_Result::Value(int nRow, int nCol) const {
 
 // ---- rows picked from a result
 
-TSYS_Result TSYS_Result::Riadky(const QList<int>& aRiadky) const {
+TSYS_Result TSYS_Result::Riadky(const QList<int>& aRiadky) const { return Vyrez(0, ColumnCount(), aRiadky); }
+
+TSYS_Result TSYS_Result::Vyrez(int nPrvy, int nPocet, const QList<int>& aRiadky) const {
   if (!pRes)
     return {};
-  TSYS_Result r(PQcopyResult(pRes.get(), PG_COPYRES_ATTRS));
+  TSYS_Result r(PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK));
   if (!r.pRes)
     throw EKolmar(QStringLiteral("out of memory"));
+  std::vector<PGresAttDesc> aStlpce(std::size_t(std::max(nPocet, 0)));
+  for (int j = 0; j < nPocet; ++j) {
+    const int k = nPrvy + j;
+    // libpq copies the names; it takes no const pointer.
+    aStlpce[std::size_t(j)] = {PQfname(pRes.get(), k), PQftable(pRes.get(), k), PQftablecol(pRes.get(), k),
+                               PQfformat(pRes.get(), k), PQftype(pRes.get(), k), PQfsize(pRes.get(), k),
+                               PQfmod(pRes.get(), k)};
+  }
+  if (!PQsetResultAttrs(r.pRes.get(), nPocet, aStlpce.data()))
+    throw EKolmar(QStringLiteral("out of memory"));
   for (int i = 0; i < aRiadky.size(); ++i)
-    for (int j = 0; j < ColumnCount(); ++j) {
-      const bool bNull = IsNull(aRiadky[i], j);
-      // libpq copies the value; it takes no const pointer.
-      if (!PQsetvalue(r.pRes.get(), i, j, bNull ? nullptr : const_cast<char*>(Raw(aRiadky[i], j)),
-                      bNull ? -1 : RawLength(aRiadky[i], j)))
+    for (int j = 0; j < nPocet; ++j) {
+      const bool bNull = IsNull(aRiadky[i], nPrvy + j);
+      if (!PQsetvalue(r.pRes.get(), i, j, bNull ? nullptr : const_cast<char*>(Raw(aRiadky[i], nPrvy + j)),
+                      bNull ? -1 : RawLength(aRiadky[i], nPrvy + j)))
         throw EKolmar(QStringLiteral("out of memory"));
     }
   return r;

@@ -54,4 +54,7 @@ public:
   // A result of this one's columns with its rows aRiadky alone, in that order: the
   // rows a statement of a condition would have read, picked from all rows read once.
   TSYS_Result Riadky(const QList<int>& aRiadky) const;
+  // The same of its nPocet columns from column nPrvy on: the rows of one table read
+  // beside another's in one statement.
+  TSYS_Result Vyrez(int nPrvy, int nPocet, const QList<int>& aRiadky) const;
 };

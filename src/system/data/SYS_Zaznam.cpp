@@ -159,24 +159,34 @@ void KontrolaVymazu(TSYS_Connection& c, const TMazane& m, bool bUzavierka) {
 // locks, whose answers wait for the hooks that ask them. The version (0: a new record, or a
 // stored one gone).
 // The reads of the save's first trip a, with the reads aVopred asked ahead and the
-// save's own aVlastne, as RezervujCisla sends them; where the trip checks a stored
-// record's code (a[iKontrola]) and the fingerprint of the parameters (the last of
-// aVlastne), the two go in one statement, last, behind every lock of the trip.
+// save's own aVlastne, as RezervujCisla sends them; where the trip checks the
+// fingerprint of the parameters (the last of aVlastne), it goes in one statement,
+// last, behind every lock of the trip, with a stored record's code check (a[iKontrola])
+// or else with the numbers a new record's save reserves.
 void CitaniaPrvejCesty(TSYS_Connection& c, int nRezervovat, qsizetype iKontrola, QList<TSYS_Connection::TRead>& a,
                        const QList<TSYS_Connection::TRead>& aVopred, const QList<TSYS_Connection::TRead>& aVlastne) {
-  if (iKontrola < 0 || aVlastne.isEmpty() || !TSYS_ParametreSedenia::JeOverenie(aVlastne.last())) {
+  const bool bOverenie = !aVlastne.isEmpty() && TSYS_ParametreSedenia::JeOverenie(aVlastne.last());
+  const int nSOverenim = iKontrola < 0 && bOverenie ? SYS_ConnectionForm->NaRezervovanie(nRezervovat) : 0;
+  if (!bOverenie || (iKontrola < 0 && nSOverenim == 0)) {
     SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred, aVlastne);
     return;
   }
   QList<TSYS_Connection::TRead> aBezOverenia = aVlastne;
-  QList<TSYS_Connection::TRead> aNakoniec{a.takeAt(iKontrola)};
+  QList<TSYS_Connection::TRead> aNakoniec{
+      iKontrola >= 0 ? a.takeAt(iKontrola)
+                     : TSYS_Connection::TRead{QStringLiteral("SELECT ") + TSYS_ConnectionForm::RezervaciaStlpec(),
+                                              {{QStringLiteral("rezervovat"), nSOverenim}}, {}, {}}};
   TSYS_ParametreSedenia::PridajOverenie(aNakoniec.first(), aBezOverenia.takeLast());
   c.ExecReads(a, aVopred, aBezOverenia, aNakoniec);
-  a.insert(iKontrola, aNakoniec.first());
-  for (const TSYS_Connection::TRead& r : std::as_const(a))
+  const TSYS_Connection::TRead posledne = aNakoniec.first();
+  if (iKontrola >= 0)
+    a.insert(iKontrola, posledne);
+  for (const TSYS_Connection::TRead& r : std::as_const(a) + aNakoniec)
     if (r.error)
       throw *r.error;
-  TSYS_ParametreSedenia::PrevezmiOverenie(c, a[iKontrola].result);
+  if (iKontrola < 0 && posledne.result.RowCount() > 0)
+    SYS_ConnectionForm->Rezervovane(posledne.result.AsString(0, 0));
+  TSYS_ParametreSedenia::PrevezmiOverenie(c, posledne.result);
 }
 
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
@@ -409,6 +419,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     if (nZlozka < 1)
       throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
     const TVopred vopred(*Hlavicka.Connection(), *this, 'R');
+    const QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> aStlpce = StlpceZapisovVopred();
     if (!Hook(&TSYS_Zaznam::FBeforeReset, &TSYS_ZaznamPohlad::FBeforeReset))
       return false;
     if (Hlavicka.Active()) {
@@ -450,6 +461,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     }
     if (pPohlad)
       pPohlad->FZaznamZobrazeny();
+    PrevezmiStlpceZapisov(*Hlavicka.Connection(), aStlpce);
     return true;
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"),
@@ -583,7 +595,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     aVlastne = BezCitani(aVlastne, aVopred);
     aZlozky = CitaniaZloziekZapisov(c);
     aVlastne.append(aZlozky);
-    for (TSYS_Zaznam* z : ZaznamyZapisov())
+    for (TSYS_Zaznam* z : CislovaneZapisy() > 0 ? ZaznamyZapisov() : QList<TSYS_Zaznam*>())
       if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov()) {
         aStlpce.append({z, *r});
         aVlastne.append(std::move(*r));
@@ -872,4 +884,28 @@ std::optional<TSYS_Connection::TRead> TSYS_Zaznam::CitanieStlpcov() const {
   if (Hlavicka.Active() || Hlavicka.ZnameStlpce() || Hlavicka.SQL.isEmpty())
     return std::nullopt;
   return CitanieHlavicky(0); // as FReset opens it: no record has number 0
+}
+
+// ---- the headers' columns of the records a save writes, learned by the reset
+
+QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> TSYS_Zaznam::StlpceZapisovVopred() {
+  QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> a;
+  TSYS_Connection* c = Hlavicka.Connection();
+  if (!c || !c->IsConnected() || c->InTransaction())
+    return a;
+  QList<TSYS_Connection::TRead> aCitania;
+  for (TSYS_Zaznam* z : ZaznamyZapisov())
+    if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov()) {
+      a.append({z, *r});
+      aCitania.append(std::move(*r));
+    }
+  c->ReadAhead(aCitania);
+  return a;
+}
+
+void TSYS_Zaznam::PrevezmiStlpceZapisov(TSYS_Connection& c,
+                                        const QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>>& a) {
+  for (const auto& [z, r] : a)
+    if (const std::optional<TSYS_Result> stlpce = c.Odpoved(r))
+      z->Hlavicka.PrevezmiStlpce(*stlpce);
 }

@@ -263,9 +263,10 @@ private:
   // ---- the headers' columns of the records a save writes, read in its first trip
 protected:
   // The records of TriedyZapisov a save writes besides its own, each started by FReset
-  // in it (a line's VAT record): a save in a transaction of its own reads in its first trip the header
-  // columns of those whose header has not learned them in the session yet, so that
-  // their resets need no trip of their own.
+  // in it (a line's VAT record): the record's reset asks ahead the header columns of
+  // those whose header has not learned them in the session yet, and a save in a
+  // transaction of its own that numbers some (CislovaneZapisy) reads in its first trip
+  // those still unknown, so that their resets need no trip of their own.
   virtual QList<TSYS_Zaznam*> ZaznamyZapisov() { return {}; }
 
 private:
@@ -281,6 +282,15 @@ protected:
     (void)aVlastne;
     return {};
   }
+
+  // ---- the headers' columns of the records a save writes, learned by the reset
+private:
+  // FReset asks ahead the header columns of the records of ZaznamyZapisov
+  // whose header has not learned them in the session, so that they travel with the
+  // reset's trips and the first save of the new record asks them no more.
+  QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> StlpceZapisovVopred();
+  // At the reset's end, those that came taken; the others the save reads.
+  static void PrevezmiStlpceZapisov(TSYS_Connection& c, const QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>>& a);
 };
 
 // The record classes, by the name of the class's form in the catalogue

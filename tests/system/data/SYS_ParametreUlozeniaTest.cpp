@@ -96,3 +96,44 @@ TEST(SYS_ParametreUlozenia, TheFingerprintTravelsWithTheSaveAndAChangeRunsTheChe
   EXPECT_EQ(obec(), QStringLiteral("mesiac 7"));
   EXPECT_EQ(t.MessageTexts(), QStringList{QStringLiteral("Odmietnuté !")});
 }
+
+// A new record's save sends the fingerprint with the register numbers it reserves,
+// behind its locks: the kept parameter costs it no trip, and after another session's
+// change its checks run again with the new value; each record gets its number and
+// the folder's next code.
+TEST(SYS_ParametreUlozenia, ANewRecordsSaveChecksTheFingerprintWithItsNumbers) {
+  TClientSession t;
+  t.OtvorenyRokSModulom();
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '3' WHERE rok = 2026"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  TZaznamSParametrom z;
+  const auto novy = [&](bool bCitat) {
+    z.bCitat = bCitat;
+    z.aPrecitane.clear();
+    SYS_Error->Reset();
+    if (!z.FReset(SampleModule::nZlozka))
+      return qint64(-1);
+    z.Pole("nazov").SetAsString(QStringLiteral("Nový partner"));
+    const qint64 nOd = c.Counts().nTrips;
+    return z.FUpdate(true) ? c.Counts().nTrips - nOd : -1;
+  };
+  const auto ulozeny = [&] {
+    return t.owner.Value(QStringLiteral("SELECT s.refer || '|' || p.obec FROM ksz.subjekty s JOIN ksz.smp_partner p "
+                                        "USING (cislo_subjektu) WHERE s.cislo_subjektu = :c"),
+                         {{QStringLiteral("c"), z.nCislo_subjektu}})
+        .toString();
+  };
+  ASSERT_GT(novy(true), 0) << t.Messages().toStdString();
+  EXPECT_EQ(ulozeny(), QStringLiteral("P00001|mesiac 3"));
+  const qint64 nBezCitania = novy(false);
+  ASSERT_GT(nBezCitania, 0) << t.Messages().toStdString();
+  EXPECT_EQ(novy(true), nBezCitania) << "the kept parameter and its check cost no trip of their own";
+  EXPECT_EQ(ulozeny(), QStringLiteral("P00003|mesiac 3"));
+
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '9' WHERE rok = 2026"));
+  ASSERT_GT(novy(true), 0) << t.Messages().toStdString();
+  EXPECT_EQ(z.aPrecitane, (QStringList{QStringLiteral("3"), QStringLiteral("9")}));
+  EXPECT_EQ(ulozeny(), QStringLiteral("P00004|mesiac 9"));
+  EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(DISTINCT cislo_subjektu) FROM ksz.smp_partner")).toInt(), 4);
+  EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
+}
