@@ -277,20 +277,11 @@ TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Param
   if (pReadLog && !(bZamyka && bInTran) && !bLogZamok &&
       std::none_of(aLogZapisy.cbegin(), aLogZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
     pReadLog->append({sStatement, params, {}, {}});
-  const QByteArray sKluc = Kluc(sSql, e);
-  if (const auto it = mAhead.find(sKluc); it != mAhead.end()) {
-    const TSYS_Result r = it->result;
-    mAhead.erase(it);
-    if (!bInTran)
-      Changed();
+  if (const std::optional<TSYS_Result> r = TakeAhead(Kluc(sSql, e))) {
     if (pSink)
-      (*pSink)(r);
-    return r;
+      (*pSink)(*r);
+    return *r;
   }
-  // Asked now, it goes now: once less ahead.
-  if (const auto it = std::find_if(aAhead.begin(), aAhead.end(), [&](const TAhead& a) { return a.sKluc == sKluc; });
-      it != aAhead.end())
-    aAhead.erase(it);
   return Run(sSql, e, sStatement, pSink);
 }
 
@@ -1597,7 +1588,10 @@ EDatabase TSYS_Connection::PredbehFailure(const QList<TPredbeh>& a, pg_result* p
 std::optional<TSYS_Result> TSYS_Connection::Odpoved(const TRead& r) {
   const TSqlText t = TSqlText::Parse(r.sStatement);
   const QByteArray sSql = t.sSql.toUtf8();
-  const QByteArray sKluc = Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params));
+  return TakeAhead(Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)));
+}
+
+std::optional<TSYS_Result> TSYS_Connection::TakeAhead(const QByteArray& sKluc) {
   if (const auto it = mAhead.find(sKluc); it != mAhead.end()) {
     const TSYS_Result result = it->result;
     mAhead.erase(it);
@@ -1605,6 +1599,7 @@ std::optional<TSYS_Result> TSYS_Connection::Odpoved(const TRead& r) {
       Changed();
     return result;
   }
+  // Asked now, it goes now (or not at all): once less ahead.
   if (const auto it = std::find_if(aAhead.begin(), aAhead.end(), [&](const TAhead& a) { return a.sKluc == sKluc; });
       it != aAhead.end())
     aAhead.erase(it);

@@ -500,4 +500,9 @@ public:
   // as Exec takes it; none while it has not gone, and then it is no longer asked:
   // a caller that can do without it costs no trip of its own.
   std::optional<TSYS_Result> Odpoved(const TRead& r);
+
+private:
+  // The answer read ahead under key sKluc, taken; none when it has not come, and then
+  // a read of that key waiting to go ahead is asked no more.
+  std::optional<TSYS_Result> TakeAhead(const QByteArray& sKluc);
 };
