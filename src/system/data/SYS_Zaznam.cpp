@@ -595,11 +595,10 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
     aVlastne = BezCitani(aVlastne, aVopred);
     aZlozky = CitaniaZloziekZapisov(c);
     aVlastne.append(aZlozky);
-    for (TSYS_Zaznam* z : CislovaneZapisy() > 0 ? ZaznamyZapisov() : QList<TSYS_Zaznam*>())
-      if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov()) {
-        aStlpce.append({z, *r});
-        aVlastne.append(std::move(*r));
-      }
+    if (CislovaneZapisy() > 0)
+      aStlpce = CitaniaStlpcovZapisov();
+    for (const auto& [z, r] : std::as_const(aStlpce))
+      aVlastne.append(r);
     if (std::optional<TSYS_Connection::TRead> r = TSYS_ParametreSedenia::Overenie(c))
       aVlastne.append(std::move(*r));
   }
@@ -888,17 +887,22 @@ std::optional<TSYS_Connection::TRead> TSYS_Zaznam::CitanieStlpcov() const {
 
 // ---- the headers' columns of the records a save writes, learned by the reset
 
-QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> TSYS_Zaznam::StlpceZapisovVopred() {
+QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> TSYS_Zaznam::CitaniaStlpcovZapisov() {
   QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> a;
+  for (TSYS_Zaznam* z : ZaznamyZapisov())
+    if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov())
+      a.append({z, std::move(*r)});
+  return a;
+}
+
+QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> TSYS_Zaznam::StlpceZapisovVopred() {
   TSYS_Connection* c = Hlavicka.Connection();
   if (!c || !c->IsConnected() || c->InTransaction())
-    return a;
+    return {};
+  const QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> a = CitaniaStlpcovZapisov();
   QList<TSYS_Connection::TRead> aCitania;
-  for (TSYS_Zaznam* z : ZaznamyZapisov())
-    if (std::optional<TSYS_Connection::TRead> r = z->CitanieStlpcov()) {
-      a.append({z, *r});
-      aCitania.append(std::move(*r));
-    }
+  for (const auto& [z, r] : a)
+    aCitania.append(r);
   c->ReadAhead(aCitania);
   return a;
 }

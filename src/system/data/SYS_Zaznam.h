@@ -285,6 +285,9 @@ protected:
 
   // ---- the headers' columns of the records a save writes, learned by the reset
 private:
+  // The records of ZaznamyZapisov whose header has not learned its columns, each with
+  // the read that gives them (CitanieStlpcov).
+  QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> CitaniaStlpcovZapisov();
   // FReset asks ahead the header columns of the records of ZaznamyZapisov
   // whose header has not learned them in the session, so that they travel with the
   // reset's trips and the first save of the new record asks them no more.
