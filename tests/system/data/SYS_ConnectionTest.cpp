@@ -813,7 +813,8 @@ TEST(SYS_Connection, AFailedWriteAheadOfTheReadsRaises) {
 // Reads asked ahead travel with the next statement and answer the same statement
 // with the same parameters once, without a trip; a write of a table they name, a
 // lock, or a transaction's start drops what was read ahead, and a read that locks
-// rows goes ahead only outside a transaction.
+// rows goes ahead only outside a transaction. A caller that can do without the
+// answer (Odpoved) takes it only once it came, and costs no trip.
 TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
   const QString sMeno = QStringLiteral("SELECT meno FROM t WHERE id = :id");
   const auto meno = [&](TConnected& t, int nId) {
@@ -903,6 +904,25 @@ TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
          return s;
        },
        "a;b", 4},
+      {"an answer taken only where it came: none before its trip, and then it is asked no more",
+       [&](TConnected& t) {
+         const TSYS_Connection::TRead r{sMeno, {{QStringLiteral("id"), 1}}, {}, {}};
+         t.c.ReadAhead({r});
+         const std::optional<TSYS_Result> pred = t.c.Odpoved(r);
+         const QString s = t.c.Value(QStringLiteral("SELECT 'x'")).toString();
+         const std::optional<TSYS_Result> po = t.c.Odpoved(r);
+         return QString::fromLatin1(pred || po ? "answered" : "-") + ';' + s + ';' + meno(t, 1);
+       },
+       "-;x;a", 2},
+      {"an answer that came with a trip is taken without one",
+       [&](TConnected& t) {
+         const TSYS_Connection::TRead r{sMeno, {{QStringLiteral("id"), 2}}, {}, {}};
+         t.c.ReadAhead({r});
+         const QString s = t.c.Value(QStringLiteral("SELECT 'x'")).toString();
+         const std::optional<TSYS_Result> o = t.c.Odpoved(r);
+         return s + ';' + (o && o->RowCount() == 1 ? o->AsString(0, 0) : QStringLiteral("-"));
+       },
+       "x;b", 1},
   };
   for (const auto& k : aCases) {
     SCOPED_TRACE(k.sName);
