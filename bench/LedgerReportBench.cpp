@@ -2,8 +2,9 @@
 // 800 accounts, every line taken over into the monthly balances: the journal in
 // date order, the account cards of all accounts and the general ledger, each its
 // query as the dialog builds it and its render (the sheets prepared), the plans of
-// the top statements (EXPLAIN (ANALYZE, BUFFERS)), and the cards' queries (one per
-// account) against one ordered query of the same lines, in the same run. The
+// the top statements (EXPLAIN (ANALYZE, BUFFERS)), and the cards' queries (their
+// accounts and the lines of all of them) against one ordered query of the same
+// lines asking for no account, in the same run. The
 // queries run over the whole year; the journal and the cards are rendered for
 // January (a twelfth of the lines), since the sheets of a whole year's million
 // lines would not fit in the memory of a shared machine.

@@ -229,12 +229,14 @@ bool TREP_KartyUctovForm::FRun() {
   return true;
 }
 
-// The accounts of the master's cards as an array for the statement.
+// The accounts of the master's cards as an array for the statement; a balance row
+// without an account has no lines.
 QString TREP_KartyUctovForm::Ucty(TSYS_DataSet& master) {
   QList<int> a;
   TSYS_Field& ucet = master.FieldByName("ucet");
   for (master.First(); !master.Eof(); master.Next())
-    a << ucet.AsInteger();
+    if (!ucet.IsNull())
+      a << ucet.AsInteger();
   master.First();
   return IntArrayToSQLArray(a);
 }
