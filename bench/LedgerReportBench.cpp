@@ -247,6 +247,8 @@ int main(int argc, char** argv) {
     std::printf("  one ordered query of the cards' lines       %8.0f ms (median), %d rows\n", Median(aUsporiadany),
                 nUsporiadanych);
     std::printf("  cards' queries / the ordered query: %.2f (goal: within 5): %s\n", nPomer, nPomer <= 5 ? "met" : "MISSED");
+    for (size_t i = 0; i < aPomer.size(); ++i)
+      std::printf("    run %zu: %.0f ms / %.0f ms = %.2f\n", i + 1, aKarty[i].nQuery, aUsporiadany[i], aPomer[i]);
     const bool bSeq = sPlanKarta.contains(QLatin1String("Seq Scan on dennik"));
     std::printf("  sequential scan of ksz.dennik for one account chosen alone: %s\n", bSeq ? "YES" : "none");
     std::printf("\n  plan of the journal by date (the year):\n%s\n", qPrintable(sPlanDennik));
