@@ -2,8 +2,9 @@
 // 800 accounts, every line taken over into the monthly balances: the journal in
 // date order, the account cards of all accounts and the general ledger, each its
 // query as the dialog builds it and its render (the sheets prepared), the plans of
-// the top statements (EXPLAIN (ANALYZE, BUFFERS)), and the cards' queries (one per
-// account) against one ordered query of the same lines, in the same run. The
+// the top statements (EXPLAIN (ANALYZE, BUFFERS)), and the cards' queries (their
+// accounts and the lines of all of them) against one ordered query of the same
+// lines asking for no account, in the same run. The
 // queries run over the whole year; the journal and the cards are rendered for
 // January (a twelfth of the lines), since the sheets of a whole year's million
 // lines would not fit in the memory of a shared machine.
@@ -121,48 +122,44 @@ TCas Dennik(TBenchSession& s, int nDo, bool bRender, QString* pPlan) {
   return c;
 }
 
-// The cards of every account: the master query and the query of each account's
-// lines, as the report runs them; rendered when asked (the report then runs the
-// per-account queries itself).
-TCas Karty(TBenchSession& s, int nDo, bool bRender, QString* pPlan, QString* pMasterPlan, double* pOrdered,
-           int* pOrderedRows) {
+// The cards of every account as the report runs them: the master query and the
+// statement of all the master's accounts' lines, which the report then finds by
+// their account; rendered when asked.
+TCas Karty(TBenchSession& s, int nDo, bool bRender, QString* pPlan, QString* pPlanUcet, QString* pMasterPlan,
+           double* pOrdered, int* pOrderedRows) {
   TREP_KartyUctovForm d;
   d.FormCreate();
   d.FInit(25, 24);
   d.cmbKAR_Od->setCurrentIndex(0);
   d.cmbKAR_Do->setCurrentIndex(nDo);
   TCas c;
-  auto m = d.Master();
-  auto q = d.Detail();
   QElapsedTimer t;
   t.start();
+  auto m = d.Master();
   m->Open();
-  for (m->First(); !m->Eof(); m->Next()) {
-    q->Close();
-    q->SetParam(QStringLiteral("ucet"), m->FieldByName(QStringLiteral("ucet")).AsInteger());
-    q->Open();
-    c.nRows += q->RecordCount();
-  }
+  auto q = d.Detail(m.get());
+  q->Open();
   c.nQuery = Ms(t);
+  c.nRows = q->RecordCount();
   if (pPlan) {
-    m->SetRecNo(m->RecordCount() / 2);
-    q->SetParam(QStringLiteral("ucet"), m->FieldByName(QStringLiteral("ucet")).AsInteger());
     *pPlan = Plan(s.owner, *q);
     *pMasterPlan = Plan(s.owner, *m);
+    // The card of one account chosen alone ("Len vybrané"): an account in the middle.
+    auto u = d.Detail(m.get());
+    m->SetRecNo(m->RecordCount() / 2);
+    u->SetParam(QStringLiteral("ucty"), QStringLiteral("{%1}").arg(m->FieldByName(QStringLiteral("ucet")).AsInteger()));
+    *pPlanUcet = Plan(s.owner, *u);
   }
   if (pOrdered) {
     // The same lines in one statement: each line once per account it carries,
-    // ordered by the account as the cards list them.
-    auto o = d.Detail();
+    // ordered by the account as the cards list them, no account asked for.
+    auto o = d.Detail(m.get());
     for (QString& sRiadok : o->SQL) {
       if (sRiadok.startsWith(QLatin1String("WHERE ")))
-        sRiadok = QStringLiteral("CROSS JOIN LATERAL (SELECT d.md_ucet AS ucet UNION SELECT d.dal_ucet) k "
-                                 "WHERE d.prevzaty = 'A' AND ds.rok = :rok AND d.mesiac BETWEEN :mesod AND :mesdo");
+        sRiadok = QStringLiteral("WHERE d.prevzaty = 'A' AND ds.rok = :rok AND d.mesiac BETWEEN :mesod AND :mesdo");
       if (sRiadok.startsWith(QLatin1String("ORDER BY ")))
         sRiadok = QStringLiteral("ORDER BY k.ucet, d.datum, mu.refer, du.refer");
     }
-    o->Params = q->Params;
-    o->SetParam(QStringLiteral("ucet"), 0);
     t.restart();
     o->Open();
     *pOrdered = Ms(t);
@@ -226,7 +223,7 @@ int main(int argc, char** argv) {
     std::printf("  data written in %.0f s\n", Ms(t) / 1000);
     SYS_Global->sRok = QStringLiteral("2026");
     s.owner.Value(QStringLiteral("SELECT count(*), sum(suma) FROM ksz.dennik")); // the pages read once
-    QString sPlanDennik, sPlanKarta, sPlanKarty, sPlanHK;
+    QString sPlanDennik, sPlanKarty, sPlanKarta, sPlanUcty, sPlanHK;
     std::vector<TCas> aDennik, aDennikJan, aKarty, aKartyJan, aHK;
     std::vector<double> aPomer, aUsporiadany;
     int nUsporiadanych = 0;
@@ -234,10 +231,11 @@ int main(int argc, char** argv) {
       aDennik.push_back(Dennik(s, 11, false, i == 0 ? &sPlanDennik : nullptr));
       aDennikJan.push_back(Dennik(s, 0, true, nullptr));
       double nUsporiadany = 0;
-      aKarty.push_back(Karty(s, 11, false, i == 0 ? &sPlanKarta : nullptr, &sPlanKarty, &nUsporiadany, &nUsporiadanych));
+      aKarty.push_back(Karty(s, 11, false, i == 0 ? &sPlanKarty : nullptr, &sPlanKarta, &sPlanUcty, &nUsporiadany,
+                             &nUsporiadanych));
       aUsporiadany.push_back(nUsporiadany);
       aPomer.push_back(aKarty.back().nQuery / nUsporiadany);
-      aKartyJan.push_back(Karty(s, 0, true, nullptr, nullptr, nullptr, nullptr));
+      aKartyJan.push_back(Karty(s, 0, true, nullptr, nullptr, nullptr, nullptr, nullptr));
       aHK.push_back(HlavnaKniha(s, i == 0 ? &sPlanHK : nullptr));
     }
     Vypis("journal by date, January to December", aDennik);
@@ -249,11 +247,15 @@ int main(int argc, char** argv) {
     std::printf("  one ordered query of the cards' lines       %8.0f ms (median), %d rows\n", Median(aUsporiadany),
                 nUsporiadanych);
     std::printf("  cards' queries / the ordered query: %.2f (goal: within 5): %s\n", nPomer, nPomer <= 5 ? "met" : "MISSED");
+    for (size_t i = 0; i < aPomer.size(); ++i)
+      std::printf("    run %zu: %.0f ms / %.0f ms = %.2f\n", i + 1, aKarty[i].nQuery, aUsporiadany[i], aPomer[i]);
     const bool bSeq = sPlanKarta.contains(QLatin1String("Seq Scan on dennik"));
-    std::printf("  sequential scan of ksz.dennik per account: %s\n", bSeq ? "YES" : "none");
+    std::printf("  sequential scan of ksz.dennik for one account chosen alone: %s\n", bSeq ? "YES" : "none");
     std::printf("\n  plan of the journal by date (the year):\n%s\n", qPrintable(sPlanDennik));
-    std::printf("\n  plan of one account's lines (an account in the middle):\n%s\n", qPrintable(sPlanKarta));
-    std::printf("\n  plan of the cards' accounts:\n%s\n", qPrintable(sPlanKarty));
+    std::printf("\n  plan of the lines of all the cards' accounts:\n%s\n", qPrintable(sPlanKarty));
+    std::printf("\n  plan of one account's lines, the account chosen alone (one in the middle):\n%s\n",
+                qPrintable(sPlanKarta));
+    std::printf("\n  plan of the cards' accounts:\n%s\n", qPrintable(sPlanUcty));
     std::printf("\n  plan of the general ledger:\n%s\n", qPrintable(sPlanHK));
     if (aKarty.back().nRows != nUsporiadanych)
       std::printf("  the cards list %d lines, the ordered query %d: NOT THE SAME\n", aKarty.back().nRows, nUsporiadanych);

@@ -3,6 +3,7 @@
 #include "accounting/rules/UCT_Upozornenia.h"
 #include "system/core/SYS_DateRoutines.h"
 #include "system/core/SYS_Global.h"
+#include "system/core/SYS_TextRoutines.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_Query.h"
 #include "system/report/SYS_ReportBand.h"
@@ -142,12 +143,13 @@ std::unique_ptr<TSYS_DataSet> TREP_KartyUctovForm::Master() const {
   return q;
 }
 
-std::unique_ptr<TSYS_DataSet> TREP_KartyUctovForm::Detail() const {
+std::unique_ptr<TSYS_DataSet> TREP_KartyUctovForm::Detail(TSYS_DataSet* pMaster) const {
   auto q = CreateQuery();
+  const QString sUcet = pMaster ? QStringLiteral("= ANY(CAST(:ucty AS integer[]))") : QStringLiteral("= :ucet");
   // The lines are found through the indexes of either side; a bank statement's line
   // tells its own text, any other source its document's name.
   q->SQL = QStringList{
-      QStringLiteral("SELECT d.datum, d.prv_doklad AS doklad, ps.refer AS doklad_refer, "
+      QStringLiteral("SELECT k.ucet, d.datum, d.prv_doklad AS doklad, ps.refer AS doklad_refer, "
                      "CASE WHEN z.trieda = 22 THEN bp.text_r ELSE ps.nazov END AS doklad_nazov, d.suma, "
                      "mp.refer AS md_partner_refer, dp.refer AS dal_partner_refer, mu.refer AS md_ucet_refer, "
                      "du.refer AS dal_ucet_refer, d.mesiac, t.nazov"),
@@ -163,12 +165,17 @@ std::unique_ptr<TSYS_DataSet> TREP_KartyUctovForm::Detail() const {
       QStringLiteral("LEFT JOIN LATERAL (SELECT b.text_r FROM ksz.bankove_vypisy_polozka b "
                      "WHERE z.trieda = 22 AND b.cislo_subjektu = d.prv_doklad AND b.riadok = d.prv_riadok "
                      "ORDER BY b.cislo_objektu LIMIT 1) bp ON true"),
-      QStringLiteral("WHERE (d.md_ucet = :ucet OR d.dal_ucet = :ucet) AND d.prevzaty = 'A' AND ds.rok = :rok "
-                     "AND d.mesiac BETWEEN :mesod AND :mesdo") +
+      QStringLiteral("CROSS JOIN LATERAL (SELECT d.md_ucet AS ucet UNION SELECT d.dal_ucet) k"),
+      QStringLiteral("WHERE (d.md_ucet %1 OR d.dal_ucet %1) AND k.ucet %1 AND d.prevzaty = 'A' AND ds.rok = :rok "
+                     "AND d.mesiac BETWEEN :mesod AND :mesdo")
+              .arg(sUcet) +
           (chkKAR_Nula->isChecked() ? QStringLiteral(" AND coalesce(d.suma, 0) <> 0") : QString()),
-      QStringLiteral("ORDER BY ") + (rbtTypDokladu->isChecked() ? QStringLiteral("t.nazov, ") : QString()) +
-          QStringLiteral("d.datum, mu.refer, du.refer")};
-  q->SetParam(QStringLiteral("ucet"), 0);
+      QStringLiteral("ORDER BY k.ucet, ") + (rbtTypDokladu->isChecked() ? QStringLiteral("t.nazov, ") : QString()) +
+          QStringLiteral("d.datum, mu.refer, du.refer, d.cislo_subjektu")};
+  if (pMaster)
+    q->SetParam(QStringLiteral("ucty"), Ucty(*pMaster));
+  else
+    q->SetParam(QStringLiteral("ucet"), 0);
   q->SetParam(QStringLiteral("rok"), SYS_Global->sRok.toInt());
   q->SetParam(QStringLiteral("mesod"), cmbKAR_Od->currentIndex() + 1);
   q->SetParam(QStringLiteral("mesdo"), cmbKAR_Do->currentIndex() + 1);
@@ -204,7 +211,7 @@ bool TREP_KartyUctovForm::FRun() {
   PrintReport([&] {
     pMaster = Master();
     pMaster->Open();
-    pDetail = Detail();
+    pDetail = Detail(pMaster.get());
     TSYS_Report& report = SYS_ReportForm->frxReport;
     SYS_ReportForm->LoadReport(QStringLiteral("kartyuctov"));
     report.SetDataSet(QStringLiteral("Master Data"), pMaster.get());
@@ -220,6 +227,18 @@ bool TREP_KartyUctovForm::FRun() {
     Pasy(report);
   });
   return true;
+}
+
+// The accounts of the master's cards as an array for the statement; a balance row
+// without an account has no lines.
+QString TREP_KartyUctovForm::Ucty(TSYS_DataSet& master) {
+  QList<int> a;
+  TSYS_Field& ucet = master.FieldByName("ucet");
+  for (master.First(); !master.Eof(); master.Next())
+    if (!ucet.IsNull())
+      a << ucet.AsInteger();
+  master.First();
+  return IntArrayToSQLArray(a);
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_KartyUctovForm);

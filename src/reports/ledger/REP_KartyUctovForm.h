@@ -30,8 +30,11 @@ public:
 
   // One row per account with a balance row in the year: its balance brought forward.
   std::unique_ptr<TSYS_DataSet> Master() const;
-  // The journal lines of the account given as its parameter "ucet"; not opened.
-  std::unique_ptr<TSYS_DataSet> Detail() const;
+  // The journal lines of the account given as its parameter "ucet", or with the
+  // (opened) master those of all its accounts in one statement, each line once for
+  // each account it carries, in column "ucet"; ordered by the account, then as its
+  // card lists them. Not opened.
+  std::unique_ptr<TSYS_DataSet> Detail(TSYS_DataSet* pMaster = nullptr) const;
 
   void rbtKAR_VsetkyClick();
   void rbtKAR_VybraneClick();
@@ -45,4 +48,5 @@ public:
 
 private:
   void Pasy(TSYS_Report& report) const;
+  static QString Ucty(TSYS_DataSet& master);
 };

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,5 +160,88 @@ TEST(REP_KartyUctovForm, FootersFollowTheOptions) {
     EXPECT_EQ(sText.contains(QStringLiteral("Počet obratov")), p.bPocet);
     EXPECT_TRUE(sText.contains(QStringLiteral("Spolu za mesiac apríl")));
     EXPECT_TRUE(sText.contains(QStringLiteral("Úhrada od odberateľa")));
+  }
+}
+
+namespace {
+
+// The card of account sUcet in a print's text, from its heading to its total line,
+// each line with its spaces made single (the columns of a sheet's text come out
+// spaced by the widest text on the sheet).
+QStringList Karta(const QString& sText, const QString& sUcet) {
+  QStringList a;
+  for (const QString& s : sText.split(u'\n')) {
+    if (s.contains(QStringLiteral("Účet: ") + sUcet) || !a.isEmpty())
+      a << s.simplified();
+    if (!a.isEmpty() && s.contains(QStringLiteral("Spolu účet ") + sUcet))
+      break;
+  }
+  return a;
+}
+
+} // namespace
+
+// All accounts' cards read the lines of every account in one statement and find each
+// account's lines by the account: each card lists the same lines in the same order,
+// with the same totals, as the card of its account printed alone, in either order
+// and with zero lines left out or not; an account without lines in the range keeps
+// its card, and lines of an account without a card are not read. Two lines alike in
+// date and accounts keep the order they were entered in, though the second one's row
+// lies first in the table.
+TEST(REP_KartyUctovForm, EachCardListsAsItsAccountAlone) {
+  // The running balances after the two lines alike: the bank statement's line of May
+  // comes before them when the lines go by the kind of document.
+  struct TPripad {
+    bool bTypDokladu, bNula;
+    const char *sPo5, *sPo7;
+  };
+  for (const TPripad& p : {TPripad{false, false, "1 275,00", "1 282,00"}, TPripad{true, true, "1 125,00", "1 132,00"}}) {
+    SCOPED_TRACE(p.bTypDokladu);
+    TKarty t;
+    const int nID = t.k.Doklad(230, QStringLiteral("ID000002"), QStringLiteral("Predaj 2"));
+    const int nPrvy = t.k.Riadok({nID, 1, "311001", "604001", "5", QDate(2026, 4, 10)});
+    t.k.Riadok({nID, 2, "311001", "604001", "7", QDate(2026, 4, 10)});
+    t.k.Riadok({nID, 3, "604001", "311001", "9", QDate(2026, 7, 1)});
+    t.k.s.AsOwner(QStringLiteral("UPDATE ksz.dennik SET suma = suma WHERE cislo_subjektu = %1").arg(nPrvy));
+    t.d.rbtTypDokladu->setChecked(p.bTypDokladu);
+    t.d.chkKAR_Nula->setChecked(p.bNula);
+    t.d.chkKAR_Texty->setChecked(true);
+    const QString sVsetky = t.Pdf();
+    auto m = t.d.Master();
+    m->Open();
+    auto q = t.d.Detail(m.get());
+    q->Open();
+    const QStringList aStlpce{QStringLiteral("ucet"), QStringLiteral("doklad_refer"), QStringLiteral("md_ucet_refer"),
+                              QStringLiteral("dal_ucet_refer"), QStringLiteral("suma"), QStringLiteral("mesiac")};
+    const QStringList aVsetky = Riadky(*q, aStlpce);
+    const auto Ucet = [&](const QString& sUcet) {
+      return QRegularExpression(QStringLiteral("^%1\\|").arg(t.k.Ucet(sUcet)));
+    };
+    EXPECT_TRUE(aVsetky.filter(Ucet(QStringLiteral("221001"))).isEmpty());
+    QStringList aSpolu;
+    for (const char* s : {"311001", "518001", "604001"}) {
+      const QString sUcet = QString::fromLatin1(s);
+      SCOPED_TRACE(s);
+      auto u = t.d.Detail();
+      u->SetParam(QStringLiteral("ucet"), t.k.Ucet(sUcet));
+      u->Open();
+      const QStringList aUcet = Riadky(*u, aStlpce);
+      EXPECT_EQ(aVsetky.filter(Ucet(sUcet)), aUcet);
+      aSpolu << aUcet;
+      t.d.rbtKAR_Vybrane->setChecked(true);
+      t.d.tblParam.Edit();
+      t.d.tblParam.FieldByName(QStringLiteral("UCET_REFER")).SetAsString(sUcet);
+      t.d.tblParam.Post();
+      const QStringList sKarta = Karta(sVsetky, sUcet);
+      EXPECT_FALSE(sKarta.isEmpty());
+      EXPECT_EQ(Karta(t.Pdf(), sUcet), sKarta);
+      t.d.rbtKAR_Vsetky->setChecked(true);
+    }
+    EXPECT_EQ(aSpolu.size(), aVsetky.size());
+    const QStringList aKarta = Karta(sVsetky, QStringLiteral("311001"));
+    EXPECT_EQ(aKarta.filter(QStringLiteral("ID000002")),
+              QStringList({QStringLiteral("10.04.2026 ID000002 Predaj 2 604001 5,00 0,00 ") + QLatin1String(p.sPo5),
+                           QStringLiteral("10.04.2026 ID000002 Predaj 2 604001 7,00 0,00 ") + QLatin1String(p.sPo7)}));
+    EXPECT_TRUE(Karta(sVsetky, QStringLiteral("518001")).filter(QRegularExpression(QStringLiteral("ID0|BV0"))).isEmpty());
   }
 }
