@@ -175,6 +175,7 @@ QString TSYS_DokladZaznam::TabulkaPolozky(int nCislo) {
                                         "WHERE (SELECT count(*) FROM ") +
                          sTabulkaPolozky + sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
                          QStringLiteral(".riadok = d.riadok) > 1 ORDER BY d.riadok LIMIT 1");
+    sKontrolaJednehoSql = KontrolaJednehoRiadku(sTabulkaPolozky);
   }
   nTabulkaSubjekt = nCislo;
   return sTabulkaPolozky;
@@ -294,7 +295,7 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
     const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();
     // So is the register row's version, which the save then reads with its commit no more.
     sStatement = bCitat ? QStringLiteral("SELECT x.*, ") + VerziaStlpec(QStringLiteral("cs")) +
-                              QStringLiteral(", k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
+                              QStringLiteral(", k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaJednehoSql +
                               QStringLiteral(") AS riadok) k LEFT JOIN (") + sRiadokSql + QStringLiteral(") x ON true")
                         : sKontrolaRiadokSql;
     if (bCitat) {
@@ -741,4 +742,18 @@ bool TSYS_DokladZaznam::ZapisNoveNeskor() {
     Hlavicka.Connection()->ExecLater(sSql, p);
   }
   return true;
+}
+
+// ---- the check of the one line read back
+
+// The number :riadok of record :cs when the record holds it more than once, else
+// NULL. The number is a parameter of its own, not an array: a plan the server keeps
+// for the statement knows no array's length and guesses ten numbers, which makes it
+// dearer than one planned for the values, so the server would plan the line's
+// read-back with its joins anew at every line save, which took it longer than all
+// the rest of the save.
+QString TSYS_DokladZaznam::KontrolaJednehoRiadku(const QString& sTabulka) {
+  return QStringLiteral("SELECT CASE WHEN count(*) > 1 THEN cast(:riadok AS integer) END FROM ") + sTabulka +
+         QStringLiteral(" WHERE ") + sTabulka + QStringLiteral(".cislo_subjektu = :cs AND ") + sTabulka +
+         QStringLiteral(".riadok = :riadok");
 }
