@@ -211,4 +211,7 @@ private:
   // back with the check, for line table sTabulka.
   static QString KontrolaJednehoRiadku(const QString& sTabulka);
   QString sKontrolaJednehoSql; // ... for the line table known
+  // The statement that checks line nRiadok's number and reads the line back with the
+  // register row's version.
+  QString CitanieSKontrolou(int nRiadok) const;
 };
