@@ -11,6 +11,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -175,6 +176,7 @@ QString TSYS_DokladZaznam::TabulkaPolozky(int nCislo) {
                                         "WHERE (SELECT count(*) FROM ") +
                          sTabulkaPolozky + sRecord + QStringLiteral(" AND ") + sTabulkaPolozky +
                          QStringLiteral(".riadok = d.riadok) > 1 ORDER BY d.riadok LIMIT 1");
+    sKontrolaJednehoSql = KontrolaJednehoRiadku(sTabulkaPolozky);
   }
   nTabulkaSubjekt = nCislo;
   return sTabulkaPolozky;
@@ -293,10 +295,7 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
     // check, in its trip: its stored values then need no trip after the commit.
     const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();
     // So is the register row's version, which the save then reads with its commit no more.
-    sStatement = bCitat ? QStringLiteral("SELECT x.*, ") + VerziaStlpec(QStringLiteral("cs")) +
-                              QStringLiteral(", k.riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaRiadokSql +
-                              QStringLiteral(") AS riadok) k LEFT JOIN (") + sRiadokSql + QStringLiteral(") x ON true")
-                        : sKontrolaRiadokSql;
+    sStatement = bCitat ? CitanieSKontrolou(aRiadky.first()) : sKontrolaRiadokSql;
     if (bCitat) {
       params.Set(QStringLiteral("cislo_subjektu"), n);
       params.Set(QStringLiteral("riadok"), aRiadky.first());
@@ -741,4 +740,34 @@ bool TSYS_DokladZaznam::ZapisNoveNeskor() {
     Hlavicka.Connection()->ExecLater(sSql, p);
   }
   return true;
+}
+
+// ---- the check of the one line read back
+
+// The number :riadok of record :cs when the record holds it more than once, else
+// NULL. The number is a parameter of its own, not an array: a plan the server keeps
+// for the statement knows no array's length and guesses ten numbers, which makes it
+// dearer than one planned for the values, so the server would plan the line's
+// read-back with its joins anew at every line save, which took it longer than all
+// the rest of the save.
+QString TSYS_DokladZaznam::KontrolaJednehoRiadku(const QString& sTabulka) {
+  return QStringLiteral("SELECT CASE WHEN count(*) > 1 THEN cast(:riadok AS integer) END FROM ") + sTabulka +
+         QStringLiteral(" WHERE ") + sTabulka + QStringLiteral(".cislo_subjektu = :cs AND ") + sTabulka +
+         QStringLiteral(".riadok = :riadok");
+}
+
+// The server keeps one plan of a statement it runs often, made with the sizes its
+// tables had then. A plan made while a new firm's VAT records were a few pages reads
+// them through, and would go on reading them through as one long document adds its
+// records. So the read-back of lines from the 1 024th on is a statement of its own
+// for each doubling of the line number (its join's name), planned anew at that size.
+QString TSYS_DokladZaznam::CitanieSKontrolou(int nRiadok) const {
+  constexpr unsigned nPrvaVelkost = 1024;
+  const unsigned nVelkost = unsigned(std::max(nRiadok, 0));
+  const QString sMeno = nVelkost < nPrvaVelkost ? QStringLiteral("k")
+                                                : QStringLiteral("k%1").arg(std::bit_width(nVelkost));
+  return QStringLiteral("SELECT x.*, ") + VerziaStlpec(QStringLiteral("cs")) + QStringLiteral(", ") + sMeno +
+         QStringLiteral(".riadok AS kolmar_obsadeny FROM (SELECT (") + sKontrolaJednehoSql +
+         QStringLiteral(") AS riadok) ") + sMeno + QStringLiteral(" LEFT JOIN (") + sRiadokSql +
+         QStringLiteral(") x ON true");
 }

@@ -205,4 +205,13 @@ private:
   // travel with the next statement, where the lines' batch would take a trip of its
   // own; false when there is anything else to write, left to ApplyUpdates.
   bool ZapisNoveNeskor();
+
+  // ---- the check of the one line read back
+  // The statement that checks the one number a save wrote where it reads the line
+  // back with the check, for line table sTabulka.
+  static QString KontrolaJednehoRiadku(const QString& sTabulka);
+  QString sKontrolaJednehoSql; // ... for the line table known
+  // The statement that checks line nRiadok's number and reads the line back with the
+  // register row's version.
+  QString CitanieSKontrolou(int nRiadok) const;
 };

@@ -454,3 +454,27 @@ TEST(SYS_DokladZaznam, RecordsLoadedTogetherCostOneTrip) {
     EXPECT_EQ(a[i]->Pole("nazov").AsString(), QStringLiteral("Doklad"));
   }
 }
+
+// A document typed line by line: the check of each saved line's number, which reads
+// the line back, runs from the plan the server keeps for the session once the first
+// five saves have been planned for their values. Planned anew at every save, the
+// read-back with its joins took the server longer than all the rest of a line's save.
+TEST(SYS_DokladZaznam, EachLinesCheckRunsFromTheServersKeptPlan) {
+  TKlient k;
+  THookedDoklad z;
+  ASSERT_TRUE(NewDoklad(z, 1)) << k.s.Messages().toStdString();
+  constexpr int nUlozeni = 12;
+  for (int i = 0; i < nUlozeni; ++i) {
+    ASSERT_TRUE(AddLine(z, QStringLiteral("Riadok %1").arg(i + 2)));
+    ASSERT_TRUE(z.FUpdate(true)) << k.s.Messages().toStdString();
+  }
+  EXPECT_EQ(k.Lines(z.nCislo_subjektu).count(QLatin1Char(',')), nUlozeni);
+  // Named so that this statement, prepared too, is not its own answer.
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements "
+                     "WHERE statement LIKE '%' || 'kolmar_' || 'obsadeny' || '%'"));
+  ASSERT_EQ(r.RowCount(), 1);
+  // The document's first save checks its line as well.
+  EXPECT_EQ(r.AsInteger(0, 1), 5);
+  EXPECT_EQ(r.AsInteger(0, 0), nUlozeni + 1 - 5);
+}

@@ -90,10 +90,18 @@ QByteArray LzmaCompress(const QByteArray& aBytes) {
   lzma_options_lzma opt = LzmaOptions();
   opt.ext_flags = 0;
   const lzma_filter aFilters[] = {{LZMA_FILTER_LZMA1EXT, &opt}, {LZMA_VLI_UNKNOWN, nullptr}};
-  lzma_stream strm = LZMA_STREAM_INIT;
+  // The thread's encoder, made again for each text: liblzma keeps the tables of its
+  // match finder (over a megabyte) for the next one, so that the saves of a document,
+  // each of which codes its payment's text, do not allocate them and fault them in
+  // anew every time.
+  struct TKoder {
+    lzma_stream strm = LZMA_STREAM_INIT;
+    ~TKoder() { lzma_end(&strm); }
+  };
+  thread_local TKoder koder;
+  lzma_stream& strm = koder.strm;
   if (lzma_raw_encoder(&strm, aFilters) != LZMA_OK)
     throw TPayBySquareError("Cannot compress data");
-  const std::unique_ptr<lzma_stream, TStreamEnd> guard(&strm);
   QByteArray aOut(aBytes.size() + aBytes.size() / 2 + 64, Qt::Uninitialized);
   strm.next_in = reinterpret_cast<const uint8_t*>(aBytes.constData());
   strm.avail_in = size_t(aBytes.size());
