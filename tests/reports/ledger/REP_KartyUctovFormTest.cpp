@@ -1,5 +1,6 @@
 #include "reports/ledger/LedgerKlient.h"
 #include "reports/ledger/REP_KartyUctovForm.h"
+#include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "system/data/SYS_DataSet.h"
@@ -49,6 +50,18 @@ struct TKarty {
   TSYS_ReportForm host;
 };
 
+// The running balance after each line of 311001's card in the printed text, then the card's total line.
+QStringList Zostatky311001(const QString& sText) {
+  const qsizetype nKarta = sText.indexOf(QStringLiteral("Účet: 311001"));
+  const QStringList aRiadky = sText.mid(nKarta, sText.indexOf(QStringLiteral("Účet: 518001")) - nKarta).split(u'\n');
+  QStringList aZostatky;
+  for (const QString& s : aRiadky)
+    if (s.contains(QStringLiteral("ID000001")) || s.contains(QStringLiteral("BV00001")) ||
+        s.contains(QStringLiteral("Spolu účet 311001")))
+      aZostatky << s.simplified().section(u' ', -2);
+  return aZostatky;
+}
+
 QStringList Karty(TREP_KartyUctovForm& d) {
   auto q = d.Master();
   q->Open();
@@ -90,11 +103,7 @@ TEST(REP_KartyUctovForm, AprilToJuneBringsForwardAndEndsAtTheBalance) {
   // The running balance after each line, then the card's total line.
   const qsizetype nKarta = sText.indexOf(QStringLiteral("Účet: 311001"));
   const QStringList aRiadky = sText.mid(nKarta, sText.indexOf(QStringLiteral("Účet: 518001")) - nKarta).split(u'\n');
-  QStringList aZostatky;
-  for (const QString& s : aRiadky)
-    if (s.contains(QStringLiteral("ID000001")) || s.contains(QStringLiteral("BV00001")) ||
-        s.contains(QStringLiteral("Spolu účet 311001")))
-      aZostatky << s.simplified().section(u' ', -2);
+  const QStringList aZostatky = Zostatky311001(sText);
   EXPECT_EQ(aZostatky, QStringList({"1 270,00", "1 120,00", "1 120,00", "1 120,00", "1 120,00"}));
   ASSERT_FALSE(aZostatky.isEmpty());
   EXPECT_EQ(QString(aZostatky.last()).remove(u' ').replace(u',', u'.'), sKoniec);
@@ -244,4 +253,30 @@ TEST(REP_KartyUctovForm, EachCardListsAsItsAccountAlone) {
                            QStringLiteral("10.04.2026 ID000002 Predaj 2 604001 7,00 0,00 ") + QLatin1String(p.sPo7)}));
     EXPECT_TRUE(Karta(sVsetky, QStringLiteral("518001")).filter(QRegularExpression(QStringLiteral("ID0|BV0"))).isEmpty());
   }
+}
+
+// The user picks April to June by the arrow keys, leaving each list by Tab or by
+// Enter, and prints the cards of all accounts: 311001's card ends at its balance of
+// June with the same running balances as when the months are set by code, and the
+// cards of the other accounts follow.
+TEST(REP_KartyUctovForm, MonthsTypedThroughTheDialog) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TKarty t;
+    t.d.cmbKAR_Od->setCurrentIndex(0);
+    t.d.cmbKAR_Do->setCurrentIndex(11);
+    ASSERT_TRUE(TKlavesnica::Zobraz(t.d));
+    ASSERT_TRUE(TKlavesnica::Vyber(t.d.cmbKAR_Od, QStringLiteral("apríl"), odchod));
+    ASSERT_TRUE(TKlavesnica::Vyber(t.d.cmbKAR_Do, QStringLiteral("jún"), odchod));
+    EXPECT_TRUE(t.d.rbtKAR_Vsetky->isChecked());
+    const QString sText = t.Pdf();
+    EXPECT_EQ(t.k.s.Messages(), QString());
+    QStringList aKarty;
+    for (const char* sUcet : {"Účet: 311001", "Účet: 518001", "Účet: 604001"})
+      aKarty << QString::number(sText.contains(QString::fromUtf8(sUcet)));
+    sVysledok = sText.contains(QStringLiteral("Karty účtov (apríl - jún 2026)")) ? QStringLiteral("apríl - jún") : sText;
+    sVysledok += QLatin1Char('|') + aKarty.join(QLatin1Char(',')) + QLatin1Char('|') +
+                 Zostatky311001(sText).join(QLatin1Char(';'));
+    t.d.hide();
+  });
+  EXPECT_EQ(s, QStringLiteral("apríl - jún|1,1,1|1 270,00;1 120,00;1 120,00;1 120,00;1 120,00"));
 }

@@ -267,3 +267,28 @@ TEST(SYS_MainForm, NavigationPaneShowsTheDeliveredFolderNamesWhole) {
     EXPECT_EQ(aFound.size(), aFolders.size()) << aFound.join(QStringLiteral(", ")).toStdString();
   }
 }
+
+// The user picks the client from the list by the arrow keys and leaves it by Tab or
+// by Enter: the client opens under the application role, and the user's id came
+// with the login, so that asking for it later costs no trip.
+TEST(SYS_MainForm, ClientChosenByKeysLogsInWithTheUsersId) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TMainWindow t;
+    TLogin login(t.alfa, QStringLiteral("app"));
+    t.owner.Exec(QStringLiteral("INSERT INTO ksz.uzivatelia (cislo_subjektu, login_sql, plny_nazov) VALUES (77, :l, 'Jana Nová')"),
+                 {{QStringLiteral("l"), login.sName}});
+    t.Login(login.sName, login.sPassword);
+    TSYS_MainForm form;
+    form.resize(1200, 800);
+    ASSERT_TRUE(TKlavesnica::Zobraz(form));
+    ASSERT_TRUE(TKlavesnica::Vyber(form.cmbKlient, QStringLiteral("Alfa a.s."), odchod));
+    ASSERT_EQ(SYS_Global->sKlient, QStringLiteral("Alfa a.s.")) << t.prompter.aMessages.size();
+    TSYS_Connection& c = t.module.SQLConnect;
+    const qint64 nOd = c.Counts().nTrips;
+    const int nUzivatel = t.module.FGetUzivatel();
+    const qint64 nCesty = c.Counts().nTrips - nOd;
+    const QString sRola = c.Value(QStringLiteral("SELECT current_user")).toString();
+    sVysledok = QStringLiteral("%1|%2|%3|%4").arg(nUzivatel).arg(nCesty).arg(sRola, form.cmbRok->currentText());
+  });
+  EXPECT_EQ(s, QStringLiteral("77|0|app|2025"));
+}

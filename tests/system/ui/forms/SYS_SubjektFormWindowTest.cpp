@@ -1,6 +1,7 @@
 #include "system/ui/forms/PartnerClient.h"
 #include "support/SampleOverviews.h"
 #include "support/ModalWindow.h"
+#include "support/Klavesnica.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
@@ -387,4 +388,31 @@ TEST(SYS_SubjektFormWindow, DoubleClickOpenerShowsTheRecordsForm) {
   EXPECT_EQ(nShown, nCS);
   EXPECT_EQ(sRefer, QStringLiteral("P00003"));
   EXPECT_FALSE(LayoutRow(c).isEmpty()); // closed like any shown form
+}
+
+// The user changes a partner's name by keys, leaving the field by Tab or by Enter,
+// and saves it by Alt+U: the mode label turns to "Oprava" in red with the typing
+// and back to "Prezeranie" in blue with the save, and the new name is stored.
+TEST(SYS_SubjektFormWindow, ModeLabelFollowsWhatTheUserTypes) {
+  const auto stav = [](const TSYS_SubjektForm& f) {
+    return f.lblStav->text() + QLatin1Char(' ') + f.lblStav->palette().color(QPalette::WindowText).name();
+  };
+  const QString s = TKlavesnica::RovnakoTabAjEnter([&](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TPartnerClient c;
+    THookedPartnerForm form;
+    const int nCislo = c.Cislo(QStringLiteral("P00001"));
+    ASSERT_TRUE(form.FRetrieve(nCislo));
+    ASSERT_TRUE(TKlavesnica::Zobraz(form));
+    auto* pNazov = form.findChild<QLineEdit*>(QStringLiteral("nazov"));
+    ASSERT_NE(pNazov, nullptr);
+    QStringList aStavy{stav(form)};
+    TKlavesnica::Napis(pNazov, QStringLiteral("Partner Nový"), odchod);
+    aStavy << stav(form);
+    TKlavesnica::Skratka(&form, Qt::Key_U, Qt::AltModifier);
+    aStavy << stav(form);
+    sVysledok = aStavy.join(QLatin1Char(';')) + QLatin1Char(';') + c.Stored(nCislo).section(QLatin1Char('|'), 1, 1);
+    form.hide();
+  });
+  EXPECT_EQ(s, QStringLiteral("Doklad - režim: Prezeranie #0000ff;Doklad - režim: Oprava #ff0000;"
+                              "Doklad - režim: Prezeranie #0000ff;Partner Nový"));
 }
