@@ -1470,9 +1470,8 @@ void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
 void TSYS_Connection::KeepAnswer(const TRead& r) {
   if (!bInTran || r.error)
     return;
-  const TSqlText t = TSqlText::Parse(r.sStatement);
-  const QByteArray sSql = t.sSql.toUtf8();
-  mAhead.insert(Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)), {r.result, sSql, true});
+  const auto [sSql, sKluc] = KlucCitania(r);
+  mAhead.insert(sKluc, {r.result, sSql, true});
 }
 
 // ---- a commit whose answer travels with the next trip
@@ -1585,10 +1584,13 @@ EDatabase TSYS_Connection::PredbehFailure(const QList<TPredbeh>& a, pg_result* p
 
 // ---- an answer asked ahead, taken only where it came
 
-std::optional<TSYS_Result> TSYS_Connection::Odpoved(const TRead& r) {
+std::optional<TSYS_Result> TSYS_Connection::Odpoved(const TRead& r) { return TakeAhead(KlucCitania(r).second); }
+
+std::pair<QByteArray, QByteArray> TSYS_Connection::KlucCitania(const TRead& r) {
   const TSqlText t = TSqlText::Parse(r.sStatement);
-  const QByteArray sSql = t.sSql.toUtf8();
-  return TakeAhead(Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params)));
+  QByteArray sSql = t.sSql.toUtf8();
+  QByteArray sKluc = Kluc(sSql, Encoded(r.sStatement, t.aNames, r.params));
+  return {std::move(sSql), std::move(sKluc)};
 }
 
 std::optional<TSYS_Result> TSYS_Connection::TakeAhead(const QByteArray& sKluc) {

@@ -505,4 +505,6 @@ private:
   // The answer read ahead under key sKluc, taken; none when it has not come, and then
   // a read of that key waiting to go ahead is asked no more.
   std::optional<TSYS_Result> TakeAhead(const QByteArray& sKluc);
+  // Read r's statement as the server gets it and the key of its answer (Kluc).
+  static std::pair<QByteArray, QByteArray> KlucCitania(const TRead& r);
 };
