@@ -4,7 +4,7 @@
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/documents/UCT_ZalohyZaznam.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "codelists/CIS_RozvrhZaznam.h"
+#include "codelists/chart_of_accounts/CIS_RozvrhZaznam.h"
 #include "codelists/money/CIS_UctyZaznam.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "invoices/UCT_EpohZaznam.h"

@@ -1,6 +1,6 @@
 #include "payroll/MZD_ImportIcpv.h"
 
-#include "codelists/partneri/CIS_CsvCitac.h"
+#include "codelists/partners/CIS_CsvCitac.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_WaitCursor.h"
 #include "system/data/SYS_ConnectionForm.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "assets/MAJ_KartyZaznam.h"
+#include "assets/cards/MAJ_KartyZaznam.h"
 #include "assets/MajetokKlient.h"
 
 #include "system/data/SYS_RecordRoutines.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "assets/FNC_MajSpracovanieForm.h"
+#include "assets/period/FNC_MajSpracovanieForm.h"
 #include "assets/KartyKlient.h"
-#include "assets/MAJ_KartyPrehlad.h"
+#include "assets/cards/MAJ_KartyPrehlad.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
-#include "codelists/CIS_RozvrhForm.h"
-#include "codelists/CIS_RozvrhPrehlad.h"
+#include "codelists/chart_of_accounts/CIS_RozvrhForm.h"
+#include "codelists/chart_of_accounts/CIS_RozvrhPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
 #include "support/SecondSession.h"

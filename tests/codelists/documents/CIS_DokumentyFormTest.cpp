@@ -1,5 +1,5 @@
-#include "codelists/CIS_DokumentyForm.h"
-#include "codelists/CIS_DokumentyPrehlad.h"
+#include "codelists/documents/CIS_DokumentyForm.h"
+#include "codelists/documents/CIS_DokumentyPrehlad.h"
 #include "support/AttachmentsFixture.h"
 #include "support/OverviewWindow.h"
 #include "system/shell/SYS_PrehladForm.h"

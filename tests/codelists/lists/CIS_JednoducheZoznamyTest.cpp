@@ -1,4 +1,4 @@
-#include "codelists/CIS_TextyForm.h"
+#include "codelists/lists/CIS_TextyForm.h"
 #include "support/ClientSession.h"
 #include "system/data/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"

@@ -1,5 +1,5 @@
 #include "PartnerClient.h"
-#include "codelists/partneri/CIS_ObparForm.h"
+#include "codelists/partners/CIS_ObparForm.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "system/ui/editors/SYS_DBEditors.h"

@@ -2,9 +2,9 @@
 #include "support/CreatedWidgets.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "codelists/partneri/CIS_ObparPrehlad.h"
-#include "codelists/partneri/CIS_PartnerVymena.h"
-#include "codelists/partneri/FNC_ExpImpPartnerForm.h"
+#include "codelists/partners/CIS_ObparPrehlad.h"
+#include "codelists/partners/CIS_PartnerVymena.h"
+#include "codelists/partners/FNC_ExpImpPartnerForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "PartnerClient.h"
 #include "support/QStringPrint.h"
-#include "codelists/partneri/CIS_ObparPrehlad.h"
-#include "codelists/partneri/CIS_ViesKontrola.h"
+#include "codelists/partners/CIS_ObparPrehlad.h"
+#include "codelists/partners/CIS_ViesKontrola.h"
 #include "support/TestHttpsServer.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 

@@ -1,4 +1,4 @@
-#include "codelists/CIS_KontForm.h"
+#include "codelists/templates/CIS_KontForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "system/shell/SYS_HladajForm.h"

@@ -1,5 +1,5 @@
-#include "codelists/CIS_StrojeForm.h"
-#include "codelists/CIS_UtvarForm.h"
+#include "codelists/units/CIS_StrojeForm.h"
+#include "codelists/units/CIS_UtvarForm.h"
 #include "support/ClientSession.h"
 #include "support/OverviewWindow.h"
 #include "system/core/SYS_Global.h"

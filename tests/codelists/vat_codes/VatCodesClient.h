@@ -1,5 +1,5 @@
 #pragma once
-#include "codelists/CIS_KodyDPHForm.h"
+#include "codelists/vat_codes/CIS_KodyDPHForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
 #include "system/core/SYS_Error.h"

@@ -1,9 +1,0 @@
-#pragma once
-#include "assets/REP_MAJDanOdpisyZoznam.h"
-
-// "Odpisy zaradeného": the tax depreciation list of the cards in use in the working year.
-class TREP_MAJKPDanForm : public TREP_MAJDanOdpisyZoznam {
-  Q_OBJECT
-public:
-  TREP_MAJKPDanForm();
-};
