@@ -22,7 +22,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "payroll/MZD_UzavierkaMesiaca.h"
+#include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"

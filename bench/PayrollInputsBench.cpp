@@ -11,7 +11,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "payroll/MZD_PridruzenyZaznam.h"
+#include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "support/SharedObjects.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"

@@ -13,7 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchPosting.h"
 #include "BenchTrips.h"
-#include "payroll/MZD_UctovnePohyby.h"
+#include "payroll/closing/MZD_UctovnePohyby.h"
 #include "support/TestUcet.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"

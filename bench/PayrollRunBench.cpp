@@ -22,7 +22,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "payroll/MZD_VypocetMiezd2026.h"
+#include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_MzdyRoutines.h"

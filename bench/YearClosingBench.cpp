@@ -15,7 +15,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "payroll/MZD_UzavierkaRoka.h"
+#include "payroll/closing/MZD_UzavierkaRoka.h"
 #include "system/core/SYS_Error.h"
 #include "system/core/SYS_Global.h"
 #include "system/data/SYS_ConnectionForm.h"

@@ -1,6 +1,6 @@
 #include "support/MzdyMzda.h"
 
-#include "payroll/MZD_VypocetMiezd2026.h"
+#include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "support/ClientSession.h"
 #include "system/core/SYS_Error.h"
 #include "system/data/SYS_MzdyRoutines.h"

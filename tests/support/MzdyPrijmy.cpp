@@ -1,7 +1,7 @@
 #include "support/MzdyPrijmy.h"
 
-#include "payroll/MZD_PridruzenyZaznam.h"
-#include "payroll/MZD_PrijemZaznam.h"
+#include "payroll/employees/MZD_PridruzenyZaznam.h"
+#include "payroll/inputs/MZD_PrijemZaznam.h"
 #include "system/data/SYS_MzdyRoutines.h"
 #include "system/data/SYS_Params.h"
 

@@ -1,6 +1,6 @@
 #include "reports/health/REP_MZDHlasenieZmenaForm.h"
 
-#include "payroll/MZD_ZmenaPlatUpravaForm.h"
+#include "payroll/report_corrections/MZD_ZmenaPlatUpravaForm.h"
 #include "reports/health/REP_DavkaZP.h"
 #include "reports/health/REP_MZDZmenaDavka.h"
 #include "reports/health/REP_ZPExport.h"

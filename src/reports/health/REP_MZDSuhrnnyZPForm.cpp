@@ -1,6 +1,6 @@
 #include "reports/health/REP_MZDSuhrnnyZPForm.h"
 
-#include "payroll/MZD_SuhrnnyUpravaForm.h"
+#include "payroll/report_corrections/MZD_SuhrnnyUpravaForm.h"
 #include "reports/health/REP_MZDSuhrnnyZPDavka.h"
 #include "reports/health/REP_ZPExport.h"
 #include "system/core/SYS_DateRoutines.h"

@@ -1,6 +1,6 @@
 #include "reports/health/REP_MZDZdravPoistForm.h"
 
-#include "payroll/MZD_DenVyplaty.h"
+#include "payroll/setup/MZD_DenVyplaty.h"
 #include "reports/health/REP_DavkaZP.h"
 #include "reports/health/REP_MZDZdravPoistDavka.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"

@@ -1,6 +1,6 @@
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 
-#include "payroll/MZD_DenVyplaty.h"
+#include "payroll/setup/MZD_DenVyplaty.h"
 #include "reports/insurance/REP_MZDSocPoistSablona.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"

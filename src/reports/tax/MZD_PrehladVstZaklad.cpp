@@ -1,6 +1,6 @@
 #include "reports/tax/MZD_PrehladVstZaklad.h"
 
-#include "payroll/MZD_DenVyplaty.h"
+#include "payroll/setup/MZD_DenVyplaty.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 

@@ -1,6 +1,6 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 
-#include "payroll/MZD_DenVyplaty.h"
+#include "payroll/setup/MZD_DenVyplaty.h"
 #include "reports/tax/REP_MZDPrehladMesFdf.h"
 #include "reports/tax/MZD_PrehladMesVstForm12.h"
 #include "reports/tax/MZD_PrehladMesVstForm16.h"

@@ -1,5 +1,5 @@
 #include "ZmenaDialog.h"
-#include "payroll/MZD_ZmenaPlatUpravaForm.h"
+#include "payroll/report_corrections/MZD_ZmenaPlatUpravaForm.h"
 #include "reports/health/REP_MZDZmenaDavka.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"

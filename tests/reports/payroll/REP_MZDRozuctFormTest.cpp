@@ -1,7 +1,7 @@
 #include "reports/payroll/REP_MZDRozuctForm.h"
 
-#include "payroll/MZD_UctPohPrehlad.h"
-#include "payroll/MZD_UctovnePohyby.h"
+#include "payroll/closing/MZD_UctPohPrehlad.h"
+#include "payroll/closing/MZD_UctovnePohyby.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"

@@ -1,4 +1,4 @@
-#include "payroll/MZD_DenVyplaty.h"
+#include "payroll/setup/MZD_DenVyplaty.h"
 #include "reports/tax/MZD_PrehladMesVstForm24.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "reports/tax/PrehladMesKlient.h"

@@ -1,3 +1,0 @@
-#include "payroll/MZD_HrubeMzdyPrehlad.h"
-
-KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_HrubeMzdyPrehlad);

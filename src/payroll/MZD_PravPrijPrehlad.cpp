@@ -1,3 +1,0 @@
-#include "payroll/MZD_PravPrijPrehlad.h"
-
-KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_PravPrijPrehlad);

@@ -1,0 +1,112 @@
+#include "payroll/engine/MZD_DanovyBonus.h"
+
+#include "payroll/employees/MZD_PridruzenyZaznam.h"
+#include "payroll/engine/MZD_Vypocet.h"
+#include "system/core/SYS_Error.h"
+#include "system/data/SYS_Zaznam.h"
+
+#include <algorithm>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int nTriedaBonusu = 903; // the tax-bonus records: class and folder
+
+// a / b truncated at a tenth of a cent, then rounded half away from zero to the cent.
+Currency NaCenty(const Currency& n) { return n.Round(3, Currency::TRound::Down).RoundHalfUp(2); }
+
+} // namespace
+
+TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, const QList<TDieta>& aDeti,
+                                                       const Currency& nZaklad) {
+  TVysledok r;
+  r.nDo15 = v.nBonusDo15;
+  r.nOd15Do18 = v.nBonusOd15Do18;
+  if (nZaklad > v.nHranicaBonusu) {
+    const Currency nPrebytok = (nZaklad - v.nHranicaBonusu).Round(2, Currency::TRound::Down);
+    const Currency nZnizenie = Currency::Multiply(nPrebytok, v.nBonusZnizenie, 2, Currency::TRound::HalfUp);
+    r.nDo15 = std::max(r.nDo15 - nZnizenie, Currency());
+    r.nOd15Do18 = std::max(r.nOd15Do18 - nZnizenie, Currency());
+  }
+  // A child of 18 or more brings no bonus and is not counted.
+  for (const TDieta& d : aDeti)
+    if (d.bBonus && d.bDo18) {
+      ++r.nPocet;
+      r.nSpolu += d.bDo15 ? r.nDo15 : r.nOd15Do18;
+    }
+  Currency nPodiel;
+  if (r.nPocet > 0 && nZaklad > Currency()) {
+    const Currency nPercento = v.aBonusLimity[size_t(std::min(r.nPocet, 6) - 1)];
+    const Currency nLimit = NaCenty(Currency::MultiplyDivide(nPercento, nZaklad, 100, 4, Currency::TRound::Down));
+    r.nSpolu = std::min(r.nSpolu, nLimit);
+    nPodiel = NaCenty(Currency::Divide(r.nSpolu, r.nPocet, 4, Currency::TRound::Down));
+  } else {
+    r.nSpolu = {};
+  }
+  int nPosledny = -1;
+  for (int i = 0; i < aDeti.size(); ++i) {
+    const bool bPocitany = aDeti[i].bBonus && aDeti[i].bDo18;
+    r.aPodiely << (bPocitany ? nPodiel : Currency());
+    if (bPocitany)
+      nPosledny = i;
+  }
+  if (nPosledny >= 0)
+    r.aPodiely[nPosledny] += r.nSpolu - nPodiel * r.nPocet;
+  return r;
+}
+
+void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
+  const TVysledok r = Vysledok(v, aDeti, nZaklad);
+  for (int i = 0; i < aDeti.size(); ++i)
+    Zapis(aDeti[i], r.aPodiely[i]);
+  v.nDanBonDo15 = r.nDo15;
+  v.nDanBonOd15Do18 = r.nOd15Do18;
+  v.mnBondan = r.nSpolu;
+  v.mnDeti_bonus = r.nPocet;
+  v.mnDeti_bonus_1d7x = 0;
+  v.mnDeti_bonus_2x = 0;
+}
+
+QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {
+  return S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
+        "CAST(p.dat_nar + interval '15 years' AS date) >= CAST(:prvy AS date), "
+        "CAST(p.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date), "
+        "coalesce(b.cislo_subjektu, 0), coalesce(b.%1, 0) "
+        "FROM ksz.mzd_deti_polozka p JOIN ksz.mzd_deti_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+        "LEFT JOIN LATERAL (SELECT d.cislo_subjektu, d.%1 FROM ksz.mzd_danovy_bonus d "
+        "  JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
+        "  WHERE d.pracovnik = h.pracovnik AND d.riadok_deti = p.riadok AND s.rok = :rok "
+        "  ORDER BY d.cislo_subjektu LIMIT 1) b ON true "
+        "WHERE h.pracovnik = :pracovnik ORDER BY p.riadok, p.cislo_objektu")
+      .arg(QStringLiteral("m%1").arg(nMesiac));
+}
+
+QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti(const TSYS_Result& q) {
+  QList<TDieta> a;
+  for (int i = 0; i < q.RowCount(); ++i)
+    a << TDieta{int(q.AsInteger(i, 0)), q.AsBoolean(i, 1), q.AsBoolean(i, 2), q.AsBoolean(i, 3),
+                int(q.AsInteger(i, 4)), q.AsCurrency(i, 5)};
+  return a;
+}
+
+void TMZD_DanovyBonus::Zapis(const TDieta& d, const Currency& nSuma) const {
+  // A record that already holds the month's amount is left as it is.
+  if (d.nZaznam != 0 && d.nMesiac == nSuma)
+    return;
+  const QString sChyba = S("Chyba pri uložení záznamu do triedy daňového bonusu !");
+  const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTriedaBonusu);
+  p->bBezVerzie = true;
+  p->bCisloPriUlozeni = true;
+  if (d.nZaznam == 0) {
+    if (!p->FReset(nTriedaBonusu, v.sRok))
+      throw EKolmar(sChyba);
+    p->Pole("pracovnik").SetAsInteger(v.mnPracovnik);
+    p->Pole("riadok_deti").SetAsInteger(d.nRiadok);
+  } else if (!p->FRetrieve(d.nZaznam)) {
+    throw EKolmar(sChyba);
+  }
+  p->Hlavicka.Edit();
+  p->Pole(QStringLiteral("m%1").arg(v.nAktMes).toLatin1().constData()).SetAsCurrency(nSuma);
+  TMZD_PridruzenyZaznam::UlozZKodu(*p, sChyba, v.sRok);
+}

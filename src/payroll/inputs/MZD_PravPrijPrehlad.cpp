@@ -1,0 +1,3 @@
+#include "payroll/inputs/MZD_PravPrijPrehlad.h"
+
+KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_PravPrijPrehlad);

@@ -1,0 +1,9 @@
+#include "payroll/setup/MZD_KalendarForm.h"
+
+#include "system/data/SYS_MzdyKalendar.h"
+#include "system/data/SYS_Zaznam.h"
+
+TMZD_KalendarForm::TMZD_KalendarForm() : TMZD_VysledokForm(QStringLiteral("TMZD_KalendarForm"), QStringLiteral("Kalendár")) {}
+
+KOLMAR_REGISTER_CLASS(TSYS_SubjektForm, TMZD_KalendarForm);
+KOLMAR_REGISTER_ZAZNAM_POPIS(TMZD_KalendarForm, TSYS_MzdyKalendar::PopisTriedy);
