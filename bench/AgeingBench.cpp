@@ -12,10 +12,10 @@
 #include "BenchPlan.h"
 #include "reports/analyses/REP_RozborForm.h"
 #include "reports/analyses/REP_StavPohForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,8 +13,8 @@
 #include "BenchHlasenie.h"
 #include "BenchTrips.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QComboBox>

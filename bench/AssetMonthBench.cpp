@@ -14,8 +14,8 @@
 #include "assets/period/MAJ_MesacneSpracovanie.h"
 #include "assets/period/MAJ_ZrusenieSpracovania.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

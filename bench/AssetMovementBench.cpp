@@ -16,8 +16,8 @@
 #include "assets/reports/REP_MAJPredpokladDanOdpForm.h"
 #include "assets/reports/REP_MAJSumarOdbForm.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <cstdio>
 #include <optional>

@@ -15,8 +15,8 @@
 #include "assets/depreciation/MAJ_OdpisoveSkupiny.h"
 #include "assets/movements/MAJ_UctDoklZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -12,9 +12,9 @@
 #include "assets/depreciation/MAJ_DanoveOdpisy.h"
 #include "assets/cards/MAJ_KartyZaznam.h"
 #include "assets/depreciation/MAJ_OdpisyZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -18,9 +18,9 @@
 #include "BenchTrips.h"
 #include "money/UCT_BankaZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/navigation/SYS_Folders.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>

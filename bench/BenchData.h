@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 // The overview-like table bench_rows of nRows rows in ten columns: two integers,
 // four texts (one of them a one-letter state, one NULL in every fifth row), two

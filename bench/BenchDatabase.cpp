@@ -1,10 +1,10 @@
 #include "BenchDatabase.h"
 
 #include "support/ServerEnv.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_SqlLibrary.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QCoreApplication>
 #include <QDate>

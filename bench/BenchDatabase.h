@@ -1,6 +1,6 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 // A database of its own on the throw-away server that bench/run.sh started (the
 // folder in $KOLMARX_TEST_SERVER), dropped again at the end.

@@ -1,7 +1,7 @@
 #include "BenchPlan.h"
 
 #include "BenchFigures.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 

@@ -1,6 +1,6 @@
 #include "BenchSklad.h"
 
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 // The store with its document folder, the group on its stock account, the unit, a
 // purchase kind with its rule and 5 000 materials of the group.

@@ -17,10 +17,10 @@
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/navigation/SYS_Folders.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>

@@ -12,11 +12,11 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_Script.h"
-#include "system/data/SYS_SqlText.h"
-#include "system/data/SYS_SqlLibrary.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/client_database/SYS_Script.h"
+#include "system/data/connection/SYS_SqlText.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
 #include "system/shell/SYS_Klient.h"
 
 #include <QTemporaryDir>

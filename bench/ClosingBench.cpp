@@ -9,9 +9,9 @@
 #include "BenchDatabase.h"
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

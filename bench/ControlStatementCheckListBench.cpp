@@ -8,9 +8,9 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "reports/vat/REP_DPHKontrolaKVForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

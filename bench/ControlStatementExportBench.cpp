@@ -7,8 +7,8 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "vat/UCT_KVDPHXml.h"
 
 #include <QApplication>

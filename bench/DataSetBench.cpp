@@ -4,7 +4,7 @@
 #include "BenchFigures.h"
 #include "BenchData.h"
 #include "BenchDatabase.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,9 +12,9 @@
 #include "BenchTrips.h"
 #include "support/SMP_DokladForm.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,9 +10,9 @@
 #include "reports/vat/REP_SuhrnnyForm.h"
 #include "reports/vat/REP_SuhrnnyUdaje.h"
 #include "reports/vat/REP_SuhrnnyXml.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,10 +17,10 @@
 #include "payroll/employees/MZD_PracZarZaznam.h"
 #include "payroll/employees/MZD_ZakladneZaznam.h"
 #include "support/SharedObjects.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

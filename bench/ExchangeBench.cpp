@@ -12,8 +12,8 @@
 #include "BenchTrips.h"
 #include "accounting/documents/UCT_VymenaDokladov.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

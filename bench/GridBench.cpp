@@ -3,7 +3,7 @@
 // filtering. With "--png FILE" it instead writes a picture of a small grouped grid.
 #include "BenchApp.h"
 #include "BenchFigures.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>

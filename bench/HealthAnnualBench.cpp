@@ -11,8 +11,8 @@
 #include "BenchTrips.h"
 #include "BenchZdrav.h"
 #include "reports/health/REP_MZDSuhrnnyZPForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QFileInfo>

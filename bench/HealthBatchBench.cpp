@@ -12,8 +12,8 @@
 #include "BenchZdrav.h"
 #include "reports/health/REP_MZDZdravPoistForm.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDir>
 #include <QElapsedTimer>

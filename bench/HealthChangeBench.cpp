@@ -10,9 +10,9 @@
 #include "reports/health/REP_DavkaZP.h"
 #include "reports/health/REP_MZDHlasenieZmenaForm.h"
 #include "reports/health/REP_MZDZmenaDavka.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

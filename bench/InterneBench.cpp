@@ -13,11 +13,11 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,8 +10,8 @@
 #include "BenchDatabase.h"
 #include "reports/documents/REP_FakturaForm.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

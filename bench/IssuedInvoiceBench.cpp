@@ -15,8 +15,8 @@
 #include "BenchTrips.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,8 @@
 #include "accounting/closing/UCT_RocnaUzavierkaJU.h"
 #include "accounting/rules/UCT_StavJU.h"
 #include "reports/statements/REP_JUVykazy.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -19,9 +19,9 @@
 #include "accounting/posting/UCT_JUInterneZaznam.h"
 #include "accounting/posting/UCT_JUKartyZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -17,8 +17,8 @@
 #include "reports/books/REP_JUMajetokForm.h"
 #include "reports/books/REP_JUSkladoveKartyForm.h"
 #include "reports/books/REP_JUVysledovkaForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>

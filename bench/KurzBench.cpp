@@ -6,8 +6,8 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "codelists/money/CIS_KurzyECB.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCoreApplication>
 #include <QDate>

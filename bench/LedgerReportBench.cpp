@@ -16,9 +16,9 @@
 #include "reports/ledger/REP_DennikForm.h"
 #include "reports/ledger/REP_HlavnaKnihaForm.h"
 #include "reports/ledger/REP_KartyUctovForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 

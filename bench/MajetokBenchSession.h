@@ -1,6 +1,6 @@
 #pragma once
 #include "BenchDatabase.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDate>
 

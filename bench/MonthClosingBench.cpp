@@ -24,9 +24,9 @@
 #include "BenchTrips.h"
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QElapsedTimer>

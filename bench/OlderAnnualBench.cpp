@@ -12,8 +12,8 @@
 #include "BenchFigures.h"
 #include "BenchHlasenie.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QComboBox>

@@ -17,8 +17,8 @@
 #include "TaxStatementData.h"
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -21,9 +21,9 @@
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_SepaPrikaz.h"
 #include "money/SLU_ZdrojeExportu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_Grid.h"
 

@@ -13,9 +13,9 @@
 #include "BenchTrips.h"
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "support/SharedObjects.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -23,9 +23,9 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

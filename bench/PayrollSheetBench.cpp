@@ -12,10 +12,10 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "reports/payroll/REP_MZDMzdovyListForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -13,11 +13,11 @@
 #include "BenchDatabase.h"
 #include "BenchTrips.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

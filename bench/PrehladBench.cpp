@@ -5,9 +5,9 @@
 #include "BenchFigures.h"
 #include "BenchDatabase.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -14,9 +14,9 @@
 #include "reports/insurance/REP_MZDSocPoistForm.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,10 +14,10 @@
 #include "BenchFigures.h"
 #include "BenchPosting.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_StavKlienta.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_StavKlienta.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

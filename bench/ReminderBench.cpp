@@ -10,11 +10,11 @@
 #include "BenchFigures.h"
 #include "reports/letters/REP_ObalkaForm.h"
 #include "reports/letters/REP_UpomienkyForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QDir>
 #include <QTemporaryDir>

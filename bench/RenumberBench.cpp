@@ -12,8 +12,8 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "accounting/documents/UCT_Precislovanie.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,8 +17,8 @@
 #include "money/UCT_MimoZaznam.h"
 #include "money/UCT_VysporiadanieKurzov.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,8 +11,8 @@
 #include "reports/statements/REP_HlavickaVykazu.h"
 #include "reports/statements/REP_RiadkyVykazu.h"
 #include "reports/statements/REP_UctZavForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,8 @@
 #include "BenchTrips.h"
 #include "TaxStatementData.h"
 #include "reports/tax/REP_MZDPrehladMesForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QComboBox>
 #include <QDir>

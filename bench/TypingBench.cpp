@@ -17,9 +17,9 @@
 #include "money/UCT_BankaZaznam.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/navigation/SYS_Folders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

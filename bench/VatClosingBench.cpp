@@ -10,9 +10,9 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "vat/UCT_NapocetPodkladovDPH.h"
 #include "vat/UCT_UzavierkaDPH.h"
 

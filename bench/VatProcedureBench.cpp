@@ -5,7 +5,7 @@
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -9,8 +9,8 @@
 #include "BenchFigures.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QComboBox>

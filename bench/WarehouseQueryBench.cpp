@@ -10,10 +10,10 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "support/SharedObjects.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"
 
 #include <QApplication>

@@ -16,9 +16,9 @@
 #include "BenchFigures.h"
 #include "BenchTrips.h"
 #include "payroll/closing/MZD_UzavierkaRoka.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include "BenchFigures.h"
 #include "codelists/partners/CIS_ObparPrehlad.h"
 #include "codelists/partners/CIS_ZoznamDPHKontrola.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QApplication>

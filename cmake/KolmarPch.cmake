@@ -6,9 +6,9 @@ set(KOLMARX_PCH_CORE
   <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QSet> <QVariant> <QDate> <QDateTime>
   <QDir> <QFile> <QFileInfo> <QObject> <QRegularExpression> <QTextStream>
   <algorithm> <functional> <memory> <optional> <vector>
-  [["system/core/SYS_Error.h"]] [["system/core/SYS_Global.h"]] [["system/core/Currency.h"]])
+  [["system/core/runtime/SYS_Error.h"]] [["system/core/runtime/SYS_Global.h"]] [["system/core/numbers_dates/Currency.h"]])
 set(KOLMARX_PCH_DATA ${KOLMARX_PCH_CORE}
-  [["system/data/SYS_ConnectionForm.h"]] [["system/data/SYS_RecordRoutines.h"]] [["system/data/SYS_DataSet.h"]])
+  [["system/data/connection/SYS_ConnectionForm.h"]] [["system/data/records/SYS_RecordRoutines.h"]] [["system/data/datasets/SYS_DataSet.h"]])
 set(KOLMARX_PCH_UI ${KOLMARX_PCH_DATA}
   <QWidget> <QApplication> <QLabel> <QPushButton> <QLineEdit> <QComboBox> <QCheckBox> <QVBoxLayout>
   <QHBoxLayout> <QGridLayout> <QAction> <QMenu> <QScrollArea> <QToolButton> <QRadioButton>)

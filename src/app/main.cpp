@@ -1,5 +1,5 @@
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_StartUp.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/config/SYS_StartUp.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "system/shell/SYS_Program.h"

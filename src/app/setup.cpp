@@ -13,14 +13,14 @@
 // is not there yet, through the modules' records and the posting engine (no
 // window is built).
 #include "app/SYS_VzoroveZaznamy.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/core/SYS_StartUp.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/core/config/SYS_StartUp.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/shell/SYS_Klient.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "codelists/CIS_VlastnaZlozka.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/navigation/SYS_Folders.h"
 
 #include <utility>
 

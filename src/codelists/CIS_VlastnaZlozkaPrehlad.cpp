@@ -1,8 +1,8 @@
 #include "codelists/CIS_VlastnaZlozkaPrehlad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
 
 TCIS_VlastnaZlozkaPrehlad::TCIS_VlastnaZlozkaPrehlad(const QString& sTabulka, const QString& sZlozka)
     : zlozka(sTabulka, sZlozka) {}

@@ -1,6 +1,6 @@
 #include "codelists/FNC_ExpImpSuborForm.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QDir>
 #include <QGridLayout>

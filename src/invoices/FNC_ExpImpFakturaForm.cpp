@@ -1,8 +1,8 @@
 #include "invoices/FNC_ExpImpFakturaForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

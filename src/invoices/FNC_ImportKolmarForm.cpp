@@ -1,10 +1,10 @@
 #include "invoices/FNC_ImportKolmarForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -1,10 +1,10 @@
 #include "invoices/FNC_JUUctOdpisForm.h"
 
 #include "accounting/rules/UCT_StavJU.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QHBoxLayout>

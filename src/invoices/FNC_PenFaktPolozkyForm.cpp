@@ -1,7 +1,7 @@
 #include "invoices/FNC_PenFaktPolozkyForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QGroupBox>

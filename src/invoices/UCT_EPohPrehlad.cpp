@@ -7,8 +7,8 @@
 #include "invoices/UCT_EpohUctovanie.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "invoices/UCT_UrokyZOmeskania.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 TUCT_EPohPrehlad::TUCT_EPohPrehlad(TInaTrieda) {}

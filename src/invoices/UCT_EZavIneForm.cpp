@@ -1,7 +1,7 @@
 #include "invoices/UCT_EZavIneForm.h"
 
 #include "invoices/UCT_EZavIneZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

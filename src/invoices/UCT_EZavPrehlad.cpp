@@ -6,7 +6,7 @@
 #include "invoices/UCT_EZavUctovanie.h"
 #include "invoices/UCT_RozdelenieVydavkov.h"
 #include "invoices/UCT_EZavZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TUCT_EZavPrehlad::TUCT_EZavPrehlad(TInaTrieda) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_UctRiadok.h"
+#include "system/data/records/SYS_UctRiadok.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "invoices/UCT_EZavZalForm.h"
 
 #include "invoices/UCT_EZavZalZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_IbanEdit.h"

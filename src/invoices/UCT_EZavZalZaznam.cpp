@@ -3,8 +3,8 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_EZavZalZaznam::PopisTriedy() {
   // A copy starts anew its payment order, state, sums and payments.

@@ -1,6 +1,6 @@
 #pragma once
 #include "invoices/UCT_FakturaZaznam.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 // A received invoice (class 32, ksz.zavazky_hlavicka with typ "F"), wherever it is
 // saved: a header with the supplier and its bank data, the supplier's invoice number

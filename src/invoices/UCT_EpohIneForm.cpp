@@ -2,8 +2,8 @@
 
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_EpohIneZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"

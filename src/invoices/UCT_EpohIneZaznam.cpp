@@ -3,9 +3,9 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_EpohIneZaznam::PopisTriedy() {
   const QString sTabulka = Pohladavky().sHlavicka;

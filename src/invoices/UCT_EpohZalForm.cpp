@@ -1,9 +1,9 @@
 #include "invoices/UCT_EpohZalForm.h"
 
 #include "invoices/UCT_EpohZalZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -5,8 +5,8 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "invoices/UCT_FakturaZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "accounting/documents/SYS_DokladUctForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 class QGridLayout;
 class TSYS_ButtonEdit;

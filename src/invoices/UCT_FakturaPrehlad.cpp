@@ -1,7 +1,7 @@
 #include "invoices/UCT_FakturaPrehlad.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <optional>
 

@@ -2,10 +2,10 @@
 
 #include "accounting/rules/UCT_UctovanieRiadku.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QHash>
 

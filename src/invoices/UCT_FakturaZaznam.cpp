@@ -3,12 +3,12 @@
 #include "accounting/documents/UCT_RozdielZalohy.h"
 #include "accounting/documents/UCT_ZalohyUhrady.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 namespace {
 

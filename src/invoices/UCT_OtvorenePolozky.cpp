@@ -1,7 +1,7 @@
 #include "invoices/UCT_OtvorenePolozky.h"
 
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QStringList>
 

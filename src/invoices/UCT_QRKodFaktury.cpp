@@ -1,15 +1,15 @@
 #include "invoices/UCT_QRKodFaktury.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/bysquare/TPayBySquare.h"
 #include "system/core/bysquare/TPayBySquareError.h"
 #include "system/core/bysquare/TPayment.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Query.h"
 
 namespace {
 // The bank account nUcet's IBAN and BIC with the firm's name.

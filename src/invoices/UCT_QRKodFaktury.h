@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QList>
 #include <QString>

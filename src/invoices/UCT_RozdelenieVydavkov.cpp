@@ -1,9 +1,9 @@
 #include "invoices/UCT_RozdelenieVydavkov.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

@@ -1,8 +1,8 @@
 #include "money/FNC_CestaExportuForm.h"
 
 #include "money/SLU_CestaExportu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "money/SLU_KontrolaPrikazu.h"
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_ZdrojeExportu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_TextRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/text/SYS_TextRoutines.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "money/SLU_KontrolaPrikazu.h"
 
-#include "system/core/Currency.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QRegularExpression>
 

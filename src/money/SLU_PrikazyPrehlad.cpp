@@ -12,12 +12,12 @@
 #include "money/SLU_RiadokPrikazu.h"
 #include "money/SLU_SepaPrikaz.h"
 #include "money/SLU_ZdrojeExportu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <cmath>

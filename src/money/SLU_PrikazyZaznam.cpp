@@ -3,12 +3,12 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_RiadokPrikazu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_BankRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_BankRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_SepaXml.h"
 #include "money/SLU_ZdrojeExportu.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_XmlSchema.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/files/SYS_XmlSchema.h"
 
 #include <QDir>
 #include <QFile>

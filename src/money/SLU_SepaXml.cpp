@@ -1,6 +1,6 @@
 #include "money/SLU_SepaXml.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 namespace {
 const QString sKoniecRiadku = QStringLiteral("\r\n");

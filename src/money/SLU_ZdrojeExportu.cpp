@@ -1,8 +1,8 @@
 #include "money/SLU_ZdrojeExportu.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
-#include "system/core/SYS_Kodovanie.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/core/text/SYS_Kodovanie.h"
 
 TSLU_ZdrojeExportu ZdrojeProgramu() {
   return {&TSYS_Hodiny::Teraz, SYS_Global->GetCurDate(),

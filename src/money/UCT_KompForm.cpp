@@ -1,7 +1,7 @@
 #include "money/UCT_KompForm.h"
 
 #include "money/UCT_KompZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -1,10 +1,10 @@
 #include "money/UCT_MimoZaznam.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_MimoZaznam::PopisTriedy() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };

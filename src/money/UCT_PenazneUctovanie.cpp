@@ -2,7 +2,7 @@
 
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "accounting/rules/UCT_RiadkyJU.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 
 TSYS_ZaznamPopis RiadkyPenaznehoNaUctovanie(TSYS_ZaznamPopis p) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "accounting/rules/UCT_UctovanieRiadku.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,10 +4,10 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 bool TUCT_PenaznyZaznam::Cudzia() const {
   return Hlavicka.FieldByName(QStringLiteral("MENA_REFER")).AsString().trimmed() != SYS_Global->GetHlavnaMena();

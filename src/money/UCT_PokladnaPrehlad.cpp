@@ -4,8 +4,8 @@
 #include "accounting/documents/UCT_Samozdanenie.h"
 #include "accounting/documents/UCT_SuhrnnyVykaz.h"
 #include "money/UCT_PokladnaZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TUCT_PokladnaPrehlad::TUCT_PokladnaPrehlad() {
   const auto S = [](const char* s) { return QString::fromUtf8(s); };

@@ -4,8 +4,8 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "money/UCT_PenazneUctovanie.h"
 #include "money/UCT_PokladnaZaznam.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_JUDennik.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_JUDennik.h"
 
 namespace {
 

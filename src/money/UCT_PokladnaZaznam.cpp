@@ -5,13 +5,13 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_Prepocet.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_Prepocet.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "money/UCT_PreddavokPrehlad.h"
 
 #include "money/UCT_PreddavokZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 TUCT_PreddavokPrehlad::TUCT_PreddavokPrehlad(int nTrieda, const QString& sPartner, const QString& sNazovPartnera) {

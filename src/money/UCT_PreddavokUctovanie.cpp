@@ -5,12 +5,12 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "money/UCT_PreddavokZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_JUDennik.h"
-#include "system/data/SYS_SessionRoutines.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_JUDennik.h"
+#include "system/data/session/SYS_SessionRoutines.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 namespace {
 

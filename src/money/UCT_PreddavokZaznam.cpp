@@ -5,12 +5,12 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TSYS_ZaznamPopis TUCT_PreddavokZaznam::PopisTriedy(int nTrieda) {
   const bool bPrijata = nTrieda == nTriedaPrijatej;

@@ -2,8 +2,8 @@
 
 #include "money/UCT_PenaznyForm.h"
 #include "money/UCT_VyrovnanieZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

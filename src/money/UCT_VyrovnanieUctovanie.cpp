@@ -4,11 +4,11 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "money/UCT_KompZaznam.h"
 #include "money/UCT_MimoZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "money/UCT_VyrovnanieZaznam.h"
 
 #include "accounting/documents/UCT_ZalohyUhrady.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 int TUCT_VyrovnanieZaznam::HlavnaMenaID() {
   if (nHlavnaMena <= 0)

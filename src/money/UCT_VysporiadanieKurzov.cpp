@@ -2,11 +2,11 @@
 
 #include "accounting/documents/UCT_Kurz.h"
 #include "money/UCT_MimoZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prepocet.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Prepocet.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 
 #include <QHash>

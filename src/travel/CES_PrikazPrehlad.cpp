@@ -5,9 +5,9 @@
 #include "travel/FNC_CesPrikazForm.h"
 #include "travel/FNC_CesPrepocetForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <cmath>

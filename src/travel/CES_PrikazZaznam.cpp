@@ -1,10 +1,10 @@
 #include "travel/CES_PrikazZaznam.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_Connection.h"
 
 namespace {
 const QString sVozidloZlozky = QStringLiteral(

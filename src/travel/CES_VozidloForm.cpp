@@ -2,8 +2,8 @@
 
 #include "travel/CES_VozidloZaznam.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

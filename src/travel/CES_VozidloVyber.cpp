@@ -2,7 +2,7 @@
 
 #include "travel/CES_VozidloZaznam.h"
 
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_BaseForm.h"

@@ -1,8 +1,8 @@
 #include "travel/CES_VozidloZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/navigation/SYS_Folders.h"
 
 namespace {
 constexpr int nVzorPrikazov = 403; // template folder of the travel orders

@@ -1,7 +1,7 @@
 #pragma once
 #include "codelists/CIS_VlastnaZlozka.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A vehicle (class 401) with its driver, costs and meal-allowance rates. Its
 // travel orders are filed in a folder of its own, made in the save that creates

@@ -1,7 +1,7 @@
 #include "travel/CES_VzdialZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
 
 const QString TCES_VzdialZaznam::sMedzi =
     QStringLiteral("lower(rtrim(v.odchod)) = lower(rtrim(:odchod)) AND lower(rtrim(v.prichod)) = lower(rtrim(:prichod))");

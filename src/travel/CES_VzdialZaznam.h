@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A route (class 400) from one place to another with its distance; the way back is
 // a route of its own. A changed distance of a saved route passes to every route the

@@ -1,6 +1,6 @@
 #include "travel/FNC_CesImportForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

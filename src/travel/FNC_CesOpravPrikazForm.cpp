@@ -2,9 +2,9 @@
 
 #include "travel/CES_PrikazZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

@@ -2,7 +2,7 @@
 
 #include "travel/CES_VozidloVyber.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "vat/UCT_DanovyDokladUctovanie.h"
 
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QHash>
 

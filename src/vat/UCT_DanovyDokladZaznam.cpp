@@ -3,7 +3,7 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "vat/UCT_DanovyDokladUctovanie.h"
 
 TSYS_ZaznamPopis TUCT_DanovyDokladZaznam::PopisTriedy() {

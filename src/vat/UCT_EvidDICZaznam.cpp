@@ -1,6 +1,6 @@
 #include "vat/UCT_EvidDICZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 TSYS_ZaznamPopis TUCT_EvidDICZaznam::PopisTriedy() {
   TSYS_ZaznamPopis popis =

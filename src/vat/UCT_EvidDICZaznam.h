@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A VAT identification (class 60): the IČ DPH in the register's code, the DIČ in
 // its name, whose it is (the firm's own "V" or a partner's "P", with the partner)

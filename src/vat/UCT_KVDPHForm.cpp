@@ -1,6 +1,6 @@
 #include "vat/UCT_KVDPHForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "vat/UCT_KVDPHZaznam.h"

@@ -1,7 +1,7 @@
 #include "vat/UCT_KVDPHPrehlad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "vat/FNC_KVDPHForm.h"
 #include "vat/FNC_KVDPHNapocetForm.h"
 #include "vat/UCT_KVDPHXml.h"

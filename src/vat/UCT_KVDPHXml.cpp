@@ -1,14 +1,14 @@
 #include "vat/UCT_KVDPHXml.h"
 
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 #include "vat/UCT_KVDPHZaznam.h"
 
 #include <QHash>

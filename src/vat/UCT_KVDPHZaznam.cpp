@@ -1,6 +1,6 @@
 #include "vat/UCT_KVDPHZaznam.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDateTime>
 

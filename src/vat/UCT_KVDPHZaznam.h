@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <QString>
 #include <QStringList>

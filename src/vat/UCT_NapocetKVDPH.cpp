@@ -2,13 +2,13 @@
 
 #include "accounting/rules/UCT_VypocetDPH.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "vat/UCT_KVDPHZaznam.h"
 

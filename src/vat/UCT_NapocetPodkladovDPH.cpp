@@ -1,10 +1,10 @@
 #include "vat/UCT_NapocetPodkladovDPH.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "vat/UCT_PodkladyDPHZaznam.h"
 

@@ -1,7 +1,7 @@
 #include "vat/UCT_PodkladyDPHZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDateTime>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // VAT working papers (class 61, computed ones in folder 64): a stored snapshot of
 // the VAT records of one month, quarter or part of a quarter of a year, for a

@@ -1,7 +1,7 @@
 #include "vat/UCT_SadzbaDPH.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 int GetSadzbaDPH(const QString& sTyp, const QDate& dDatum, int nDic) {
   if (nDic <= 0)

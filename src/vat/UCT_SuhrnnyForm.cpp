@@ -1,6 +1,6 @@
 #include "vat/UCT_SuhrnnyForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "vat/UCT_SuhrnnyZaznam.h"

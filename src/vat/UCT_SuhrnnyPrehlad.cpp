@@ -1,8 +1,8 @@
 #include "vat/UCT_SuhrnnyPrehlad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "vat/UCT_SuhrnnyZaznam.h"
 

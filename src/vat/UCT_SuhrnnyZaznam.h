@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A source row of the EC sales list (class 47, folder 48): the goods (kind other
 // than "2") or the services (kind "2") of one document with the own and the

@@ -1,13 +1,13 @@
 #include "vat/UCT_UzavierkaDPH.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "vat/UCT_DanovyDokladZaznam.h"
 

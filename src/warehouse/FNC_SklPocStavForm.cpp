@@ -1,6 +1,6 @@
 #include "warehouse/FNC_SklPocStavForm.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "warehouse/FNC_SklRokUzavForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

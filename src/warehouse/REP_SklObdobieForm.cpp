@@ -2,8 +2,8 @@
 
 #include "warehouse/SKL_Ponuky.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QComboBox>

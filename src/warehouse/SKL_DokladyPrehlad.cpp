@@ -9,17 +9,17 @@
 #include "warehouse/SKL_SkladRoutines.h"
 #include "warehouse/SKL_ZapisKariet.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
-#include "system/core/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 
 #include <QHash>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "warehouse/SKL_DokladyUctovanie.h"
 
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SKL_Ponuky.h"
 #include "warehouse/SKL_SkladRoutines.h"

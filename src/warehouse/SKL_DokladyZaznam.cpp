@@ -5,10 +5,10 @@
 
 #include "accounting/rules/UCT_Analytika.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

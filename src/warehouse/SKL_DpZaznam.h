@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A movement kind of the warehouse (class 705): its type and, for a transfer, the
 // kind of the other side. Its number tells receipts (01 to 49), issues (50 to 89)

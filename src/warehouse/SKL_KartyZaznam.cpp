@@ -1,6 +1,6 @@
 #include "warehouse/SKL_KartyZaznam.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "warehouse/SKL_Ponuky.h"
 
 namespace {

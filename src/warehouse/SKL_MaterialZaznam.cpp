@@ -1,6 +1,6 @@
 #include "warehouse/SKL_MaterialZaznam.h"
 
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 TSYS_ZaznamPopis TSKL_MaterialZaznam::PopisTriedy() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A material master card (class 704): its group, surcharges, dimensions and
 // warranty. Its number is the group's code followed by ten characters of the number

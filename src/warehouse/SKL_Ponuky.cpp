@@ -1,7 +1,7 @@
 #include "warehouse/SKL_Ponuky.h"
 
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace SKL_Ponuky {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QString>
 

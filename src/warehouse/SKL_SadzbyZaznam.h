@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A VAT rate of the warehouse (class 700): its rate in whole percent, valid from its
 // first day, open-ended while it has no last day.

@@ -2,10 +2,10 @@
 
 #include "warehouse/SKL_Ponuky.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_KatalogTabulky.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_KatalogTabulky.h"
 
 #include <optional>
 

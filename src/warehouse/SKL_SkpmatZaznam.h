@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A material group (class 701): its stock account, VAT rate and surcharges. Its code
 // has two characters, the first two of the numbers of its materials.

@@ -1,8 +1,8 @@
 #include "warehouse/SKL_StornoForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"

@@ -1,6 +1,6 @@
 #include "warehouse/SKL_UctpohZaznam.h"
 
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "warehouse/SKL_Ponuky.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A posting rule of the warehouse (class 703): the account of a movement kind for
 // a material group, the side of a stock posting that is not the group's stock

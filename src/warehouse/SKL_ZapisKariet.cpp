@@ -3,14 +3,14 @@
 #include "warehouse/SKL_KartyZaznam.h"
 #include "warehouse/SKL_Ponuky.h"
 
-#include "system/core/Currency.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_CislovanieZlozky.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_ZlozkaZapisu.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/records/SYS_CislovanieZlozky.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_ZlozkaZapisu.h"
 
 #include <QDate>
 #include <QDateTime>

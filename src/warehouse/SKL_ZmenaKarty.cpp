@@ -4,11 +4,11 @@
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "support/Klavesnica.h"
 #include "support/ReportTools.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_KVDPHXml.h"
 #include "vat/UCT_NapocetKVDPH.h"

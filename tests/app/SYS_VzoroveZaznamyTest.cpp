@@ -2,7 +2,7 @@
 
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

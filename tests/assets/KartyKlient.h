@@ -2,7 +2,7 @@
 #include "assets/cards/MAJ_KartyZaznam.h"
 #include "assets/MajetokKlient.h"
 
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

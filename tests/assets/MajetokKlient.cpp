@@ -1,7 +1,7 @@
 #include "assets/MajetokKlient.h"
 
 #include "support/FunctionLog.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

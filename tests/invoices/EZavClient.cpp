@@ -1,7 +1,7 @@
 #include "invoices/EZavClient.h"
 
 #include "invoices/UCT_EZavZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TEZavClient::TEZavClient(bool bPrvyRok) {
   SYS_Global->sUctMes = QStringLiteral("0");

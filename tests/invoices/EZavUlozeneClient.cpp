@@ -1,6 +1,6 @@
 #include "invoices/EZavUlozeneClient.h"
 
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 TEZavUlozeneClient::TEZavUlozeneClient(bool bPrvyRok) : t(bPrvyRok) {
   TSYS_Connection& o = t.s.owner;

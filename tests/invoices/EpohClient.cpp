@@ -1,7 +1,7 @@
 #include "invoices/EpohClient.h"
 
 #include "invoices/UCT_EpohZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 

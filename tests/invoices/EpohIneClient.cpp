@@ -1,7 +1,7 @@
 #include "invoices/EpohIneClient.h"
 
 #include "invoices/UCT_EpohIneZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TEpohIneClient::TEpohIneClient(bool bPrvyRok, const char* sKodyKV) : t(bPrvyRok) {
   t.nZlozkaFaktur = nZlozka;

@@ -2,8 +2,8 @@
 
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "support/FunctionLog.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"

@@ -2,7 +2,7 @@
 
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QLabel>

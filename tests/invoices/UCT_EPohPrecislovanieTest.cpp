@@ -3,11 +3,11 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/core/bysquare/TPayBySquare.h"
 #include "system/core/bysquare/TPayment.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "support/TestLogin.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/data/SYS_ListSql.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/data/navigation/SYS_ListSql.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 

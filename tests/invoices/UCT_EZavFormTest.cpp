@@ -7,8 +7,8 @@
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QAction>

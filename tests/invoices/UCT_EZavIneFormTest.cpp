@@ -5,7 +5,7 @@
 #include "invoices/ZamkyEditorov.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
 

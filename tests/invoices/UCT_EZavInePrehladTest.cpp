@@ -4,8 +4,8 @@
 #include "invoices/UCT_EZavIneZaznam.h"
 #include "invoices/UctovanieDokladov.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ListSql.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/navigation/SYS_ListSql.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 

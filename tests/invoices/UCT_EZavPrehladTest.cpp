@@ -2,7 +2,7 @@
 
 #include "invoices/EZavUlozeneClient.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_ListSql.h"
+#include "system/data/navigation/SYS_ListSql.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 

@@ -3,7 +3,7 @@
 #include "invoices/EZavUlozeneClient.h"
 #include "invoices/UctovanieDokladov.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "invoices/UCT_EZavZalZaznam.h"
 #include "invoices/ZavZalClient.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_ListSql.h"
+#include "system/data/navigation/SYS_ListSql.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/shell/SYS_PrehladForm.h"
 

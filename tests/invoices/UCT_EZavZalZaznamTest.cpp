@@ -3,9 +3,9 @@
 #include "invoices/ZavZalClient.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_StavKlienta.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_StavKlienta.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "invoices/EpohIneClient.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <gtest/gtest.h>
 

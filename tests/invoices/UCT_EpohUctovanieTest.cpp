@@ -3,7 +3,7 @@
 #include "invoices/EpohClient.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

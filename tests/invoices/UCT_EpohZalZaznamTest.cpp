@@ -4,7 +4,7 @@
 #include "invoices/PolaQR.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <gtest/gtest.h>
 

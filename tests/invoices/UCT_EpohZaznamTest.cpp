@@ -5,8 +5,8 @@
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/core/bysquare/TPayBySquare.h"
 
 #include <gtest/gtest.h>

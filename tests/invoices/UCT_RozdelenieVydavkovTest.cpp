@@ -7,10 +7,10 @@
 #include "invoices/UCT_EZavZaznam.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DokladZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "invoices/UCT_EZavZaznam.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "vat/FNC_SamozdanenieForm.h"
 

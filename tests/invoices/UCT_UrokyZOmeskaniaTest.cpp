@@ -4,7 +4,7 @@
 #include "invoices/UCT_EPohPrehlad.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -2,8 +2,8 @@
 
 #include "support/FunctionLog.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/data/connection/SYS_Connection.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 QString ZauctujDoklady(const QString& sPrehlad, int nTrieda, int nZlozka, const QList<int>& aDoklady,

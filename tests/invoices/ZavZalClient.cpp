@@ -1,7 +1,7 @@
 #include "invoices/ZavZalClient.h"
 
 #include "invoices/UCT_EZavZalZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TZavZalClient::TZavZalClient(bool bPrvyRok) : TEpohClient(bPrvyRok) {
   nBanka1100 = GetCisloSubjektu(QStringLiteral("1100"), 10);

@@ -1,7 +1,7 @@
 #include "money/AdvanceClient.h"
 
 #include "money/UCT_PreddavokForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 TAdvanceClient::TAdvanceClient(bool bPrijata) {

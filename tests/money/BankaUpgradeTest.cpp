@@ -5,7 +5,7 @@
 #include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
 #include "support/TestClientDatabase.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QComboBox>
 #include <QFile>

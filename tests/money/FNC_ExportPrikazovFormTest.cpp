@@ -4,7 +4,7 @@
 #include "money/SLU_CestaExportu.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "money/HlavneOkno.h"
 
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"

@@ -3,7 +3,7 @@
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "money/MimoClient.h"
 
 #include "money/UCT_VyrovnanieZaznam.h"
-#include "system/core/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 TMimoClient::TMimoClient() {

@@ -1,8 +1,8 @@
 #include "money/MzdPrikazClient.h"
 
 #include "support/QStringPrint.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <gtest/gtest.h>
 

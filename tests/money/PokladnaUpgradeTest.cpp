@@ -5,7 +5,7 @@
 #include "support/KatalogKlienta.h"
 #include "support/TestVerzia.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "money/SLU_PrikazyZaznam.h"
 #include "money/SLU_RiadokPrikazu.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TPrikazClient::TPrikazClient() {
   SYS_Global->sUctMes = QStringLiteral("0");

@@ -5,7 +5,7 @@
 #include "support/QStringPrint.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QDir>
 #include <QFile>

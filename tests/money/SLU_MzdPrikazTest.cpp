@@ -1,7 +1,7 @@
 #include "money/MzdPrikazClient.h"
 
 #include "support/QStringPrint.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "money/SLU_RiadokPrikazu.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

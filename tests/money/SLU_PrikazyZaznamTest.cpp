@@ -4,9 +4,9 @@
 #include "money/SLU_PrikazData.h"
 #include "money/SLU_RiadokPrikazu.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <functional>
 

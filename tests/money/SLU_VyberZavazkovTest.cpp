@@ -5,8 +5,8 @@
 #include "invoices/EZavClient.h"
 #include "invoices/UCT_EZavZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_Grid.h"
 

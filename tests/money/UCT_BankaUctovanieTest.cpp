@@ -3,8 +3,8 @@
 #include "money/UCT_BankaZaznam.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "money/UCT_BankaZaznam.h"
 #include "invoices/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/navigation/SYS_Folders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "money/UCT_MimoInkForm.h"
 #include "money/UCT_MimoZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "money/UCT_BankaZaznam.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <gtest/gtest.h>
 #include <atomic>

@@ -4,7 +4,7 @@
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "money/UCT_PosPredForm.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 

@@ -3,7 +3,7 @@
 #include "money/UCT_PreddavokZaznam.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

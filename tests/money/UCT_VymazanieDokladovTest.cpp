@@ -9,8 +9,8 @@
 #include "money/UCT_BankaZaznam.h"
 #include "money/UCT_PokladnaZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

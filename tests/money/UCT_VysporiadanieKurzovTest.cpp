@@ -2,8 +2,8 @@
 #include "money/UCT_MimoZaznam.h"
 #include "money/UCT_VysporiadanieKurzov.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -3,7 +3,7 @@
 #include "support/CreatedWidgets.h"
 #include "support/SampleModule.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 #include "support/ScriptedPrompter.h"
 #include "support/TestClientDatabase.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "support/CreatedWidgets.h"
 
 #include "system/ui/forms/SYS_SubjektForm.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "support/EDaneSpustac.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/FunctionLog.h"
 
-#include "system/core/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>

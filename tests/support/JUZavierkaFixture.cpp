@@ -1,7 +1,7 @@
 #include "support/JUZavierkaFixture.h"
 
-#include "system/core/Currency.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 // Keeps the books single-entry while it lives and gives back the earlier
 // setting afterwards, so one test's switch never leaks into the next.

@@ -1,7 +1,7 @@
 #include "support/KatalogKlienta.h"
 
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_Connection.h"
 
 namespace {
 

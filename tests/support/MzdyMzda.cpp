@@ -2,9 +2,9 @@
 
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "support/ClientSession.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/connection/SYS_Params.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

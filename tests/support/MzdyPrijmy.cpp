@@ -2,8 +2,8 @@
 
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "payroll/inputs/MZD_PrijemZaznam.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/MzdyVypocet.h"
 
 #include "support/ClientSession.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/connection/SYS_Params.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

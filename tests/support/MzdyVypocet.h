@@ -1,6 +1,6 @@
 #pragma once
 #include "support/MzdyZamestnanci.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QDate>
 #include <QList>

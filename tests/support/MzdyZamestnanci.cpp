@@ -1,8 +1,8 @@
 #include "support/MzdyZamestnanci.h"
 
 #include "support/ClientSession.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Result.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/connection/SYS_Result.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

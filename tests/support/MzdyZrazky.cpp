@@ -1,9 +1,9 @@
 #include "support/MzdyZrazky.h"
 
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "support/ClientSession.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Result.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/connection/SYS_Result.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

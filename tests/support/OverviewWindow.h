@@ -2,7 +2,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "support/TestClientDatabase.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "support/PartnerList.h"
 
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 const char* const sListTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report font="Arial" size="9">

@@ -1,9 +1,9 @@
 #pragma once
 #include "support/ReportTools.h"
 #include "support/TestDatabase.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_ProgressPanel.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_ProgressPanel.h"
 
 #include <QStringList>
 

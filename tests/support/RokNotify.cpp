@@ -1,7 +1,7 @@
 #include "support/RokNotify.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Connection.h"
 
 TRokNotify::TRokNotify(TSYS_Connection& c, const QString& sDotaz) : observer(c), sDotaz(sDotaz) {
   SYS_Global->pMainNotify = this;

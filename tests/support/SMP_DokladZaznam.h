@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // The record of the sample module's documents (class 9002): a header with date,
 // partner, amount and note, and lines with a text, quantity and price, and their

@@ -1,10 +1,10 @@
 #include "support/SampleOverviews.h"
 
 #include "support/SampleModule.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TSMP_PartnerPrehlad::TSMP_PartnerPrehlad() {
   Hlavicka.SQL = QStringList{

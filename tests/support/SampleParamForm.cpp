@@ -1,6 +1,6 @@
 #include "support/SampleParamForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 TSMP_KreditParamForm::TSMP_KreditParamForm() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <memory>
 #include "system/ui/report/REP_ParamForm.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QList>
 #include <functional>

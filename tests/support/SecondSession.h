@@ -1,6 +1,6 @@
 #pragma once
 #include "support/TestClientDatabase.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <atomic>
 #include <functional>

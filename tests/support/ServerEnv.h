@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 // The description of the throw-away server that scripts/test-server.sh writes
 // (sDir/server.env: host, port, login, passwordfile, log), as login data for the

@@ -1,8 +1,8 @@
 #pragma once
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MzdyConst.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_MzdyConst.h"
 
 // The session's shared objects for a test or benchmark program: the session object,
 // the function log, the error collector and the settlement limits, in place while

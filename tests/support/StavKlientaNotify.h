@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
 
 // The main window, as far as a payroll function tells it anything: how many times it
 // was asked to refresh the client's dashboard. Installed in SYS_Global for its lifetime.

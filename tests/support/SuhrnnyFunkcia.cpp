@@ -1,8 +1,8 @@
 #include "support/SuhrnnyFunkcia.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "vat/FNC_SuhrnnyVykazForm.h"
 

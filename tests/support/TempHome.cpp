@@ -1,6 +1,6 @@
 #include "support/TempHome.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TTempHome::TTempHome() {
   qputenv("KOLMARX_HOME", dir.path().toUtf8());

@@ -2,9 +2,9 @@
 
 #include "support/SourceDir.h"
 #include "support/TestDatabase.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_SqlLibrary.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QCryptographicHash>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 #include "support/TestServer.h"
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "support/TestDatabase.h"
 
-#include "system/data/SYS_SqlText.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

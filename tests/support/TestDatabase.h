@@ -1,6 +1,6 @@
 #pragma once
 #include "support/TestServer.h"
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 // Drops database sName as the administrators' role on admin (a connection of the
 // test server's login), ending its sessions. A session that has just disconnected

@@ -1,7 +1,7 @@
 #include "support/TestLogin.h"
 
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QThread>
 #include <QUuid>

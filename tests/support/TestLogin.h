@@ -1,6 +1,6 @@
 #pragma once
 #include "support/TestClientDatabase.h"
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 // An analytic account of the chart valid from nOd to nDo (0: without end) with no
 // flag set, named by its code, written by the schema owner c; its record number. A

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_Verzia.h"
+#include "system/core/config/SYS_Verzia.h"
 
 #include <QString>
 

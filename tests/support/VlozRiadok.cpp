@@ -1,7 +1,7 @@
 #include "support/VlozRiadok.h"
 
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QStringList>
 

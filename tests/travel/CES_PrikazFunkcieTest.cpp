@@ -1,6 +1,6 @@
 #include "money/HlavneOkno.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "travel/CES_PrikazPrehlad.h"

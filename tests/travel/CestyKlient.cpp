@@ -1,8 +1,8 @@
 #include "travel/CestyKlient.h"
 
-#include "system/core/Currency.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "travel/CES_PrikazZaznam.h"
 
 #include <gtest/gtest.h>

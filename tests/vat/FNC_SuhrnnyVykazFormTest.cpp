@@ -1,6 +1,6 @@
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/FNC_SuhrnnyVykazForm.h"
 #include "vat/SuhrnnyClient.h"

@@ -1,8 +1,8 @@
 #include "vat/KVDPHClient.h"
 
 #include "support/VlozRiadok.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDateTime>
 

@@ -2,8 +2,8 @@
 
 #include "accounting/closing/FNC_UzavDanObdForm.h"
 #include "support/CreatedWidgets.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "vat/SuhrnnyClient.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "vat/FNC_SuhrnnyVykazForm.h"
 #include "vat/UCT_SuhrnnyPrehlad.h"

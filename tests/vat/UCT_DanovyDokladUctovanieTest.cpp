@@ -3,7 +3,7 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <gtest/gtest.h>

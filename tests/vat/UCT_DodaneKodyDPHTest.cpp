@@ -1,7 +1,7 @@
 #include "vat/VatClient.h"
 
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 #include <gtest/gtest.h>

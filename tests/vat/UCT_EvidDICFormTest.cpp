@@ -1,7 +1,7 @@
 #include "vat/VatClient.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_EvidDICForm.h"
 #include "vat/UCT_SadzbaDPH.h"

@@ -1,7 +1,7 @@
 #include "vat/UCT_KVDPHForm.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "vat/KVDPHClient.h"
 #include "vat/UCT_KVDPHZaznam.h"
 

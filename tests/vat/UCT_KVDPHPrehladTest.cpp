@@ -1,6 +1,6 @@
 #include "money/HlavneOkno.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "vat/KVDPHClient.h"
 #include "vat/UCT_KVDPHPrehlad.h"

@@ -2,9 +2,9 @@
 
 #include "accounting/posting/UCT_JUInterneZaznam.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DokladZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "vat/FNC_PodkladyDPHNapocetForm.h"
 #include "vat/UCT_NapocetPodkladovDPH.h"
 

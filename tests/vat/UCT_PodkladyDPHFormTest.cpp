@@ -1,7 +1,7 @@
 #include "vat/ObdobieDPHClient.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "vat/UCT_NapocetPodkladovDPH.h"

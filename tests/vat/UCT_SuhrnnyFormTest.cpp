@@ -1,5 +1,5 @@
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "vat/SuhrnnyClient.h"

@@ -1,7 +1,7 @@
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "vat/SuhrnnyClient.h"
 #include "vat/UCT_SuhrnnyZaznam.h"
 

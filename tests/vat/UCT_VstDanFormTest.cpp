@@ -5,7 +5,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"

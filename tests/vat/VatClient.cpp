@@ -1,7 +1,7 @@
 #include "vat/VatClient.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 

@@ -1,6 +1,6 @@
 #include "money/HlavneOkno.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "vat/KVDPHClient.h"
 
 #include <gtest/gtest.h>

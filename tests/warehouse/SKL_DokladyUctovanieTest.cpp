@@ -2,10 +2,10 @@
 
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 #include "warehouse/SKL_DokladyZaznam.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "warehouse/SKL_KonfiguraciaForm.h"

@@ -1,6 +1,6 @@
 #include "warehouse/SkladData.h"
 
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 int TSkladData::Zaznam(int nZlozka, const QString& sRefer, const QString& sNazov, int nRok) {
   return c

@@ -1,9 +1,9 @@
 #include "warehouse/SkladDoklady.h"
 
 #include "support/FunctionLog.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "warehouse/SKL_DokladyZaznam.h"

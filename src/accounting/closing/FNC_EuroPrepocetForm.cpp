@@ -1,6 +1,6 @@
 #include "accounting/closing/FNC_EuroPrepocetForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QLabel>

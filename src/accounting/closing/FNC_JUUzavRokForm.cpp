@@ -1,9 +1,9 @@
 #include "accounting/closing/FNC_JUUzavRokForm.h"
 
 #include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;

@@ -1,8 +1,8 @@
 #include "accounting/closing/FNC_PriebUzavRokForm.h"
 
 #include "accounting/closing/UCT_RocnaUzavierka.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QLabel>
 

@@ -2,9 +2,9 @@
 
 #include "accounting/closing/UCT_RocnaUzavierka.h"
 #include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QLabel>
 #include <QPushButton>

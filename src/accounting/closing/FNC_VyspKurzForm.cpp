@@ -1,8 +1,8 @@
 #include "accounting/closing/FNC_VyspKurzForm.h"
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QPushButton>

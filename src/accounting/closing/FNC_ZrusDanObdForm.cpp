@@ -1,6 +1,6 @@
 #include "accounting/closing/FNC_ZrusDanObdForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TFNC_ZrusDanObdForm::TFNC_ZrusDanObdForm() {
   setObjectName(QStringLiteral("FNC_ZrusDanObdForm"));

@@ -1,7 +1,7 @@
 #include "accounting/closing/UCT_EuroBalik.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QFile>
 #include <QResource>

@@ -2,12 +2,12 @@
 
 #include "accounting/closing/UCT_UzavierkaPrevody.h"
 #include "accounting/ledger/UCT_KonfPrenos.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_CislovanieDavky.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_CislovanieDavky.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Params.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QDateTime>

@@ -4,12 +4,12 @@
 #include "accounting/closing/UCT_OtvorenieHlavnejKnihy.h"
 #include "accounting/closing/UCT_UzavierkaPrevody.h"
 #include "accounting/rules/UCT_StavPenazi.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_PonukaZalohy.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_Zalohovanie.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_PonukaZalohy.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/client_database/SYS_Zalohovanie.h"
 
 bool ZalohaPredUzavierkou(const QString& sPrerusena) {
   const QString sPred = SYS_Global->GetGlobalVar(SYS_Global->sgDatumZalohy);

@@ -1,7 +1,7 @@
 #include "accounting/config/UCT_FirmaForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_DBImage.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

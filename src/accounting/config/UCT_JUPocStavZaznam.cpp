@@ -1,8 +1,8 @@
 #include "accounting/config/UCT_JUPocStavZaznam.h"
 
 #include "accounting/rules/UCT_StavPenazi.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_RokZaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_RokZaznam.h"
 
 // The single-entry opening state of a year (the row of ksz.ju_pocstav), item by item
 // of the statement of assets and liabilities, with the year's inputs of the personal

@@ -3,8 +3,8 @@
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 #include "system/ui/editors/SYS_FormLayout.h"

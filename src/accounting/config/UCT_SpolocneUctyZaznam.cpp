@@ -1,8 +1,8 @@
 #include "accounting/config/UCT_SpolocneUctyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Folders.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/navigation/SYS_Folders.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 

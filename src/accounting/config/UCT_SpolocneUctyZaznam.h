@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_RokZaznam.h"
+#include "system/data/records/SYS_RokZaznam.h"
 
 #include <QList>
 #include <QString>

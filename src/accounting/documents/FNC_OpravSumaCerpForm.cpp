@@ -2,8 +2,8 @@
 
 #include "accounting/documents/UCT_Kurz.h"
 #include "accounting/documents/UCT_ZalohyPrehlad.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QGridLayout>

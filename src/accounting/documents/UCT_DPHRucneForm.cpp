@@ -1,8 +1,8 @@
 #include "accounting/documents/UCT_DPHRucneForm.h"
 
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

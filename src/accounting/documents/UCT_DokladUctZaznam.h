@@ -1,7 +1,7 @@
 #pragma once
 #include "accounting/documents/UCT_DokladUctPohlad.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,12 +1,12 @@
 #include "accounting/documents/UCT_Kurz.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 namespace {
 

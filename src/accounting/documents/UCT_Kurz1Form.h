@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 class QLabel;

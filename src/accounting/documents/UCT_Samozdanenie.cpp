@@ -1,12 +1,12 @@
 #include "accounting/documents/UCT_Samozdanenie.h"
 
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A VAT record (class 26): the VAT of one document line, written by code from that
 // line and never typed.

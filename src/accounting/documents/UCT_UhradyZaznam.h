@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A payment record (class 33), written by code from the paying document line: it
 // needs its paying document and line, the partner, the pairing symbol, the payment

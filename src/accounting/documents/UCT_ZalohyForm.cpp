@@ -4,10 +4,10 @@
 
 #include "accounting/documents/UCT_Kurz.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prepocet.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Prepocet.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 
 #include "accounting/documents/FNC_OpravSumaCerpForm.h"
 #include "accounting/documents/UCT_ZalohyZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 
 #include "accounting/documents/UCT_Kurz.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prepocet.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Prepocet.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 TSYS_ZaznamPopis TUCT_ZalohyZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.zalohy"))

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An advance record (class 30), written by code from the advance invoice or payment
 // line it comes from, or typed as the opening state of a client's first year. A

@@ -1,7 +1,7 @@
 #include "accounting/ledger/FNC_OtvorRokForm.h"
 
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QLabel>
 #include <QPushButton>

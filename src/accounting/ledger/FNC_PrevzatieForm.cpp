@@ -1,10 +1,10 @@
 #include "accounting/ledger/FNC_PrevzatieForm.h"
 
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

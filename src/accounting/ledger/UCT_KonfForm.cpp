@@ -1,7 +1,7 @@
 #include "accounting/ledger/UCT_KonfForm.h"
 
 #include "accounting/ledger/UCT_KonfZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"

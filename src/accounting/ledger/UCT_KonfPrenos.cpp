@@ -1,9 +1,9 @@
 #include "accounting/ledger/UCT_KonfPrenos.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "accounting/ledger/UCT_KonfSkript.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QDir>
 #include <QStringList>

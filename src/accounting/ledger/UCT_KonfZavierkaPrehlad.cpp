@@ -1,6 +1,6 @@
 #include "accounting/ledger/UCT_KonfZavierkaPrehlad.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 TUCT_KonfZavierkaPrehlad::TUCT_KonfZavierkaPrehlad()
     : TUCT_KonfPrehlad(TKonfSkript::Zavierka, QStringLiteral("Generovanie SQL skriptu novy")) {

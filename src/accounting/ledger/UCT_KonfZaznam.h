@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <initializer_list>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "accounting/ledger/UCT_MsucZaznam.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -8,12 +8,12 @@
 #include "accounting/rules/UCT_KontrolaObdobia.h"
 #include "accounting/rules/UCT_Predvolby.h"
 #include "accounting/rules/UCT_StavPenazi.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "accounting/ledger/UCT_NastavenieOkien.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 bool FNastavenieOkien() {
   TSYS_WaitCursor cursor;

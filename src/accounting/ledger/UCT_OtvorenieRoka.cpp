@@ -1,12 +1,12 @@
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_KatalogTabulky.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_KatalogTabulky.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QHash>

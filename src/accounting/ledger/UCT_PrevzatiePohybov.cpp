@@ -3,10 +3,10 @@
 #include "accounting/ledger/FNC_PrevzatieForm.h"
 #include "accounting/ledger/UCT_MsucZaznam.h"
 #include "accounting/rules/UCT_Rozmer.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QDateTime>

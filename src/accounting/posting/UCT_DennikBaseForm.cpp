@@ -1,6 +1,6 @@
 #include "accounting/posting/UCT_DennikBaseForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QAction>
 

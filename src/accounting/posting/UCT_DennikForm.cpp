@@ -2,7 +2,7 @@
 
 #include "accounting/posting/UCT_DennikZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 #include "accounting/posting/UCT_DennikZaznam.h"
 #include "accounting/posting/UCT_UpravaDennika.h"
 #include "accounting/rules/UCT_KontrolaObdobia.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A double-entry journal line (class 24): written by the posting run from the lines
 // of the document it posts or reverses, and never typed.

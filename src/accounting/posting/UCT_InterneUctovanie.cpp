@@ -1,8 +1,8 @@
 #include "accounting/posting/UCT_InterneUctovanie.h"
 
 #include "accounting/posting/UCT_UctRiadky.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 QList<TUctRiadok> UctujInternyDoklad(TSYS_DataSet& h, TSYS_DataSet& p) {
   // Nothing to post: the engine refuses the document with its own message.

@@ -4,8 +4,8 @@
 #include "accounting/rules/UCT_Analytika.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace {
 

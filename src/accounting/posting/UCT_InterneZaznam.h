@@ -1,6 +1,6 @@
 #pragma once
 #include "accounting/rules/UCT_Rozmer.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // An internal accounting document (class 23), wherever it is saved: a header with
 // code, text, date and note, and free double-entry lines, each with a debit and a

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A single-entry journal line (class 51): written by the single-entry posting run
 // from a line of the document it posts, and never typed.

@@ -1,7 +1,7 @@
 #include "accounting/posting/UCT_JUDruhyPVForm.h"
 
 #include "accounting/posting/UCT_JUDruhyPVZaznam.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A kind of income (folder 50) or expense (folder 51) of single-entry books (class
 // 49, ksz.ju_druhpv): whether it counts into the income tax base and under which

@@ -3,8 +3,8 @@
 #include "accounting/posting/UCT_JUInterneZaznam.h"
 #include "accounting/rules/UCT_RiadkyJU.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_JUDennik.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_JUDennik.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "accounting/posting/UCT_JUKartyForm.h"
 
 #include "accounting/posting/UCT_JUKartyZaznam.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

@@ -1,7 +1,7 @@
 #include "accounting/posting/UCT_JUKartyPrehlad.h"
 
 #include "accounting/posting/UCT_JUKartyZaznam.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 TUCT_JUKartyPrehlad::TUCT_JUKartyPrehlad() {
   setWindowTitle(QStringLiteral("Skladové karty"));

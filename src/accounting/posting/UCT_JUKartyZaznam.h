@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // A single-entry stock card of the year (class 53, folder 55, ksz.ju_karty_hlavicka)
 // with its movements (ksz.ju_karty_polozka): the item number of ten digits, the

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An item of the register of low-value assets of single-entry books (ksz.ju_km):
 // its name, place, journal document, unit and activity, what it cost, when it was put

@@ -2,11 +2,11 @@
 
 #include "accounting/posting/UCT_UctovanieBeh.h"
 #include "accounting/rules/UCT_Rozmer.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QVector>
 

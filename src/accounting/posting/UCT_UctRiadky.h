@@ -1,6 +1,6 @@
 #pragma once
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_UctRiadok.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_UctRiadok.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Uctovanie.h"
+#include "system/data/records/SYS_Uctovanie.h"
 
 #include <QDateTime>
 #include <QString>

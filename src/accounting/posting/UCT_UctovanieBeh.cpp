@@ -3,12 +3,12 @@
 #include "accounting/posting/UCT_UctRiadky.h"
 #include "accounting/rules/UCT_Analytika.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 TUCT_UctovanieBeh::TUCT_UctovanieBeh() = default;
 

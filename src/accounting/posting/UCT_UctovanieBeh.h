@@ -1,9 +1,9 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_JUDennik.h"
-#include "system/data/SYS_CislovanieZlozky.h"
-#include "system/data/SYS_Precitane.h"
-#include "system/data/SYS_Result.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/records/SYS_JUDennik.h"
+#include "system/data/records/SYS_CislovanieZlozky.h"
+#include "system/data/connection/SYS_Precitane.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "accounting/posting/UCT_UpravaDennika.h"
 
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 namespace {
 

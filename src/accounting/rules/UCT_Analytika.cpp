@@ -1,11 +1,11 @@
 #include "accounting/rules/UCT_Analytika.h"
 
 #include "accounting/rules/UCT_Rozmer.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 namespace {
 

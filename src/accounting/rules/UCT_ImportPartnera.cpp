@@ -1,8 +1,8 @@
 #include "accounting/rules/UCT_ImportPartnera.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "accounting/rules/UCT_KontrolaObdobia.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 void KontrolaObdobia(const QString& sCinnost) {
   const int nRok = SYS_Global->sRok.toInt();

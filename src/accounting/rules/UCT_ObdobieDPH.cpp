@@ -1,15 +1,15 @@
 #include "accounting/rules/UCT_ObdobieDPH.h"
 
 #include "accounting/rules/UCT_PravidlaDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 namespace {
 

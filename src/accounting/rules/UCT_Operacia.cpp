@@ -1,6 +1,6 @@
 #include "accounting/rules/UCT_Operacia.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 namespace {
 

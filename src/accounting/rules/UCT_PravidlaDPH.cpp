@@ -1,7 +1,7 @@
 #include "accounting/rules/UCT_PravidlaDPH.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_TextRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/text/SYS_TextRoutines.h"
 
 #include <algorithm>
 

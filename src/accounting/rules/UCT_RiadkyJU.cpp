@@ -2,9 +2,9 @@
 
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_JUDennik.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_JUDennik.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "accounting/rules/UCT_Rozmer.h"
 
-#include "system/data/SYS_Field.h"
+#include "system/data/datasets/SYS_Field.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "accounting/rules/UCT_StavJU.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 namespace {
 

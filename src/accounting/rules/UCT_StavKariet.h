@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QDate>
 #include <QList>

@@ -3,13 +3,13 @@
 #include "accounting/rules/UCT_VypocetDPH.h"
 #include "accounting/rules/UCT_Operacia.h"
 #include "accounting/rules/UCT_Predvolby.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Precitane.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_UctRiadok.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Precitane.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_UctRiadok.h"
 
 namespace {
 

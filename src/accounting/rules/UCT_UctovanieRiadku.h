@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QDate>
 #include <QDateTime>

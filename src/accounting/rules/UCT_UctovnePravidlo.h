@@ -1,6 +1,6 @@
 #pragma once
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_UctRiadok.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/records/SYS_UctRiadok.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "assets/depreciation/MAJ_NahrOdpisyForm.h"
 #include "assets/period/MAJ_ObdobieMajetku.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

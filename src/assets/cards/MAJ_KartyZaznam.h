@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An asset card (class 508): what it is, where it belongs, how it came in and went
 // out, and its tax and accounting depreciation. A new card is more than its row: its

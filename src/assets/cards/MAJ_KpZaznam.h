@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A production classification code (class 501): six digits, the item of the groups'
 // annex (four digits, the first the tax depreciation group, an item ending in 0 a

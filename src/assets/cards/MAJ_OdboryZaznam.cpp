@@ -1,6 +1,6 @@
 #include "assets/cards/MAJ_OdboryZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 TSYS_ZaznamPopis TMAJ_OdboryZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.maj_odbory"))

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An asset department (class 503): the defaults of its cards' accounting
 // depreciation and the classification they use. A new department links to nothing.

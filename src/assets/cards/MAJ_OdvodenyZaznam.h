@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A record of a table that only the module's functions fill (the accounting records,
 // the yearly depreciation rows, the card archive): the functions save it without a

@@ -1,12 +1,12 @@
 #include "assets/cards/MAJ_SkriptKlasifikacie.h"
 
 #include "assets/cards/MAJ_KpZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QDir>
 #include <QPushButton>

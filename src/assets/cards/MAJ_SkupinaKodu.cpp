@@ -1,8 +1,8 @@
 #include "assets/cards/MAJ_SkupinaKodu.h"
 
 #include "assets/depreciation/MAJ_SadzbyZaznam.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 void NastavDobuSkupiny(TSYS_DataSet& ds, int nSkupina) {
   TSYS_Field& f = ds.FieldByName(QStringLiteral("odp_skupina_doba"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A building classification code (class 502) with its tax depreciation group.
 class TMAJ_StavbyZaznam : public TSYS_Zaznam {

@@ -1,7 +1,7 @@
 #include "assets/depreciation/FNC_MajVypDanForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "assets/depreciation/MAJ_Odpisy.h"
 #include "assets/depreciation/MAJ_OdpisyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 
 #include <cmath>

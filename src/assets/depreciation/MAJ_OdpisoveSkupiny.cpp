@@ -1,6 +1,6 @@
 #include "assets/depreciation/MAJ_OdpisoveSkupiny.h"
 
-#include "system/data/SYS_Connection.h"
+#include "system/data/connection/SYS_Connection.h"
 
 QHash<int, TMAJ_OdpisovaSkupina> NacitajOdpisoveSkupiny(TSYS_Connection& c) {
   const TSYS_Result r = c.Exec(QStringLiteral("SELECT cislo_subjektu, coalesce(r1, 0), coalesce(r2, 0), coalesce(r3, 0), "

@@ -1,7 +1,7 @@
 #include "assets/depreciation/MAJ_OdpisyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A tax depreciation group (class 500): its period, the straight-line divisors and
 // the accelerated coefficients, read by the depreciation rules by their column names.

@@ -1,7 +1,7 @@
 #pragma once
 #include "assets/movements/MAJ_PohybKarty.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Result.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 
 class QCheckBox;

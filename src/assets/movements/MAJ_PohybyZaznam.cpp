@@ -1,6 +1,6 @@
 #include "assets/movements/MAJ_PohybyZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A movement kind (class 504): its type "01" .. "12", whether its movements are
 // posted, whether it is a retirement by sale (a kind of type "08" alone) and the item

@@ -1,7 +1,7 @@
 #include "assets/movements/MAJ_UctPohybZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
 
 TSYS_ZaznamPopis TMAJ_UctPohybZaznam::PopisTriedy() {
   TSYS_ZaznamPopis p = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.maj_uctovanie_pohybov"));

@@ -2,10 +2,10 @@
 
 #include "assets/movements/MAJ_PohybyZaznam.h"
 #include "assets/movements/MAJ_UctDoklZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 namespace {
 

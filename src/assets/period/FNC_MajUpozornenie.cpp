@@ -1,6 +1,6 @@
 #include "assets/period/FNC_MajUpozornenie.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "assets/period/FNC_MajUpozornenie.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>

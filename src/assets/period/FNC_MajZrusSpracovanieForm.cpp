@@ -2,9 +2,9 @@
 
 #include "assets/period/FNC_MajUpozornenie.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "assets/cards/MAJ_KartyPrehlad.h"
 #include "assets/cards/MAJ_KartyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"

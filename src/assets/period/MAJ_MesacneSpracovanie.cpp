@@ -9,12 +9,12 @@
 #include "assets/depreciation/MAJ_OdpisyZaznam.h"
 #include "assets/movements/MAJ_Uctovanie.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_CopyFields.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_CopyFields.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 

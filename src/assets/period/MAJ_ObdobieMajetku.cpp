@@ -1,8 +1,8 @@
 #include "assets/period/MAJ_ObdobieMajetku.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QLabel>
 

@@ -6,10 +6,10 @@
 #include "assets/period/MAJ_ObdobieMajetku.h"
 #include "assets/movements/MAJ_UctDoklZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_CopyFields.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_CopyFields.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -1,8 +1,8 @@
 #include "assets/reports/REP_MAJDanOdpisyZoznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 TREP_MAJDanOdpisyZoznam::TREP_MAJDanOdpisyZoznam(const TDruh& d) : druh(d) {

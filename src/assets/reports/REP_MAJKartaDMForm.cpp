@@ -2,8 +2,8 @@
 
 #include "assets/reports/REP_MajMesiacArchivu.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 #include <QButtonGroup>

@@ -3,10 +3,10 @@
 #include "assets/depreciation/MAJ_OdpisoveSkupiny.h"
 #include "assets/depreciation/MAJ_Odpisy.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 namespace {

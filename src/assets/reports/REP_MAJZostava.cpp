@@ -1,6 +1,6 @@
 #include "assets/reports/REP_MAJZostava.h"
 
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 
 bool TREP_MAJZostava::TlacZostavyMajetku(const QString& sSablona,

@@ -1,7 +1,7 @@
 #include "assets/reports/REP_MajMesiacArchivu.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 #include "codelists/chart_of_accounts/CIS_RozvrhPrehlad.h"
 
 #include "codelists/chart_of_accounts/CIS_RozvrhZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TCIS_RozvrhPrehlad::TCIS_RozvrhPrehlad() {
   Vytvor(TCIS_RozvrhZaznam::PopisTriedy()

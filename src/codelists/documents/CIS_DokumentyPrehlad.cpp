@@ -1,10 +1,10 @@
 #include "codelists/documents/CIS_DokumentyPrehlad.h"
 
 #include "codelists/documents/CIS_DokumentyZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_TeplomerForm.h"
 #include "system/ui/overview/SYS_FilterPolicko.h"
 

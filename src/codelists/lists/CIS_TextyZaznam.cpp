@@ -1,7 +1,7 @@
 #include "codelists/lists/CIS_TextyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
 
 TSYS_ZaznamPopis TCIS_TextyZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.text_faktur"))

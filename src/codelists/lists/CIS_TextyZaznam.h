@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An invoice text (class 12): folder 12 holds the texts printed before an invoice's
 // items, folder 13 those after them. One text of each folder may be the default of

@@ -1,9 +1,9 @@
 #include "codelists/money/CIS_BankoveSpojenie.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "codelists/money/CIS_KurzZaznam.h"
 #include "codelists/money/CIS_KurzyECB.h"
 #include "codelists/money/FNC_ImportKurzuECBForm.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 TCIS_KurzPrehlad::TCIS_KurzPrehlad() {
   Vytvor(TCIS_KurzZaznam::PopisTriedy()

@@ -1,16 +1,16 @@
 #include "codelists/money/CIS_KurzyECB.h"
 
 #include "codelists/money/CIS_KurzZaznam.h"
-#include "system/core/Currency.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Download.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_CislovanieDavky.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/files/SYS_Download.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_CislovanieDavky.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QDateTime>
 #include <QDir>

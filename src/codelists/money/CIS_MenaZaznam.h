@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A currency (class 14): its code of at most three characters, its name, country
 // and the number of units a rate is quoted for.

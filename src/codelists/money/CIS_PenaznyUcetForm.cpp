@@ -1,7 +1,7 @@
 #include "codelists/money/CIS_PenaznyUcetForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <utility>

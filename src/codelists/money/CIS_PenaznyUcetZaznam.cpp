@@ -1,10 +1,10 @@
 #include "codelists/money/CIS_PenaznyUcetZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_Folders.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/navigation/SYS_Folders.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <utility>
 

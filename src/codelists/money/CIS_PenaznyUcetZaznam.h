@@ -1,6 +1,6 @@
 #pragma once
 #include "codelists/CIS_VlastnaZlozka.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QString>
 

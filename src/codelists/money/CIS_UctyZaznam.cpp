@@ -1,8 +1,8 @@
 #include "codelists/money/CIS_UctyZaznam.h"
 
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_ZaznamPohlad.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_ZaznamPohlad.h"
 
 namespace {
 constexpr int nTriedaBanky = 10;

@@ -1,6 +1,6 @@
 #include "codelists/money/FNC_ImportKurzuECBForm.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "codelists/partners/CIS_CheckVatPort.h"
 
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

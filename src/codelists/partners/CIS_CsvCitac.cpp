@@ -1,7 +1,7 @@
 #include "codelists/partners/CIS_CsvCitac.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Kodovanie.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Kodovanie.h"
 
 #include <QStringDecoder>
 

@@ -2,11 +2,11 @@
 
 #include "codelists/partners/CIS_ObparZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_IbanEdit.h"

@@ -2,8 +2,8 @@
 
 #include "codelists/money/CIS_BankoveSpojenie.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 constexpr int nZlozkaKS = 6;

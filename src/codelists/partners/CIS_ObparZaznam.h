@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A business partner (class 11), wherever it is saved: typed in its form, imported
 // from an exchange file or from the partner of an imported document. It needs its

@@ -1,9 +1,9 @@
 #include "codelists/partners/CIS_ViesKontrola.h"
 
 #include "codelists/partners/CIS_CheckVatPort.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "codelists/partners/FNC_KontrolaPlatDPHViesForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QLabel>
 #include <QPushButton>

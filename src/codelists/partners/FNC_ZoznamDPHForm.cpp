@@ -1,8 +1,8 @@
 #include "codelists/partners/FNC_ZoznamDPHForm.h"
 
 #include "codelists/partners/CIS_ZoznamDPHKontrola.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "codelists/templates/CIS_KontZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"

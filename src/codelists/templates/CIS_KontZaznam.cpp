@@ -1,9 +1,9 @@
 #include "codelists/templates/CIS_KontZaznam.h"
 
 #include "accounting/rules/UCT_Analytika.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
 
 TSYS_ZaznamPopis TCIS_KontZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.kontacia_hlavicka"))

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // A posting template (class 17): its type (cost, revenue or both) and its lines,
 // each an analytic account with its unit, activity and machine. A special template

@@ -1,7 +1,7 @@
 #include "codelists/units/CIS_StrojeZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 TSYS_ZaznamPopis TCIS_StrojeZaznam::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.stroje"))

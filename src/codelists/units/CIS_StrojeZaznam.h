@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A machine (class 18), the analytic dimension stroj of postings. A machine made
 // from a fixed-asset card keeps its code, name, unit and activity from the card.

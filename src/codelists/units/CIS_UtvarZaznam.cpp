@@ -1,8 +1,8 @@
 #include "codelists/units/CIS_UtvarZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_Folders.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/navigation/SYS_Folders.h"
 
 namespace {
 constexpr int nVzorSkladu = 707; // template folder of stock documents

@@ -1,6 +1,6 @@
 #pragma once
 #include "codelists/CIS_VlastnaZlozka.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // An organisational unit (class 3): the header and, as lines, the activities
 // allowed for the unit, none twice and at least one. A warehouse unit gets a

@@ -1,7 +1,7 @@
 #include "codelists/users/FNC_VytvorenieLoginovForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

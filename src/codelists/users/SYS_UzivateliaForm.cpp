@@ -1,7 +1,7 @@
 #include "codelists/users/SYS_UzivateliaForm.h"
 
 #include "codelists/users/SYS_UzivateliaZaznam.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -3,9 +3,9 @@
 #include "codelists/users/FNC_OdstranenieLoginovForm.h"
 #include "codelists/users/FNC_VytvorenieLoginovForm.h"
 #include "codelists/users/SYS_UzivateliaZaznam.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Loginy.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/client_database/SYS_Loginy.h"
 
 #include <QCheckBox>
 #include <QLabel>

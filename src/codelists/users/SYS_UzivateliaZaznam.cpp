@@ -2,11 +2,11 @@
 
 #include "codelists/users/FNC_VytvorenieLoginovForm.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Loginy.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/client_database/SYS_Loginy.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A user (class 62, folder 65): the login of the server the person works under, the
 // person's full name, and the two states of the login's server side. Only an

@@ -1,8 +1,8 @@
 #include "codelists/vat_codes/CIS_KodyDPHPrehlad.h"
 
 #include "codelists/vat_codes/CIS_KodyDPHForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TCIS_KodyDPHPrehlad::TCIS_KodyDPHPrehlad() {
   Vytvor(TCIS_KodyDPHForm::Popis()

@@ -1,9 +1,9 @@
 #include "payroll/closing/FNC_MzdObdobieForm.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "payroll/closing/FNC_MzdUzavRokForm.h"
 
 #include "accounting/closing/UCT_ZalohaPredUzavierkou.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

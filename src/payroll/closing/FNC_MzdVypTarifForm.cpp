@@ -1,8 +1,8 @@
 #include "payroll/closing/FNC_MzdVypTarifForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QLabel>
 #include <QLayout>

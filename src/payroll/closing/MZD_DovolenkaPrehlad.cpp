@@ -3,7 +3,7 @@
 #include "payroll/closing/FNC_MzdPrepDovForm.h"
 #include "payroll/closing/MZD_PrepocetDovoleniek.h"
 #include "payroll/engine/MZD_UvazokZaznam.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QAction>
 

@@ -3,10 +3,10 @@
 #include "payroll/engine/MZD_FunkciaMiezd.h"
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "payroll/engine/MZD_ZakladDPN.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Result.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "payroll/closing/MZD_UctPohZaznam.h"
 
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A payroll posting record (class 923, folder 923): one amount of a payroll month
 // from its debit to its credit account, with the employee and the unit, activity and

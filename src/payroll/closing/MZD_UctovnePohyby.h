@@ -1,7 +1,7 @@
 #pragma once
 #include "payroll/closing/MZD_UctPohZaznam.h"
 
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QDate>
 #include <QHash>

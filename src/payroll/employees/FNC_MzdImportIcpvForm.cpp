@@ -1,6 +1,6 @@
 #include "payroll/employees/FNC_MzdImportIcpvForm.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "payroll/employees/FNC_MzdImportZakladneForm.h"
 
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Prompter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

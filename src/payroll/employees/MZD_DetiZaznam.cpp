@@ -2,9 +2,9 @@
 
 #include "payroll/employees/MZD_ZakladneZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <algorithm>
 

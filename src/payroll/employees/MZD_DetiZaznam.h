@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
 #include "payroll/employees/MZD_ImportIcpv.h"
 
 #include "codelists/partners/CIS_CsvCitac.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "payroll/employees/MZD_MzdoveUdajeDialog.h"
 
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 TMZD_MzdoveUdajeDialog::TMZD_MzdoveUdajeDialog(TSYS_DataSet& polozka, TSYS_DataSet& hlavicka, QWidget* pParent)
     : TSYS_BaseForm(pParent), polozka(polozka), hlavicka(hlavicka) {

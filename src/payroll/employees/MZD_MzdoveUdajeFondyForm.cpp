@@ -1,6 +1,6 @@
 #include "payroll/employees/MZD_MzdoveUdajeFondyForm.h"
 
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "payroll/employees/MZD_MzdoveUdajeNahradyForm.h"
 #include "payroll/employees/MZD_MzdoveUdajeZaznam.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

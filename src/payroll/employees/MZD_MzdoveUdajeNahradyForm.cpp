@@ -1,11 +1,11 @@
 #include "payroll/employees/MZD_MzdoveUdajeNahradyForm.h"
 
 #include "payroll/employees/MZD_RozhodneObdobie.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 

@@ -8,8 +8,8 @@
 #include "payroll/closing/MZD_Priemery.h"
 #include "payroll/closing/MZD_TarifyDPN.h"
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QDate>
 

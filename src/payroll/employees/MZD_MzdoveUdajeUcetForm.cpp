@@ -3,9 +3,9 @@
 #include "payroll/employees/MZD_UctyZaznam.h"
 
 #include "codelists/money/CIS_BankoveSpojenie.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

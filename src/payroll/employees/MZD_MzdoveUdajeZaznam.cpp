@@ -3,11 +3,11 @@
 #include "payroll/employees/MZD_HlavnaZmluva.h"
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 namespace {
 

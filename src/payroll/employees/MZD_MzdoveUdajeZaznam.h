@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // The wage data of an employee (class 922), wherever they are saved: the header with
 // his insurers, pension state, invalidity, payment method and pay point, and one line

@@ -3,7 +3,7 @@
 #include "payroll/employees/FNC_MzdImportIcpvForm.h"
 #include "payroll/employees/MZD_ImportIcpv.h"
 #include "payroll/employees/MZD_PracZarZaznam.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QAction>
 

@@ -3,11 +3,11 @@
 #include "payroll/employees/MZD_HlavnaZmluva.h"
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 namespace {

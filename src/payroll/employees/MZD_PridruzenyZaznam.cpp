@@ -1,7 +1,7 @@
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "payroll/employees/MZD_RozhodneObdobie.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Result.h"
 
 bool TMZD_RozhodneObdobie::Sucet(const QString& sTabulka, const QString& sVyraz, int nPracovnik, int nZmluva,
                                  const QDate& dOd, const QDate& dDo, Currency& nSucet) {

@@ -1,9 +1,9 @@
 #include "payroll/employees/MZD_UctyZaznam.h"
 
 #include "codelists/money/CIS_BankoveSpojenie.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 namespace {
 

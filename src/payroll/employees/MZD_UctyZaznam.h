@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // The bank accounts of an employee (class 929), one record per employee, a line per
 // account: "M1" the account the net pay is sent to, a deduction type's letter and a

@@ -3,8 +3,8 @@
 #include "payroll/employees/MZD_VyradeniePracovnikov.h"
 #include "payroll/employees/MZD_ZakladneZaznam.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QLabel>
 

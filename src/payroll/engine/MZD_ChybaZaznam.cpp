@@ -1,6 +1,6 @@
 #include "payroll/engine/MZD_ChybaZaznam.h"
 
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 TSYS_ZaznamPopis TMZD_ChybaZaznam::PopisTriedy() {

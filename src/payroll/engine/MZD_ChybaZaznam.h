@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 // A line of the last payroll computation's log (class 912, folder 912): the
 // employee, the line's number within the contract computed, the amounts it reports

@@ -1,6 +1,6 @@
 #include "payroll/engine/MZD_ChybyForm.h"
 
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;

@@ -2,8 +2,8 @@
 
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "payroll/engine/MZD_DanZamestnanca.h"
 
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/data/SYS_MzdyDan.h"
+#include "system/data/payroll/SYS_MzdyDan.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

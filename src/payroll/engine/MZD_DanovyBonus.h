@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <QList>
 

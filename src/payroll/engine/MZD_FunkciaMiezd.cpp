@@ -1,10 +1,10 @@
 #include "payroll/engine/MZD_FunkciaMiezd.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_MainNotify.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QHash>

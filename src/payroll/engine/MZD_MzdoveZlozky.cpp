@@ -1,6 +1,6 @@
 #include "payroll/engine/MZD_MzdoveZlozky.h"
 
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <algorithm>
 

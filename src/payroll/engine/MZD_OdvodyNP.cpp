@@ -3,8 +3,8 @@
 #include "payroll/inputs/MZD_NpZaznam.h"
 #include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 namespace {
 

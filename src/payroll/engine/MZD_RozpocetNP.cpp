@@ -4,11 +4,11 @@
 #include "payroll/engine/MZD_OdvodyNP.h"
 #include "payroll/engine/MZD_Vypocet.h"
 #include "payroll/engine/MZD_ZakladyPoistenia.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_ZakonneHodnoty.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_ZakonneHodnoty.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "payroll/engine/MZD_OdvodyPoistenia.h"
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <QList>
 #include <QVariant>

@@ -2,7 +2,7 @@
 #include "payroll/engine/MZD_DanZamestnanca.h"
 #include "payroll/engine/MZD_DanovyBonus.h"
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QHash>
 #include <QList>

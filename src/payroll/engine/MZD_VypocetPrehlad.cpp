@@ -7,11 +7,11 @@
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "payroll/closing/MZD_UzavierkaRoka.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/core/SYS_MainNotify.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_MainNotify.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "payroll/engine/MZD_VypocetStav.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 namespace {
 

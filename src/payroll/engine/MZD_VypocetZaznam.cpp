@@ -2,7 +2,7 @@
 
 #include "payroll/engine/MZD_UvazokZaznam.h"
 #include "payroll/engine/MZD_VypocetStav.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QVariant>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "payroll/engine/MZD_VysledokForm.h"
 
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "payroll/engine/MZD_ZakladyPoistenia.h"
 
 #include "payroll/engine/MZD_Vypocet.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <algorithm>
 

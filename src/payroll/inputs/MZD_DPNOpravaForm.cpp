@@ -3,9 +3,9 @@
 #include "payroll/inputs/MZD_DPNForm.h"
 #include "payroll/inputs/MZD_DPNZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

@@ -4,7 +4,7 @@
 #include "payroll/employees/MZD_UctyPrehlad.h"
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
 
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "payroll/inputs/MZD_DPNZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_SessionRoutines.h"
-#include "system/data/SYS_ZakonneHodnoty.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
+#include "system/data/payroll/SYS_ZakonneHodnoty.h"
 
 #include <algorithm>
 

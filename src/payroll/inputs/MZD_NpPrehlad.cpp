@@ -1,9 +1,9 @@
 #include "payroll/inputs/MZD_NpPrehlad.h"
 
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_FilterPolicko.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCheckBox>
 #include <QLabel>

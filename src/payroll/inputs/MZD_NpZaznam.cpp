@@ -1,12 +1,12 @@
 #include "payroll/inputs/MZD_NpZaznam.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <initializer_list>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "payroll/employees/MZD_UctyPrehlad.h"
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "payroll/employees/MZD_MzdoveUdajeUcetForm.h"
 #include "payroll/inputs/MZD_ZrazkyPrehlad.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

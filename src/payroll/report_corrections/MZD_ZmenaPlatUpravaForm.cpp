@@ -1,6 +1,6 @@
 #include "payroll/report_corrections/MZD_ZmenaPlatUpravaForm.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
 using namespace SYS_Layout;

@@ -1,7 +1,7 @@
 #include "payroll/settlement/MZD_RocZucForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"

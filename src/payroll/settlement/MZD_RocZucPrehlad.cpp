@@ -7,11 +7,11 @@
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
 #include "payroll/inputs/MZD_ZrazkyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "payroll/settlement/MZD_RocZucZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MzdyConst.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_MzdyDan.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_MzdyConst.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/payroll/SYS_MzdyDan.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QList>
 

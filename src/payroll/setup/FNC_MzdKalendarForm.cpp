@@ -1,12 +1,12 @@
 #include "payroll/setup/FNC_MzdKalendarForm.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyKalendar.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyKalendar.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "payroll/setup/MZD_ChranenyZaznam.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 TMZD_ChranenyZaznam::TMZD_ChranenyZaznam(int nTrieda, const TSYS_ZaznamPopis& popis) : nTriedaZoznamu(nTrieda) {
   Popis = popis;

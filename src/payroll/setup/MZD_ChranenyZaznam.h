@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // A record of a payroll list whose rows delivered with the database (ochrana "A")
 // are never deleted, by a clerk or by code: the protected code lists and the wage

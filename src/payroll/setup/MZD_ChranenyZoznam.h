@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <QList>
 #include <QString>

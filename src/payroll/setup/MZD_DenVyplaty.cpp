@@ -1,6 +1,6 @@
 #include "payroll/setup/MZD_DenVyplaty.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 QDate TMZD_DenVyplaty::Datum(const QString& sDen, int nRok, int nMesiac) {
   bool bCislo = false;

@@ -1,7 +1,7 @@
 #include "payroll/setup/MZD_KalendarForm.h"
 
-#include "system/data/SYS_MzdyKalendar.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/payroll/SYS_MzdyKalendar.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 TMZD_KalendarForm::TMZD_KalendarForm() : TMZD_VysledokForm(QStringLiteral("TMZD_KalendarForm"), QStringLiteral("Kalendár")) {}
 

@@ -2,13 +2,13 @@
 
 #include "payroll/setup/FNC_MzdKalendarForm.h"
 #include "payroll/engine/MZD_FunkciaMiezd.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyKalendar.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Result.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyKalendar.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/connection/SYS_Result.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QAction>
 #include <QHash>

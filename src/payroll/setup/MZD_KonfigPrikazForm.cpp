@@ -2,7 +2,7 @@
 
 #include "payroll/setup/MZD_KonfigPrikazZaznam.h"
 #include "system/ui/editors/SYS_DBEditors.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_IbanEdit.h"
 

@@ -1,6 +1,6 @@
 #include "payroll/setup/MZD_KonfigPrikazZaznam.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 const QList<TMZD_KonfigPrikazZaznam::TPrijemca>& TMZD_KonfigPrikazZaznam::Prijemcovia() {
   static const QList<TPrijemca> a = {

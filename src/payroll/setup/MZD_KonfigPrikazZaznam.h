@@ -1,6 +1,6 @@
 #pragma once
 #include "payroll/setup/MZD_UctyKonfiguracie.h"
-#include "system/data/SYS_RokZaznam.h"
+#include "system/data/records/SYS_RokZaznam.h"
 
 #include <QList>
 

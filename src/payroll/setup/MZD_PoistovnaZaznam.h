@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 // An insurer the payroll's payment orders pay: a health insurer (ksz.mzd_zp, with
 // its branch, the employer's payer number and the insurer's IČO) or a

@@ -1,8 +1,8 @@
 #include "payroll/setup/MZD_UctyKonfiguracie.h"
 
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_RokZaznam.h"
-#include "system/data/SYS_ZaznamPohlad.h"
+#include "system/data/records/SYS_RokZaznam.h"
+#include "system/data/records/SYS_ZaznamPohlad.h"
 
 namespace {
 

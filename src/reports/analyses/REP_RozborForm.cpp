@@ -1,9 +1,9 @@
 #include "reports/analyses/REP_RozborForm.h"
 
 #include "accounting/rules/UCT_Upozornenia.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"

@@ -1,7 +1,7 @@
 #include "reports/analyses/REP_StavFakturForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_FormLayout.h"

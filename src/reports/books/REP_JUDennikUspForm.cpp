@@ -1,7 +1,7 @@
 #include "reports/books/REP_JUDennikUspForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 

@@ -1,9 +1,9 @@
 #include "reports/books/REP_JUInterneDokladyForm.h"
 
 #include "reports/books/REP_JUObdobieForm.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 #include <QButtonGroup>

@@ -3,9 +3,9 @@
 #include "accounting/rules/UCT_StavPenazi.h"
 #include "accounting/rules/UCT_Upozornenia.h"
 #include "reports/books/REP_JUObdobieForm.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 #include <QDateEdit>

@@ -1,10 +1,10 @@
 #include "reports/books/REP_JUMajetokForm.h"
 
-#include "system/core/SYS_DateRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "reports/books/REP_JUObdobieForm.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "reports/books/REP_JUObdobieForm.h"
 
 #include "accounting/rules/UCT_Upozornenia.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"

@@ -2,9 +2,9 @@
 
 #include "accounting/rules/UCT_StavKariet.h"
 #include "reports/books/REP_JUObdobieForm.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 

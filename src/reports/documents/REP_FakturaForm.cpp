@@ -1,11 +1,11 @@
 #include "reports/documents/REP_FakturaForm.h"
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

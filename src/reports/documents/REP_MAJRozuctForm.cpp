@@ -2,8 +2,8 @@
 
 #include "reports/documents/REP_RozuctForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 

@@ -1,7 +1,7 @@
 #include "reports/documents/REP_PoklDoklForm.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "reports/documents/REP_PriPredForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/report/SYS_Report.h"
 
 #include <QVBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "accounting/posting/UCT_DennikDokladov.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -1,7 +1,7 @@
 #include "reports/documents/REP_ZalFakturaForm.h"
 
 #include "reports/documents/REP_FakturaForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/report/SYS_Report.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "reports/health/REP_MZDSuhrnnyZPDavka.h"
 
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 namespace {
 

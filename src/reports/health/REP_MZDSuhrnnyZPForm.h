@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/health/REP_DavkaZP.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <memory>

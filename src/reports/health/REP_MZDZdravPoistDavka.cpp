@@ -1,10 +1,10 @@
 #include "reports/health/REP_MZDZdravPoistDavka.h"
 
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/connection/SYS_Result.h"
 
 namespace {
 

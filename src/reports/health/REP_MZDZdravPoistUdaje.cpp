@@ -1,10 +1,10 @@
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
 
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

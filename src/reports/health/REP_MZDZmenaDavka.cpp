@@ -1,8 +1,8 @@
 #include "reports/health/REP_MZDZmenaDavka.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_Kodovanie.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/text/SYS_Kodovanie.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QFile>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "reports/ledger/REP_DennikForm.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 

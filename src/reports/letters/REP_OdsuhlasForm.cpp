@@ -2,7 +2,7 @@
 
 #include "invoices/UCT_OtvorenePolozky.h"
 #include "reports/letters/REP_UpomienkyCisForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 

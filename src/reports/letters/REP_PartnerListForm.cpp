@@ -1,9 +1,9 @@
 #include "reports/letters/REP_PartnerListForm.h"
 
 #include "reports/letters/REP_UpomienkyPartnerForm.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "reports/letters/REP_PodaciHarok.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_VykazAdresy.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/session/SYS_VykazAdresy.h"
 
 #include <QStringList>
 

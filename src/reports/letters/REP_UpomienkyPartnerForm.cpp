@@ -1,6 +1,6 @@
 #include "reports/letters/REP_UpomienkyPartnerForm.h"
 
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 

@@ -1,6 +1,6 @@
 #include "reports/lists/REP_ZalohyForm.h"
 
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 

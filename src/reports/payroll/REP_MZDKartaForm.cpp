@@ -2,7 +2,7 @@
 
 #include "reports/payroll/REP_MZDSablona.h"
 
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_UnivZostForm.h"

@@ -2,7 +2,7 @@
 #include "reports/payroll/REP_MZDParamForm.h"
 #include "system/ui/report/SYS_MzdovyListDialog.h"
 
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <map>
 #include <memory>

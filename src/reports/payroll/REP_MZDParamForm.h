@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "reports/payroll/REP_MZDSablona.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 

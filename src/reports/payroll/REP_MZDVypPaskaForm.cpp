@@ -2,12 +2,12 @@
 
 #include "reports/payroll/REP_MZDSablona.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_Priebeh.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_Priebeh.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
 #include "system/ui/report/SYS_ReportForm.h"

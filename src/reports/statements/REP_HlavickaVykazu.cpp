@@ -1,8 +1,8 @@
 #include "reports/statements/REP_HlavickaVykazu.h"
 
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
 
 void TREP_HlavickaVykazu::CitajFirmu() {
   const auto f = [](const char* s) { return SYS_Global->GetUdajFirmy(QString::fromLatin1(s)); };

@@ -3,9 +3,9 @@
 #include "accounting/rules/UCT_StavJU.h"
 #include "accounting/rules/UCT_StavKariet.h"
 #include "accounting/rules/UCT_Upozornenia.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/statements/REP_JUVykazyXml.h"
 
-#include "system/core/SYS_XmlRiadky.h"
+#include "system/core/files/SYS_XmlRiadky.h"
 
 namespace {
 

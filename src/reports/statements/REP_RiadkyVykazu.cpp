@@ -1,9 +1,9 @@
 #include "reports/statements/REP_RiadkyVykazu.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Result.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Result.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "reports/statements/REP_RozvrhKontrolaForm.h"
 
 #include "reports/statements/REP_RiadkyVykazu.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "reports/statements/REP_UctZavForm.h"
 
 #include "reports/statements/REP_UvpodVykaz.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace {
 

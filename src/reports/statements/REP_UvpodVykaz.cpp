@@ -1,11 +1,11 @@
 #include "reports/statements/REP_UvpodVykaz.h"
 
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "reports/statements/REP_VykazForm.h"
 
 #include "accounting/rules/UCT_Upozornenia.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "reports/statements/REP_VysledovkaForm.h"
 
-#include "system/core/SYS_FdfSubor.h"
+#include "system/core/files/SYS_FdfSubor.h"
 #include "reports/statements/REP_UvpodVykaz.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/tax/MZD_HlasenieVstForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "reports/tax/MZD_PrehladMesVstForm16.h"
 
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 

@@ -1,8 +1,8 @@
 #include "reports/tax/MZD_PrehladMesVstZaklad.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 

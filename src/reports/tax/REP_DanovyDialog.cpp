@@ -1,10 +1,10 @@
 #include "reports/tax/REP_DanovyDialog.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Field.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Field.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/report/REP_ParamForm.h"
 

@@ -1,9 +1,9 @@
 #include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Field.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Field.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QByteArray>
 #include <QDate>

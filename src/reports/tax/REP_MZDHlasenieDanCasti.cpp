@@ -1,10 +1,10 @@
 #include "reports/tax/REP_MZDHlasenieDanCasti.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Field.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Field.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "reports/tax/REP_MZDHlasenie2009Fdf.h"
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QHash>

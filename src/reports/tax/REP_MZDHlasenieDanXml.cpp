@@ -2,8 +2,8 @@
 
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "reports/tax/REP_MZDPrehladMesXml.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_XmlRiadky.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/files/SYS_XmlRiadky.h"
 
 #include <algorithm>
 #include <type_traits>

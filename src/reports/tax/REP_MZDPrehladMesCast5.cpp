@@ -1,7 +1,7 @@
 #include "reports/tax/REP_MZDPrehladMesCast5.h"
 
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <algorithm>
 

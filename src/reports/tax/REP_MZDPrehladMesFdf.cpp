@@ -1,9 +1,9 @@
 #include "reports/tax/REP_MZDPrehladMesFdf.h"
 
 #include "reports/tax/REP_MZDPrehladMesXml.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 
 namespace {
 

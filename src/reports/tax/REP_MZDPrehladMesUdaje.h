@@ -1,7 +1,7 @@
 #pragma once
 #include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Params.h"
-#include "system/data/SYS_Result.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Params.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <algorithm>
 

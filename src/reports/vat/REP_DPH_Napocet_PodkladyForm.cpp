@@ -1,11 +1,11 @@
 #include "reports/vat/REP_DPH_Napocet_PodkladyForm.h"
 
 #include "reports/vat/REP_VolbyDPH.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -2,8 +2,8 @@
 
 #include "reports/vat/REP_DPH_Priznanie.h"
 #include "reports/vat/REP_SuhrnnyXml.h"
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/text/SYS_Format.h"
 
 namespace {
 

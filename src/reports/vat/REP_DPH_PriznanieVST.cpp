@@ -1,6 +1,6 @@
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QCheckBox>

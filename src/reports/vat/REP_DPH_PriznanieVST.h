@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/vat/REP_DPH_PopisVST.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "reports/vat/REP_PodkladyDPHBase.h"
 
 #include "reports/vat/REP_VolbyDPH.h"
-#include "system/core/SYS_TextRoutines.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"

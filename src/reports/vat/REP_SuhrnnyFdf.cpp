@@ -2,7 +2,7 @@
 
 #include "reports/vat/REP_SuhrnnyUdaje.h"
 #include "reports/vat/REP_SuhrnnyXml.h"
-#include "system/core/SYS_FdfSubor.h"
+#include "system/core/files/SYS_FdfSubor.h"
 
 namespace {
 

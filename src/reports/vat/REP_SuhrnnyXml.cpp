@@ -1,7 +1,7 @@
 #include "reports/vat/REP_SuhrnnyXml.h"
 
 #include "reports/vat/REP_SuhrnnyUdaje.h"
-#include "system/core/SYS_XmlRiadky.h"
+#include "system/core/files/SYS_XmlRiadky.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "system/report/SYS_DocxWriter.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_DocumentPage.h"
 #include "system/report/SYS_ReportPainter.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "system/report/SYS_PreparedReport.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/report/SYS_ReportPainter.h"
 #include "system/report/SYS_SheetSize.h"

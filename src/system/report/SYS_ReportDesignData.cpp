@@ -1,6 +1,6 @@
 #include "system/report/SYS_ReportDesignData.h"
 
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportExpression.h"
 

@@ -1,7 +1,7 @@
 #include "system/report/SYS_ReportEngine.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportAggregate.h"
 #include "system/report/SYS_ReportPainter.h"

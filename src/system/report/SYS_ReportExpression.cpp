@@ -1,7 +1,7 @@
 #include "system/report/SYS_ReportExpression.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Field.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_Field.h"
 #include "system/report/SYS_ReportAggregate.h"
 #include "system/report/SYS_ReportFunctions.h"
 #include "system/report/SYS_ReportScope.h"

@@ -1,6 +1,6 @@
 #include "system/report/SYS_ReportFunctions.h"
 
-#include "system/core/SYS_Format.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_ReportValue.h"
 
 TSYS_ReportFunctions& TSYS_ReportFunctions::Instance() {

@@ -1,6 +1,6 @@
 #include "system/report/SYS_ReportPainter.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

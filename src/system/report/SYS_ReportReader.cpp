@@ -1,8 +1,8 @@
 #include "system/report/SYS_ReportReader.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_FileRoutines.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_Report.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "system/report/SYS_ReportValue.h"
 
-#include "system/core/SYS_Format.h"
+#include "system/core/text/SYS_Format.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Params.h" // the Currency metatype
+#include "system/data/connection/SYS_Params.h" // the Currency metatype
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "system/report/SYS_ReportWriter.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_Report.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "system/shell/SYS_AboutForm.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "system/shell/SYS_HladajForm.h"
 
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QCloseEvent>

@@ -1,16 +1,16 @@
 #include "system/shell/SYS_Klient.h"
 
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlLibrary.h"
-#include "system/data/SYS_SqlText.h"
-#include "system/data/SYS_Zalohovanie.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
+#include "system/data/connection/SYS_SqlText.h"
+#include "system/data/client_database/SYS_Zalohovanie.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "system/data/SYS_ClientDatabase.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
 
 // A new client of the workstation: its name in the client list, its database and
 // how that database is made.

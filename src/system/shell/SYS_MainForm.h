@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_MainNotify.h"
+#include "system/core/runtime/SYS_MainNotify.h"
 #include "system/shell/SYS_Klient.h"
 
 #include <QMainWindow>

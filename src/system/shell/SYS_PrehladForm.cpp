@@ -1,9 +1,9 @@
 #include "system/shell/SYS_PrehladForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/functions/MenuBar.h"
 #include "system/ui/functions/SYS_NastavUzivMenuForm.h"

@@ -1,6 +1,6 @@
 #include "system/shell/SYS_StartForm.h"
 
-#include "system/core/SYS_StartUp.h"
+#include "system/core/config/SYS_StartUp.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QApplication>

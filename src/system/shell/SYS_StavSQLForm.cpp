@@ -1,12 +1,12 @@
 #include "system/shell/SYS_StavSQLForm.h"
 
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Process.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/files/SYS_Process.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "system/shell/SYS_Unit.h"
 
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MzdyConst.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_MzdyConst.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/dialogs/SYS_AuditLogForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -1,14 +1,14 @@
 #include "system/shell/WIZ_KlientForm.h"
 
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/core/SYS_Verzia.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlLibrary.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/core/config/SYS_Verzia.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
 #include "system/shell/SYS_Klient.h"
 
 #include <QButtonGroup>

@@ -6,9 +6,9 @@
 #include "support/ClientSession.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_PonukaZalohy.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_PonukaZalohy.h"
 #include "system/shell/SYS_NastaveniaForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 

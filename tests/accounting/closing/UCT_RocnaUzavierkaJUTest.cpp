@@ -5,7 +5,7 @@
 #include "support/RokNotify.h"
 #include "support/SecondSession.h"
 #include "support/Klavesnica.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

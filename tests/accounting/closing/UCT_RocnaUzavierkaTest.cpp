@@ -7,8 +7,8 @@
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QThread>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "ClosingFixture.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Connection.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <gtest/gtest.h>
 

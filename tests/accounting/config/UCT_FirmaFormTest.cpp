@@ -1,7 +1,7 @@
 #include "accounting/config/UCT_FirmaForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_DBImage.h"
 

@@ -1,7 +1,7 @@
 #include "accounting/config/UCT_KonfIneForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 

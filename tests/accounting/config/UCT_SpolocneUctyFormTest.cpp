@@ -3,7 +3,7 @@
 #include "accounting/ledger/UCT_OtvorenieRoka.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>

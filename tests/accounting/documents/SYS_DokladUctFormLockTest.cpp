@@ -3,7 +3,7 @@
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
 #include "support/SecondSession.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QLabel>

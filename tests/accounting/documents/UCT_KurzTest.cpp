@@ -5,9 +5,9 @@
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
 #include "support/TestHttpsServer.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
 #include <QLabel>

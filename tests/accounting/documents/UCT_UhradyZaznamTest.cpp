@@ -4,8 +4,8 @@
 #include "accounting/documents/UctDokladClient.h"
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -3,8 +3,8 @@
 #include "support/SuborTestu.h"
 #include "support/SecondSession.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "accounting/documents/ZalohyClient.h"
 #include "support/QStringPrint.h"
 #include "support/SMP_UctDokladForm.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "accounting/documents/VymenaClient.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

@@ -5,9 +5,9 @@
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ClientDatabase.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 #include "accounting/ledger/UCT_PrevzatiePohybov.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <memory>
 

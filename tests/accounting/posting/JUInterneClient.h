@@ -1,8 +1,8 @@
 #pragma once
 #include "accounting/posting/UCT_JUInterneZaznam.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Field.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Field.h"
 #include "vat/VatClient.h"
 
 #include <QDate>

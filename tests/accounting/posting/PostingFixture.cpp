@@ -1,7 +1,7 @@
 #include "accounting/posting/PostingFixture.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include "support/ClientSession.h"
 #include "support/FunctionLog.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDate>

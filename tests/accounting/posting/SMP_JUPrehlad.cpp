@@ -1,10 +1,10 @@
 #include "accounting/posting/SMP_JUPrehlad.h"
 
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_JUDennik.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_JUDennik.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 void TSMP_JUPrehlad::Install(TSYS_Connection& owner) {
   owner.ExecScript(QStringLiteral(

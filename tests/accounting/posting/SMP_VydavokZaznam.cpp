@@ -2,7 +2,7 @@
 
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 
 // Each line from the header's account to the line's, on the document's date.
 static QList<TUctRiadok> UctujVydavok(TSYS_DataSet& h, TSYS_DataSet& p) {

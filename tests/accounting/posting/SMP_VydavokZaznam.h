@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 // The sample document kind of the tests (class and folder 9400): an expense paid
 // from one account. The header holds the date (the working date when new), the

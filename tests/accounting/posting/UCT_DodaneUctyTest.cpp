@@ -1,5 +1,5 @@
 #include "accounting/posting/PostingFixture.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "accounting/rules/UCT_UctovnePravidlo.h"
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 #include "system/shell/SYS_PrehladForm.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_DokladZaznam.h"
+#include "system/data/records/SYS_DokladZaznam.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_EditorPola.h"
 #include "vat/VatClient.h"
 

@@ -5,7 +5,7 @@
 #include "support/JednoducheUctovnictvo.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDir>

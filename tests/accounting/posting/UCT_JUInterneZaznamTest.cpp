@@ -3,7 +3,7 @@
 #include "accounting/posting/UCT_JUInterneZaznam.h"
 
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDir>

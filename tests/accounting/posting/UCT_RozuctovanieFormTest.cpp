@@ -1,7 +1,7 @@
 #include "accounting/posting/PostingFixture.h"
 #include "accounting/posting/UCT_RozuctovanieForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 

@@ -3,8 +3,8 @@
 
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

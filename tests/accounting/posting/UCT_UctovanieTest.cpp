@@ -1,6 +1,6 @@
 #include "accounting/posting/PostingFixture.h"
 
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include "support/QStringPrint.h"
 

@@ -6,7 +6,7 @@
 #include "support/CreatedWidgets.h"
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QLabel>

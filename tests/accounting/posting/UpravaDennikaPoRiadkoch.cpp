@@ -1,8 +1,8 @@
 #include "accounting/posting/UpravaDennikaPoRiadkoch.h"
 
 #include "accounting/posting/UCT_UpravaDennika.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <algorithm>
 

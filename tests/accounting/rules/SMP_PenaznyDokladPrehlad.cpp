@@ -2,10 +2,10 @@
 
 #include "accounting/rules/UCT_UctovanieRiadku.h"
 #include "accounting/rules/UCT_UctovnePravidlo.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 void TSMP_PenaznyDokladPrehlad::Install(TSYS_Connection& owner) {
   owner.ExecScript(QStringLiteral(

@@ -2,7 +2,7 @@
 
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "support/ClientSession.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include <gtest/gtest.h>
 
 namespace {

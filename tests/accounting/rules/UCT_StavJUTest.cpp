@@ -1,7 +1,7 @@
 #include "accounting/rules/UCT_StavJU.h"
 
 #include "support/JUZavierkaFixture.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <gtest/gtest.h>
 

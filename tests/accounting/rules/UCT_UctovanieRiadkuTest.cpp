@@ -4,9 +4,9 @@
 #include "accounting/rules/UCT_UctovanieRiadku.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "accounting/rules/UCT_VypocetDPH.h"
 
 #include "support/ClientSession.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include <gtest/gtest.h>
 
 namespace {

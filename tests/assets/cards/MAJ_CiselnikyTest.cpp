@@ -2,8 +2,8 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QApplication>

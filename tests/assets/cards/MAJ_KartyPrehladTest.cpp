@@ -5,7 +5,7 @@
 #include "support/FunctionLog.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 

@@ -3,8 +3,8 @@
 
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QDate>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QAction>

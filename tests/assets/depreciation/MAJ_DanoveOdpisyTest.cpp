@@ -6,7 +6,7 @@
 #include "support/FunctionLog.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QRadioButton>

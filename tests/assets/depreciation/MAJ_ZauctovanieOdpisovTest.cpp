@@ -5,7 +5,7 @@
 #include "support/FunctionLog.h"
 #include "support/JednoducheUctovnictvo.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <chrono>

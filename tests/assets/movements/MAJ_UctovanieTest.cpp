@@ -3,8 +3,8 @@
 #include "support/JednoducheUctovnictvo.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

@@ -1,8 +1,8 @@
 #include "support/TestClientDatabase.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_SqlLibrary.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "support/ClientSession.h"
 #include "support/CreatedWidgets.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "codelists/lists/CIS_TextyForm.h"
 #include "support/ClientSession.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"

@@ -1,5 +1,5 @@
 #include "codelists/money/MoneyClient.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 #include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/TestHttpsServer.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QDir>

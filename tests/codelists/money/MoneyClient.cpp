@@ -1,6 +1,6 @@
 #include "codelists/money/MoneyClient.h"
 
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "codelists/partners/CIS_ObparForm.h"
 #include "codelists/partners/CIS_ObparPrehlad.h"
 #include "support/OverviewWindow.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"

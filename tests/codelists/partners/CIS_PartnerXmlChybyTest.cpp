@@ -4,7 +4,7 @@
 #include "codelists/partners/CIS_ZoznamDPHKontrola.h"
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QDir>
 #include <QFile>

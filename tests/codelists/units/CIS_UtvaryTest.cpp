@@ -2,7 +2,7 @@
 #include "codelists/units/CIS_UtvarForm.h"
 #include "support/ClientSession.h"
 #include "support/OverviewWindow.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_DokladForm.h"

@@ -10,12 +10,12 @@
 #include "support/QStringPrint.h"
 #include "support/TestLogin.h"
 #include "support/TestServer.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ClientDatabase.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_SqlLibrary.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 
 #include <QCheckBox>

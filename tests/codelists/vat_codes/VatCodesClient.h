@@ -2,7 +2,7 @@
 #include "codelists/vat_codes/CIS_KodyDPHForm.h"
 #include "support/ClientSession.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <gtest/gtest.h>
 

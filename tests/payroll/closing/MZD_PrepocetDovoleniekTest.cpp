@@ -8,7 +8,7 @@
 #include "support/ModalWindow.h"
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

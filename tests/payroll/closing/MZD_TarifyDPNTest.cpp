@@ -5,7 +5,7 @@
 #include "support/FunkciaOkna.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QLabel>
 #include <QPushButton>

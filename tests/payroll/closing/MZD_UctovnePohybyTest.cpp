@@ -4,9 +4,9 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QCheckBox>

@@ -11,10 +11,10 @@
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <QPushButton>
 #include <QTest>

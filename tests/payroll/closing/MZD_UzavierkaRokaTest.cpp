@@ -6,10 +6,10 @@
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_PonukaZalohy.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_PonukaZalohy.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QPushButton>
 #include <QTest>

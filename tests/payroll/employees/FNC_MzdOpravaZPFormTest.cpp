@@ -8,7 +8,7 @@
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_Zaznam.h"
 
 #include <QCheckBox>
 #include <QComboBox>

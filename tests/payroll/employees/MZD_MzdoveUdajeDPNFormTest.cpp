@@ -8,7 +8,7 @@
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 

@@ -8,7 +8,7 @@
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/data/SYS_ListSql.h"
+#include "system/data/navigation/SYS_ListSql.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_MzdyRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "support/TestVerzia.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

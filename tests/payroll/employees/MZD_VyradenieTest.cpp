@@ -8,9 +8,9 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QDir>

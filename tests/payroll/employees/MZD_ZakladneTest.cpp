@@ -2,8 +2,8 @@
 #include "payroll/employees/MZD_ZakladnePrehlad.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QApplication>

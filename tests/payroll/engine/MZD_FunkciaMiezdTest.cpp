@@ -4,8 +4,8 @@
 #include "support/QStringPrint.h"
 #include "support/SecondSession.h"
 #include "support/StavKlientaNotify.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

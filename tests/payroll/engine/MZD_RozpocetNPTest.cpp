@@ -4,7 +4,7 @@
 #include "support/ClientSession.h"
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "support/ClientSession.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QAction>
 #include <QLabel>

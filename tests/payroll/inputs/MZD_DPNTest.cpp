@@ -6,8 +6,8 @@
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QCheckBox>

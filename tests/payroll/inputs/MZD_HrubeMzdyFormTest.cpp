@@ -3,7 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyPrijmy.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
 

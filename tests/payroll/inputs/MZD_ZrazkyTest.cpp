@@ -6,7 +6,7 @@
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyZrazky.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QDir>

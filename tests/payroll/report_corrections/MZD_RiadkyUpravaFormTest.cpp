@@ -6,7 +6,7 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 

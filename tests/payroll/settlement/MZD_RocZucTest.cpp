@@ -2,8 +2,8 @@
 #include "support/ClientSession.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

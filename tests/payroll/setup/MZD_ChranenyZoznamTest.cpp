@@ -1,6 +1,6 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

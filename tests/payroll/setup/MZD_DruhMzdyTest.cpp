@@ -1,7 +1,7 @@
 #include "money/HlavneOkno.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_SubjektForm.h"

@@ -5,8 +5,8 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_MzdyKalendar.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/payroll/SYS_MzdyKalendar.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 

@@ -3,7 +3,7 @@
 #include "support/KatalogKlienta.h"
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
-#include "system/data/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

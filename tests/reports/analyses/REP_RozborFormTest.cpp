@@ -2,8 +2,8 @@
 #include "reports/analyses/RozborKlient.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -1,8 +1,8 @@
 #include "reports/books/JUKnihyKlient.h"
 
 #include "support/SourceDir.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "support/ClientSession.h"
 #include "support/KatalogKlienta.h"
 #include "support/TestVerzia.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <gtest/gtest.h>
 

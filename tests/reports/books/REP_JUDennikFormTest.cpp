@@ -5,7 +5,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "reports/books/REP_JUInterneDokladyForm.h"
 
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDir>
 #include <QRadioButton>

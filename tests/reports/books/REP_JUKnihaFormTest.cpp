@@ -3,8 +3,8 @@
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_SessionRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/session/SYS_SessionRoutines.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/core/SYS_Registry.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/config/SYS_Registry.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -8,7 +8,7 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>

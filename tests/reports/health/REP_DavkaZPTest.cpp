@@ -2,7 +2,7 @@
 #include "reports/health/REP_DavkaZP.h"
 #include "support/QStringPrint.h"
 #include "support/SuborTestu.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

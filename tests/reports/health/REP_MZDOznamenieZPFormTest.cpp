@@ -5,7 +5,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_DBEditors.h"

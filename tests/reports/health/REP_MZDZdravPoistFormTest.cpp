@@ -3,7 +3,7 @@
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QComboBox>
 #include <QFile>

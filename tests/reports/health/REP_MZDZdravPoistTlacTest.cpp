@@ -3,7 +3,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportPage.h"

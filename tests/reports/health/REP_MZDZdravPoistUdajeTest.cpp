@@ -1,8 +1,8 @@
 #include "ZdravKlient.h"
 #include "reports/health/REP_MZDZdravPoistUdaje.h"
 #include "support/QStringPrint.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Result.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <gtest/gtest.h>
 

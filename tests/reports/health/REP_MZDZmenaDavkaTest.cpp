@@ -6,10 +6,10 @@
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Kodovanie.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/text/SYS_Kodovanie.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QAction>

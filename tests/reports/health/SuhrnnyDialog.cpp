@@ -3,7 +3,7 @@
 #include "support/ModalWindow.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/core/SYS_Hodiny.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ZdravKlient.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QComboBox>
 #include <QDir>

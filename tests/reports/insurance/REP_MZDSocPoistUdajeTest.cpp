@@ -1,8 +1,8 @@
 #include "SocPoistKlient.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <gtest/gtest.h>
 

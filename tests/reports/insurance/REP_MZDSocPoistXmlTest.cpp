@@ -3,7 +3,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SuborTestu.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "SocPoistKlient.h"
 
 #include "support/SourceDir.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QDir>
 #include <QFile>

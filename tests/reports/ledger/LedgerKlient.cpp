@@ -2,8 +2,8 @@
 
 #include "support/SourceDir.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/REP_ParamForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -2,7 +2,7 @@
 #include "reports/ledger/REP_DennikForm.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

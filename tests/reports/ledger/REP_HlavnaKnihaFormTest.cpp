@@ -2,7 +2,7 @@
 #include "reports/ledger/REP_HlavnaKnihaForm.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 #include "system/ui/report/SYS_ReportPreview.h"

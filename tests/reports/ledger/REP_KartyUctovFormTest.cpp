@@ -3,7 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_ReportBand.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -1,7 +1,7 @@
 #include "reports/letters/ListyKlient.h"
 
 #include "support/SourceDir.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QDir>

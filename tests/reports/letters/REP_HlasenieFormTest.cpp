@@ -4,7 +4,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "reports/letters/REP_ObalkaForm.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_ExportRoutines.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/text/SYS_ExportRoutines.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>

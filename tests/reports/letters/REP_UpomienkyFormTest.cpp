@@ -6,7 +6,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/ui/overview/WLookupEdit.h"
 
 #include <QCheckBox>

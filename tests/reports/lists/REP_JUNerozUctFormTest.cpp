@@ -4,7 +4,7 @@
 #include "support/ReportTools.h"
 #include "support/TempHome.h"
 #include "support/SourceDir.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/TestUcet.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -2,7 +2,7 @@
 #include "money/UCT_BankaZaznam.h"
 #include "reports/money/REP_BankVypForm.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_NumberRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
 #include "system/ui/report/SYS_ReportForm.h"

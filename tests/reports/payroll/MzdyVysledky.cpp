@@ -1,6 +1,6 @@
 #include "reports/payroll/MzdyVysledky.h"
 
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }

@@ -4,7 +4,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/report/SYS_UnivZostForm.h"
 

@@ -3,7 +3,7 @@
 #include "reports/payroll/REP_MZDMzdovyListForm.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_Query.h"
+#include "system/data/datasets/SYS_Query.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

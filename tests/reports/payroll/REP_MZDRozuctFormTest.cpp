@@ -9,8 +9,8 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>

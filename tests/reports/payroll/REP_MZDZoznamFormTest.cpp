@@ -5,8 +5,8 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_Params.h"
 #include "system/report/SYS_Report.h"
 
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "reports/statements/REP_RiadkyVykazu.h"
 #include "reports/statements/VykazKlient.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
 

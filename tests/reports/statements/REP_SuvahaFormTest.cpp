@@ -4,8 +4,8 @@
 #include "support/AcroForm.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "reports/statements/VykazDialog.h"
 
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reports/statements/VykazKlient.h"
 
 #include "support/TestUcet.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 TVykazKlient::TVykazKlient(int n) : nRok(n) {
   s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (%1, 'N');"

@@ -1,6 +1,6 @@
 #include "reports/tax/HlasenieKlient.h"
 
-#include "system/data/SYS_Params.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

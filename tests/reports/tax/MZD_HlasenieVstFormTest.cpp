@@ -5,7 +5,7 @@
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QLabel>

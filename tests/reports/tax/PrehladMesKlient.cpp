@@ -1,8 +1,8 @@
 #include "reports/tax/PrehladMesKlient.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_Kodovanie.h"
-#include "system/data/SYS_Field.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/text/SYS_Kodovanie.h"
+#include "system/data/datasets/SYS_Field.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 

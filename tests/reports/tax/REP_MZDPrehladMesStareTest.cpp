@@ -9,8 +9,8 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SuborTestu.h"
-#include "system/core/SYS_FdfSubor.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_FdfSubor.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 

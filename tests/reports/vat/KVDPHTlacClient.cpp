@@ -2,9 +2,9 @@
 
 #include "support/SourceDir.h"
 #include "support/VlozRiadok.h"
-#include "system/core/Currency.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reports/vat/PriznanieDialog.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
 
 #include <QComboBox>
 #include <QDir>

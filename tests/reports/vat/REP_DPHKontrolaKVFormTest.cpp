@@ -2,8 +2,8 @@
 #include "reports/vat/REP_DPHKontrolaKVForm.h"
 
 #include "support/ReportTools.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/report/SYS_ReportForm.h"

@@ -4,7 +4,7 @@
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/report/SYS_ReportForm.h"
 

@@ -7,8 +7,8 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
-#include "system/core/SYS_XmlRiadky.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/files/SYS_XmlRiadky.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "support/SourceDir.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_Report.h"
 
 #include <QDir>

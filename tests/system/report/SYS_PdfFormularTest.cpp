@@ -1,6 +1,6 @@
 #include "support/AcroForm.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_PdfFormular.h"
 
 #include <QFile>

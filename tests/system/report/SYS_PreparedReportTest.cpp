@@ -1,6 +1,6 @@
 #include "support/PartnerList.h"
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_PreparedReport.h"
 
 #include <QFile>

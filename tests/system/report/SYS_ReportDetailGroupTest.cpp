@@ -1,6 +1,6 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 

@@ -1,8 +1,8 @@
 #include "support/PartnerList.h"
 #include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportExport.h"
 

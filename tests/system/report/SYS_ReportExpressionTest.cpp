@@ -1,5 +1,5 @@
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportFunctions.h"

@@ -1,6 +1,6 @@
 #include "support/ReportTools.h"
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 

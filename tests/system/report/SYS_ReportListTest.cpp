@@ -2,9 +2,9 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/TestDatabase.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_Report.h"
 

@@ -1,5 +1,5 @@
 #include "support/OverviewWindow.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_InfoForm.h"
 #include "system/shell/SYS_PrehladForm.h"
 

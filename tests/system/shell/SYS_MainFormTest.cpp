@@ -5,9 +5,9 @@
 #include "support/TempHome.h"
 #include "support/TestClientDatabase.h"
 #include "support/TestLogin.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/shell/WIZ_KlientForm.h"
 

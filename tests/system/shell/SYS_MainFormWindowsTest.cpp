@@ -1,6 +1,6 @@
 #include "support/OverviewWindow.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_PrehladForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 #include "system/ui/overview/SYS_Grid.h"

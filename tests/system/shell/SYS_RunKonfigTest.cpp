@@ -2,7 +2,7 @@
 #include "support/SMP_KonfigForm.h"
 #include "support/SampleModule.h"
 #include "support/ModalWindow.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_StartUp.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/config/SYS_StartUp.h"
 #include "system/shell/SYS_StartForm.h"
 
 #include <QFile>

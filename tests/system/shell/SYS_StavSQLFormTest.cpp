@@ -2,9 +2,9 @@
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/shell/SYS_StavSQLForm.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "support/ScriptedPrompter.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_MzdyConst.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_MzdyConst.h"
 #include "system/shell/SYS_Unit.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "system/core/iban/SYS_IBANRoutines.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_TextRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/iban/TIBAN.h"
 
 namespace {

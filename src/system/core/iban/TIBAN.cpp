@@ -1,6 +1,6 @@
 #include "system/core/iban/TIBAN.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 namespace {
 

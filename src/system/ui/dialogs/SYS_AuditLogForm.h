@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_Query.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/datasets/SYS_Query.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/functions/FNC_ParamForm.h"

@@ -1,7 +1,7 @@
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/dialogs/SYS_UpravaZlozkyForm.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_Navigation.h"
+#include "system/data/navigation/SYS_Navigation.h"
 
 #include <QTreeWidget>
 #include <QWidget>

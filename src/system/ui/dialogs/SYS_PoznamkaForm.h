@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_Config.h"
+#include "system/core/config/SYS_Config.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QRect>

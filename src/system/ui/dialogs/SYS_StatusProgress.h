@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_ProgressPanel.h"
+#include "system/core/runtime/SYS_ProgressPanel.h"
 
 #include <QPointer>
 #include <QStatusBar>

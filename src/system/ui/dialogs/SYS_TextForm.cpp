@@ -1,9 +1,9 @@
 #include "system/ui/dialogs/SYS_TextForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

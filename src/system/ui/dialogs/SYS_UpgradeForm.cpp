@@ -1,6 +1,6 @@
 #include "system/ui/dialogs/SYS_UpgradeForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_Update.h"
+#include "system/core/config/SYS_Update.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
-#include "system/core/SYS_Format.h"
+#include "system/core/text/SYS_Format.h"
 
 #include <QRegularExpression>
 #include <QValidator>

@@ -1,10 +1,10 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Format.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/editors/SYS_DatePopup.h"
 #include "system/ui/editors/SYS_IbanEdit.h"
 

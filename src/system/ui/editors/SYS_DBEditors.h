@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "system/ui/editors/SYS_DBImage.h"
 
-#include "system/data/SYS_Field.h"
+#include "system/data/datasets/SYS_Field.h"
 
 #include <QBuffer>
 #include <QImageReader>

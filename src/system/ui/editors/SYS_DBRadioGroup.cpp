@@ -1,6 +1,6 @@
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 
-#include "system/data/SYS_Field.h"
+#include "system/data/datasets/SYS_Field.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #include "system/ui/editors/SYS_FieldLink.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/datasets/SYS_DataSet.h"
 
 #include <QObject>
 #include <QPointer>

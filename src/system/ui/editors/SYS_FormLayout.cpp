@@ -4,7 +4,7 @@
 #include "system/ui/editors/SYS_DBImage.h"
 #include "system/ui/editors/SYS_DBRadioGroup.h"
 #include "system/ui/editors/SYS_PonukaKodov.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

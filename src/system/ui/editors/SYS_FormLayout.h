@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_DBEditors.h" // the editors Do hands back
 
 #include <QList>

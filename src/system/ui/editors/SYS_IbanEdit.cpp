@@ -1,7 +1,7 @@
 #include "system/ui/editors/SYS_IbanEdit.h"
 
 #include "system/core/iban/SYS_IBANRoutines.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 namespace {

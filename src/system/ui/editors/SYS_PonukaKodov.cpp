@@ -1,6 +1,6 @@
 #include "system/ui/editors/SYS_PonukaKodov.h"
 
-#include "system/core/SYS_ComboBoxStyle.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QAction>

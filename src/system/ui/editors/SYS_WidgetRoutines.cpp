@@ -1,8 +1,8 @@
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
-#include "system/core/SYS_DateRoutines.h"
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QCheckBox>
 #include <QComboBox>

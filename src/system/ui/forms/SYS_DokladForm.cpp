@@ -1,11 +1,11 @@
 #include "system/ui/forms/SYS_DokladForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_CopyFields.h"
-#include "system/data/SYS_PrehladKonfig.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/datasets/SYS_CopyFields.h"
+#include "system/data/navigation/SYS_PrehladKonfig.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 

@@ -1,8 +1,8 @@
 #include "system/ui/forms/SYS_KonfigForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_EditorPola.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_RokZaznam.h"
-#include "system/data/SYS_ZaznamPohlad.h"
+#include "system/core/runtime/SYS_ClassRegistry.h"
+#include "system/data/records/SYS_RokZaznam.h"
+#include "system/data/records/SYS_ZaznamPohlad.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "system/ui/forms/SYS_RiadkyForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/forms/SYS_EditorPola.h"
 #include "system/ui/overview/SYS_Grid.h"

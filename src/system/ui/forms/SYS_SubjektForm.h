@@ -1,7 +1,7 @@
 #pragma once
-#include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_ClassRegistry.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/forms/SYS_SubjektFunkcie.h"
 #include "system/ui/forms/SYS_SubjektTabs.h"

@@ -1,8 +1,8 @@
 #include "system/ui/forms/SYS_SubjektFunkcie.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_RecordRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/forms/SYS_SpravaDokumentov.h"

@@ -1,8 +1,8 @@
 #include "system/ui/forms/SYS_SubjektTabs.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/forms/SYS_VyberZloziekForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"

@@ -1,7 +1,7 @@
 #include "system/ui/forms/SYS_SubjektWindow.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <QAction>

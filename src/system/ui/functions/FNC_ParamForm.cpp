@@ -1,6 +1,6 @@
 #include "system/ui/functions/FNC_ParamForm.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 
 #include <QHBoxLayout>

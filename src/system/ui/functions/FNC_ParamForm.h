@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_ClassRegistry.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QList>

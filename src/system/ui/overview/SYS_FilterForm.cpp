@@ -1,10 +1,10 @@
 #include "system/ui/overview/SYS_FilterForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Query.h"
-#include "system/data/SYS_SqlText.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/datasets/SYS_Query.h"
+#include "system/data/connection/SYS_SqlText.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "system/ui/overview/SYS_Grid.h"
 
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_GridFooter.h"
 #include "system/ui/overview/SYS_GridGroupBox.h"
 #include "system/ui/overview/SYS_GridHeader.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/core/SYS_GridTypes.h"
+#include "system/core/text/SYS_GridTypes.h"
 #include "system/ui/overview/SYS_GridModel.h"
 
 #include <QFrame>

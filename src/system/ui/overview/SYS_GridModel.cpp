@@ -1,8 +1,8 @@
 #include "system/ui/overview/SYS_GridModel.h"
 
-#include "system/core/SYS_Format.h"
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Params.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/connection/SYS_Params.h"
 
 #include <QBrush>
 #include <QCollator>

@@ -1,6 +1,6 @@
 #pragma once
-#include "system/core/SYS_GridTypes.h"
-#include "system/data/SYS_DataSetObserver.h"
+#include "system/core/text/SYS_GridTypes.h"
+#include "system/data/datasets/SYS_DataSetObserver.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
-#include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_Connection.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/runtime/SYS_ClassRegistry.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 #include "system/ui/overview/SYS_Grid.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/SYS_DataSetObserver.h"
+#include "system/data/datasets/SYS_DataSetObserver.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
-#include "system/core/Currency.h"
-#include "system/core/SYS_ClassRegistry.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/core/runtime/SYS_ClassRegistry.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/report/SYS_FormularStrana.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/report/SYS_ReportDialog.h"

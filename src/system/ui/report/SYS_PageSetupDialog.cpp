@@ -1,7 +1,7 @@
 #include "system/ui/report/SYS_PageSetupDialog.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/report/SYS_SheetSize.h"
 

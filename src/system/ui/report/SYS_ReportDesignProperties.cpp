@@ -1,6 +1,6 @@
 #include "system/ui/report/SYS_ReportDesignProperties.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_Report.h"
 
 #include <QPageSize>

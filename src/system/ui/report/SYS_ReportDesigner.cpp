@@ -1,8 +1,8 @@
 #include "system/ui/report/SYS_ReportDesigner.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportDesignData.h"
 #include "system/report/SYS_ReportWriter.h"

@@ -1,7 +1,7 @@
 #include "system/ui/report/SYS_ReportPreview.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Prompter.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/report/SYS_ReportPageView.h"
 
 #include <QComboBox>

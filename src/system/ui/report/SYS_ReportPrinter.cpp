@@ -1,6 +1,6 @@
 #include "system/ui/report/SYS_ReportPrinter.h"
 
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportPainter.h"
 

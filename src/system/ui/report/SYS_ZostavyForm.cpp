@@ -1,9 +1,9 @@
 #include "system/ui/report/SYS_ZostavyForm.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_WaitCursor.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/report/SYS_Printer.h"

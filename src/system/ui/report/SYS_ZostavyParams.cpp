@@ -1,8 +1,8 @@
 #include "system/ui/report/SYS_ZostavyParams.h"
 
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_NumberRoutines.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/report/REP_ParamForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 

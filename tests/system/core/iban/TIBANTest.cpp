@@ -1,5 +1,5 @@
 #include "support/QStringPrint.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/core/iban/TIBAN.h"
 
 #include <gtest/gtest.h>

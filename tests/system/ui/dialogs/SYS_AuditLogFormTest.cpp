@@ -1,7 +1,7 @@
 #include "support/ModalWindow.h"
 #include "support/ScriptedPrompter.h"
-#include "system/core/SYS_AuditLog.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/dialogs/SYS_AuditLogForm.h"
 
 #include <QDir>

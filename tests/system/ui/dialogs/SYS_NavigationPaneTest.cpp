@@ -1,5 +1,5 @@
 #include "support/ClientSession.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "support/ModalWindow.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 #include "system/ui/dialogs/SYS_UpravaZlozkyForm.h"

@@ -1,4 +1,4 @@
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/dialogs/SYS_StatusProgress.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
 #include "support/TestHttpsServer.h"
-#include "system/core/IniFile.h"
-#include "system/core/SYS_Config.h"
-#include "system/core/SYS_Global.h"
-#include "system/core/SYS_Process.h"
-#include "system/core/SYS_Update.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/files/SYS_Process.h"
+#include "system/core/config/SYS_Update.h"
 #include "system/ui/dialogs/SYS_UpgradeForm.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 

@@ -2,9 +2,9 @@
 #include "support/ClientSession.h"
 #include "support/SMP_PartnerForm.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "system/ui/forms/DokladClient.h"
 #include "support/SecondSession.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 
 #include <QThread>
 #include <atomic>

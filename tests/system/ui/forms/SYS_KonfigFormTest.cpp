@@ -2,8 +2,8 @@
 #include "support/SMP_KonfigForm.h"
 #include "support/SampleModule.h"
 #include "support/SecondSession.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 
 #include <QApplication>

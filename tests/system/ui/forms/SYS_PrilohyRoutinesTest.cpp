@@ -1,5 +1,5 @@
 #include "support/AttachmentsFixture.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "support/ScriptedPrompter.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"

@@ -1,5 +1,5 @@
 #include "support/AttachmentsFixture.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "support/ModalWindow.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/forms/SYS_SpravaDokumentovNovy.h"

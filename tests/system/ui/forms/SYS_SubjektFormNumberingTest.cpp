@@ -1,6 +1,6 @@
 #include "system/ui/forms/PartnerClient.h"
 #include "support/SecondSession.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 

@@ -1,8 +1,8 @@
 #include "system/ui/forms/PartnerClient.h"
 #include "support/SampleOverviews.h"
 #include "support/SecondSession.h"
-#include "system/core/Currency.h"
-#include "system/data/SYS_ConnectionForm.h"
+#include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 

@@ -1,5 +1,5 @@
 #include "support/ClientSession.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "system/ui/functions/FunctionFixture.h"
 
 #include "support/SampleModule.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QPushButton>

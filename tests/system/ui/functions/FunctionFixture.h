@@ -1,6 +1,6 @@
 #pragma once
 #include "support/ClientSession.h"
-#include "system/core/Currency.h"
+#include "system/core/numbers_dates/Currency.h"
 #include "support/FunctionLog.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 

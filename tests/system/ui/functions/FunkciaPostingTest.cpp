@@ -1,8 +1,8 @@
 #include "support/SampleModule.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_Uctovanie.h"
-#include "system/data/SYS_UctovanieDavka.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/records/SYS_Uctovanie.h"
+#include "system/data/records/SYS_UctovanieDavka.h"
 #include "system/ui/functions/FunctionFixture.h"
 
 #include <QScopedValueRollback>

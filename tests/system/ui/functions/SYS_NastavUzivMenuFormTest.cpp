@@ -1,5 +1,5 @@
 #include "support/ClientSession.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/functions/SYS_NastavUzivMenuForm.h"
 
 #include <QListWidget>

@@ -1,5 +1,5 @@
 #include "support/ClientSession.h"
-#include "system/core/SYS_Error.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "support/ModalWindow.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 

@@ -1,4 +1,4 @@
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>

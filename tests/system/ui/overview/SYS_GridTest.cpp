@@ -1,5 +1,5 @@
-#include "system/data/SYS_DataSet.h"
-#include "system/data/SYS_Params.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/connection/SYS_Params.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "OperationsFixture.h"
 
 #include "support/SMP_PartnerForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "support/ModalWindow.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/forms/SYS_SubjektForm.h"

@@ -2,9 +2,9 @@
 
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
-#include "system/core/SYS_ComboBoxStyle.h"
-#include "system/data/SYS_ListSql.h"
-#include "system/data/SYS_ZaznamPopis.h"
+#include "system/core/text/SYS_ComboBoxStyle.h"
+#include "system/data/navigation/SYS_ListSql.h"
+#include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "OperationsFixture.h"
 
-#include "system/core/SYS_Global.h"
-#include "system/data/SYS_ConnectionForm.h"
-#include "system/data/SYS_Zaznam.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QTreeView>

@@ -1,5 +1,5 @@
 #include "support/ScriptedPrompter.h"
-#include "system/data/SYS_DataSet.h"
+#include "system/data/datasets/SYS_DataSet.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/WLookupEdit.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/SampleModule.h"
 #include "support/SampleReportForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "support/ModalWindow.h"
 
 TLauncherFixture::TLauncherFixture()

@@ -1,9 +1,9 @@
 #include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_EDane.h"
-#include "system/core/SYS_Error.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "support/PartnerList.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Format.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/report/SYS_ReportDesignData.h"
 #include "system/report/SYS_ReportWriter.h"

@@ -1,7 +1,7 @@
 #include "support/ReportTools.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
-#include "system/core/SYS_Registry.h"
+#include "system/core/config/SYS_Registry.h"
 #include "system/report/SYS_PreparedReport.h"
 #include "system/ui/report/SYS_ReportForm.h"
 #include "system/ui/report/SYS_ReportPreview.h"

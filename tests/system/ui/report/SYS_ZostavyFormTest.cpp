@@ -1,7 +1,7 @@
 #include "support/SampleModule.h"
 #include "support/SampleOverviews.h"
 #include "support/SampleReportForm.h"
-#include "system/core/SYS_Global.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/ui/report/LauncherFixture.h"
 #include "support/ModalWindow.h"
 #include "system/ui/editors/SYS_DBEditors.h"

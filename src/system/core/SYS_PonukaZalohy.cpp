@@ -1,6 +1,0 @@
-#include "system/core/SYS_PonukaZalohy.h"
-
-TSYS_PonukaZalohy& SYS_PonukaZalohy() {
-  static TSYS_PonukaZalohy f = [] {};
-  return f;
-}

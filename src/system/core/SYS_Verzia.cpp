@@ -1,3 +1,0 @@
-#include "system/core/SYS_Verzia.h"
-
-int ProgramVerzia() { return KOLMARX_VERSION; }

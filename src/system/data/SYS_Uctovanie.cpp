@@ -1,6 +1,0 @@
-#include "system/data/SYS_Uctovanie.h"
-
-TSYS_Uctovanie*& SYS_Uctovanie() {
-  static TSYS_Uctovanie* pEngine = nullptr;
-  return pEngine;
-}

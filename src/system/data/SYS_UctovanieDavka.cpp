@@ -1,6 +1,0 @@
-#include "system/data/SYS_UctovanieDavka.h"
-
-#include <utility>
-
-TSYS_UctovanieDavka::TSYS_UctovanieDavka(int nTrieda, QList<int> aSubjekty)
-    : nTrieda(nTrieda), aSubjekty(std::move(aSubjekty)) {}
