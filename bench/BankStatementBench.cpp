@@ -16,7 +16,7 @@
 #include "BenchFigures.h"
 #include "BenchPosting.h"
 #include "BenchTrips.h"
-#include "money/UCT_BankaZaznam.h"
+#include "money/bank/UCT_BankaZaznam.h"
 #include "support/TestUcet.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"

@@ -15,7 +15,7 @@
 #include "BenchPosting.h"
 #include "BenchTrips.h"
 #include "accounting/rules/UCT_StavPenazi.h"
-#include "money/UCT_PokladnaZaznam.h"
+#include "money/cash/UCT_PokladnaZaznam.h"
 #include "support/TestUcet.h"
 #include "system/core/runtime/SYS_AuditLog.h"
 #include "system/core/runtime/SYS_Error.h"

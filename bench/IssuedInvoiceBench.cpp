@@ -13,7 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "support/TestUcet.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"

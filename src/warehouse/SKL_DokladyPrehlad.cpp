@@ -3,7 +3,7 @@
 #include "warehouse/FNC_SklStornoForm.h"
 #include "warehouse/SKL_StornoForm.h"
 
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 
 #include "warehouse/SKL_DokladyZaznam.h"
 #include "warehouse/SKL_SkladRoutines.h"

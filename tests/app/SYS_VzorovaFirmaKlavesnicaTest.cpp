@@ -1,7 +1,7 @@
 #include "app/SYS_VzoroveZaznamy.h"
 
-#include "invoices/UCT_EpohForm.h"
-#include "money/UCT_BankaForm.h"
+#include "invoices/issued/UCT_EpohForm.h"
+#include "money/bank/UCT_BankaForm.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/ReportTools.h"

@@ -1,6 +1,6 @@
 #include "invoices/EZavClient.h"
 
-#include "invoices/UCT_EZavZaznam.h"
+#include "invoices/received/UCT_EZavZaznam.h"
 #include "system/core/runtime/SYS_Global.h"
 
 TEZavClient::TEZavClient(bool bPrvyRok) {

@@ -1,6 +1,6 @@
 #include "invoices/EpohClient.h"
 
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/forms/SYS_BaseForm.h"

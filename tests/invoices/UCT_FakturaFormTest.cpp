@@ -2,9 +2,9 @@
 
 #include "invoices/EZavClient.h"
 #include "invoices/EpohClient.h"
-#include "invoices/UCT_EZavZalForm.h"
-#include "invoices/UCT_EpohIneForm.h"
-#include "invoices/UCT_EpohZalForm.h"
+#include "invoices/advances/UCT_EZavZalForm.h"
+#include "invoices/issued/UCT_EpohIneForm.h"
+#include "invoices/advances/UCT_EpohZalForm.h"
 #include "support/Klavesnica.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 

@@ -1,6 +1,6 @@
 #include "money/AdvanceClient.h"
 
-#include "money/UCT_PreddavokForm.h"
+#include "money/advances/UCT_PreddavokForm.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 

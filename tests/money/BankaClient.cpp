@@ -1,6 +1,6 @@
 #include "money/BankaClient.h"
 
-#include "money/UCT_BankaZaznam.h"
+#include "money/bank/UCT_BankaZaznam.h"
 
 TBankaClient::TBankaClient() : TEpohClient(false) {
   const auto ucet = [this](const char* sRefer, const char* sNazov, int nMena, const char* sTM, const char* sCM) {

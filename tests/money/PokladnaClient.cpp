@@ -1,6 +1,6 @@
 #include "money/PokladnaClient.h"
 
-#include "money/UCT_PokladnaZaznam.h"
+#include "money/cash/UCT_PokladnaZaznam.h"
 
 TPokladnaClient::TPokladnaClient() : TEpohClient(false) {
   const auto pokladna = [this](const char* sRefer, const char* sNazov, int nMena, const char* sTM, const char* sCM) {

@@ -1,13 +1,13 @@
 // A document is deleted alike whoever asks: its record, DeleteSubjekt (code) and its
 // overview run the same guards and take the same records of its lines along.
 #include "invoices/EZavClient.h"
-#include "invoices/UCT_EZavZaznam.h"
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/received/UCT_EZavZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "money/AdvanceClient.h"
 #include "money/BankaClient.h"
 #include "money/PokladnaClient.h"
-#include "money/UCT_BankaZaznam.h"
-#include "money/UCT_PokladnaZaznam.h"
+#include "money/bank/UCT_BankaZaznam.h"
+#include "money/cash/UCT_PokladnaZaznam.h"
 #include "support/QStringPrint.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/records/SYS_Zaznam.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "invoices/FNC_ImportKolmarForm.h"
+#include "invoices/exchange/FNC_ImportKolmarForm.h"
 
 // "Import kariet majetku z programu KOLMAR1-2" (function 107 of the card list): the
 // client's folder in the older program and which of the two kept it, only the

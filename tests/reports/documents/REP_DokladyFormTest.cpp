@@ -4,7 +4,7 @@
 
 #include "reports/documents/DokladDialog.h"
 #include "invoices/EpohClient.h"
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"

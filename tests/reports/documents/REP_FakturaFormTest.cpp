@@ -1,7 +1,7 @@
 #include "reports/documents/REP_FakturaForm.h"
 
 #include "invoices/EpohClient.h"
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"

@@ -1,9 +1,9 @@
 #include "reports/documents/REP_RozuctForm.h"
 
 #include "reports/documents/DokladDialog.h"
-#include "invoices/UCT_EpohZaznam.h"
+#include "invoices/issued/UCT_EpohZaznam.h"
 #include "money/BankaClient.h"
-#include "money/UCT_BankaZaznam.h"
+#include "money/bank/UCT_BankaZaznam.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"

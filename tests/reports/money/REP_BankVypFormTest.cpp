@@ -1,5 +1,5 @@
 #include "money/BankaClient.h"
-#include "money/UCT_BankaZaznam.h"
+#include "money/bank/UCT_BankaZaznam.h"
 #include "reports/money/REP_BankVypForm.h"
 #include "support/QStringPrint.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"

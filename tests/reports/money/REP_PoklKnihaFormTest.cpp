@@ -1,5 +1,5 @@
 #include "money/PokladnaClient.h"
-#include "money/UCT_PokladnaZaznam.h"
+#include "money/cash/UCT_PokladnaZaznam.h"
 #include "reports/money/REP_PoklKnihaForm.h"
 #include "support/QStringPrint.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"

@@ -1,3 +1,0 @@
-#include "money/UCT_MimoUhrPrehlad.h"
-
-KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TUCT_MimoUhrPrehlad);

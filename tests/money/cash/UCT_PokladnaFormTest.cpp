@@ -1,0 +1,156 @@
+#include "money/PokladnaClient.h"
+#include "money/cash/UCT_PokladnaForm.h"
+#include "money/cash/UCT_PokladnaZaznam.h"
+#include "support/Klavesnica.h"
+#include "support/QStringPrint.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/overview/SYS_Grid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The panel's four rows as "main|desk's" amounts, joined by " / ".
+QString Panel(QLabel* (&a)[4][2]) {
+  QStringList aRiadky;
+  for (auto& r : a)
+    aRiadky << r[0]->text() + QLatin1Char('|') + r[1]->text();
+  return aRiadky.join(QStringLiteral(" / "));
+}
+
+// The codes the operation menu offers.
+QString Menu(QMenu* p) {
+  QStringList a;
+  for (QAction* pAkcia : p->actions())
+    a << pAkcia->text().mid(1, 1);
+  return a.join(QString());
+}
+
+} // namespace
+
+// A shown receipt and expenditure: the desk's balance opens with its opening
+// balance, adds the year's receipts and takes away its expenditures; the operation
+// menu offers the type's five codes, the deduction code opens on an expenditure
+// only; a koruna document shows its amounts under the currency's code.
+TEST(UCT_PokladnaForm, ShowsTheDesksBalanceAndTheTypesCodes) {
+  TPokladnaClient t;
+  const int nPrijem = t.Uloz(t.nZlozkaEUR, "P", {{"+", "100", true}, {"P", "30"}});
+  ASSERT_GT(nPrijem, 0) << t.s.Messages().toStdString();
+  const int nVydaj = t.Uloz(t.nZlozkaEUR, "V", {{"-", "40", true}, {"V", "12.5"}});
+  ASSERT_GT(nVydaj, 0) << t.s.Messages().toStdString();
+
+  TUCT_PokladnaForm f;
+  ASSERT_TRUE(f.FRetrieve(nPrijem)) << t.s.Messages().toStdString();
+  f.resize(1250, 720);
+  f.show();
+  EXPECT_EQ(f.lblMena[0]->text() + f.lblMena[1]->text(), QStringLiteral("EUREUR"));
+  EXPECT_EQ(Panel(f.aStav), QStringLiteral("500,00|500,00 / 60,50|60,50 / 150,00|150,00 / 589,50|589,50"));
+  EXPECT_EQ(Menu(f.PopupOp), QStringLiteral("I+PRS"));
+  EXPECT_FALSE(f.DBSuma_r->isHidden());
+  EXPECT_TRUE(f.DBSuma_r_cm->isHidden());
+  EXPECT_FALSE(f.DBOdsek->isEnabled());
+  EXPECT_FALSE(f.DBTyp->isEnabled());
+  EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-pokladna-prijem.png"))));
+
+  TUCT_PokladnaForm v;
+  ASSERT_TRUE(v.FRetrieve(nVydaj)) << t.s.Messages().toStdString();
+  v.resize(1250, 720);
+  v.show();
+  EXPECT_EQ(Menu(v.PopupOp), QStringLiteral("U-VZT"));
+  EXPECT_TRUE(v.DBOdsek->isEnabled());
+  EXPECT_TRUE(v.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-pokladna-vydaj.png"))));
+
+  const int nCZK = t.Uloz(t.nZlozkaCZK, "P", {{"+", "250"}});
+  ASSERT_GT(nCZK, 0) << t.s.Messages().toStdString();
+  TUCT_PokladnaForm k;
+  ASSERT_TRUE(k.FRetrieve(nCZK)) << t.s.Messages().toStdString();
+  k.resize(1250, 720);
+  k.show();
+  EXPECT_TRUE(k.DBSuma_r->isHidden());
+  EXPECT_EQ(TSYS_FormLayout::Stitok(k.DBSuma_r_cm)->text(), QStringLiteral("Suma riadku v CZK:"));
+  EXPECT_EQ(Panel(k.aStav), QStringLiteral("100,00|2 500,00 / 0,00|0,00 / 10,00|250,00 / 110,00|2 750,00"));
+}
+
+// A posted document: its lines are refused with the reason, its header may change.
+TEST(UCT_PokladnaForm, PostedDocumentKeepsItsLines) {
+  TPokladnaClient t;
+  const int n = t.Uloz(t.nZlozkaEUR, "P", {{"+", "10"}});
+  ASSERT_GT(n, 0) << t.s.Messages().toStdString();
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pokladnicne_doklady_hlavicka SET stav = 'R' WHERE cislo_subjektu = :d"),
+                 {{QStringLiteral("d"), n}});
+  TUCT_PokladnaForm f;
+  ASSERT_TRUE(f.FRetrieve(n)) << t.s.Messages().toStdString();
+  EXPECT_FALSE(f.FCanEdit(true));
+  EXPECT_EQ(f.sCanEditMessage, QStringLiteral("Doklad už bol účtovaný, riadky dokladu sa nedajú opravovať ! Pred "
+                                              "opravou doklad najskôr stornujte !"));
+  EXPECT_TRUE(f.FCanEdit(false));
+}
+
+// With the year's default section "D2" of cash documents, a new document turned into an
+// expenditure gets B3 and back into a receipt D2; a code of the other type is turned
+// into the type's own. With the default XX the type change leaves the code alone.
+TEST(UCT_PokladnaForm, ControlStatementCodeFollowsTheTypeChange) {
+  TPokladnaClient t;
+  for (const char* sPredvoleny : {"D2", "XX"}) {
+    SCOPED_TRACE(sPredvoleny);
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = :k WHERE rok = 2026"),
+                   {{QStringLiteral("k"), QStringLiteral("XX|%1|XX|XX|XX|XX|XX|XX|A").arg(QLatin1String(sPredvoleny))}});
+    TUCT_PokladnaForm f;
+    ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+    TSYS_Field& typ = f.Hlavicka.FieldByName(QStringLiteral("typ"));
+    TSYS_Field& kod = f.Hlavicka.FieldByName(QStringLiteral("kod_kv"));
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(sPredvoleny));
+    typ.SetAsString(QStringLiteral("V"));
+    f.DBTypChange();
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(*sPredvoleny == 'D' ? "B3" : "XX"));
+    typ.SetAsString(QStringLiteral("P"));
+    f.DBTypChange();
+    EXPECT_EQ(kod.AsString(), QString::fromLatin1(sPredvoleny));
+    kod.SetAsString(QStringLiteral("B3"));
+    f.DBKod_kvChange();
+    EXPECT_EQ(kod.AsString(), QStringLiteral("D2"));
+  }
+}
+
+// A receipt typed as a user types it, each editor left by Tab or by Enter: the date
+// brings the control statement's date, the type chosen by the keyboard the type's
+// code, the line's operation, text and amount the document's sum. Both ways give
+// the same document.
+TEST(UCT_PokladnaForm, TypedWithTabOrWithEnterAlike) {
+  const QString sDoklad = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TPokladnaClient t;
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET konfig_kod_kv = 'XX|D2|XX|XX|XX|XX|XX|XX|A' "
+                                  "WHERE rok = 2026"));
+    TUCT_PokladnaForm f;
+    ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+    f.resize(1200, 800);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Trzba"), odchod);
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("3.6."), odchod);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("datum_kv")).AsDate(), QDate(2026, 6, 3));
+    auto* pTyp = qobject_cast<QComboBox*>(f.DBTyp);
+    ASSERT_TRUE(pTyp);
+    pTyp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pTyp, Qt::Key_Down); // the expenditure after the receipt
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("kod_kv")).AsString(), QStringLiteral("B3"));
+    QTest::keyClick(pTyp, Qt::Key_Up);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("kod_kv")).AsString(), QStringLiteral("D2"));
+
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    TKlavesnica::Napis(f.DBOperacia, QStringLiteral("+"), odchod);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Predaj"), odchod);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("121,5"), odchod);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    sVysledok = t.Sumy(f.nCislo_subjektu) + QLatin1Char('|') + t.Riadky(f.nCislo_subjektu).join(QLatin1Char(';'));
+  });
+  EXPECT_TRUE(sDoklad.startsWith(QStringLiteral("121.50|"))) << sDoklad.toStdString();
+}
