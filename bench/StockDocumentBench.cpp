@@ -14,9 +14,9 @@
 #include "system/core/runtime/SYS_AuditLog.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
-#include "warehouse/SKL_DokladyPrehlad.h"
-#include "warehouse/SKL_DokladyZaznam.h"
-#include "warehouse/SKL_KartyPrehlad.h"
+#include "warehouse/documents/SKL_DokladyPrehlad.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
+#include "warehouse/cards/SKL_KartyPrehlad.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -16,11 +16,11 @@
 #include "system/core/runtime/SYS_AuditLog.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
-#include "warehouse/REP_SklDennikZasobForm.h"
-#include "warehouse/REP_SklObratovkaForm.h"
-#include "warehouse/REP_SklStavZasobForm.h"
-#include "warehouse/SKL_DokladyPrehlad.h"
-#include "warehouse/SKL_DokladyZaznam.h"
+#include "warehouse/reports/REP_SklDennikZasobForm.h"
+#include "warehouse/reports/REP_SklObratovkaForm.h"
+#include "warehouse/reports/REP_SklStavZasobForm.h"
+#include "warehouse/documents/SKL_DokladyPrehlad.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/functions/SYS_FunkciaRun.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
-#include "warehouse/SKL_DokladyZaznam.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
 
 #include <gtest/gtest.h>
 

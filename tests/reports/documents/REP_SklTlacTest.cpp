@@ -11,7 +11,7 @@
 #include "system/data/records/SYS_Uctovanie.h"
 #include "system/data/records/SYS_UctovanieDavka.h"
 #include "system/ui/report/SYS_ReportForm.h"
-#include "warehouse/SKL_DokladyZaznam.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
 #include "warehouse/SkladDoklady.h"
 
 #include <QCheckBox>

@@ -1,0 +1,176 @@
+#include "support/Klavesnica.h"
+#include "support/QStringPrint.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_Connection.h"
+#include "system/ui/forms/SYS_SubjektForm.h"
+#include "warehouse/documents/SKL_DokladyForm.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
+#include "warehouse/SkladDoklady.h"
+#include "warehouse/SkladPonuka.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+using TOdchod = TKlavesnica::TOdchod;
+
+struct SKL_DokladyForm : ::testing::Test, TSkladDoklady {
+  SKL_DokladyForm() {
+    t.AsOwner(S("INSERT INTO ksz.skl_konfig (rok, cenove_rucne, max_rozdiel) VALUES (2026, 'N', 10) "
+                "ON CONFLICT (rok) DO UPDATE SET cenove_rucne = 'N', max_rozdiel = 10"));
+  }
+  std::unique_ptr<TSKL_DokladyForm> Zobraz(int nDoklad = 0) {
+    auto p = std::make_unique<TSKL_DokladyForm>();
+    p->nCislo_triedy = TSKL_DokladyZaznam::nTrieda;
+    EXPECT_TRUE(nDoklad > 0 ? p->FRetrieve(nDoklad) : p->FReset(nZlozka)) << t.Messages().toStdString();
+    p->resize(1000, 700);
+    EXPECT_TRUE(TKlavesnica::Zobraz(*p));
+    return p;
+  }
+  void Napis(QWidget& f, const QList<std::pair<const char*, const char*>>& aPolia, TOdchod odchod) {
+    NapisDoOkna(f, aPolia, odchod);
+  }
+  void Klaves(QWidget& f, int nKey, int nModifiers) {
+    TKlavesnica::Skratka(&f, nKey, nModifiers);
+    QApplication::processEvents();
+  }
+  QString Riadok(TSKL_DokladyForm& f, const char* s) { return f.Polozka.FieldByName(S(s)).AsCurrency().ToNumeric(); }
+  int Dokladov() { return Owner(S("SELECT count(*) FROM ksz.skl_doklady_hlavicka")).toInt(); }
+};
+
+} // namespace
+
+// A purchase typed as a user types it: the line's value follows the quantity and the
+// unit price; an invoiced price 10 % off the stock value (the limit) asks before the
+// save, No keeps the document unsaved, Yes saves it. The same document saved from
+// code by the form never asks.
+TEST_F(SKL_DokladyForm, PurchaseTypedAndTheInvoicedPriceQuestion) {
+  for (const TOdchod odchod : TKlavesnica::Odchody()) {
+    for (const TAnswer nOdpoved : {TAnswer::No, TAnswer::Yes}) {
+      SCOPED_TRACE(std::string(TKlavesnica::Nazov(odchod)) + (nOdpoved == TAnswer::Yes ? " Yes" : " No"));
+      const int nPred = Dokladov();
+      const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+      Napis(*p, {{"DBpohyb_refer", "01"}, {"fakt_cena", "110"}}, odchod);
+      Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+      Napis(*p, {{"DBmaterial_refer", "070000000123"}, {"DBmj_nazov", "ks"}, {"mnozstvo", "40"}, {"jedn_cena", "2,5"}},
+            odchod);
+      EXPECT_EQ(Riadok(*p, "cena"), S("100.0000"));
+      EXPECT_EQ(p->Polozka.FieldByName(S("md_ucet_refer")).AsString().trimmed(), S("112001"));
+      EXPECT_EQ(p->Polozka.FieldByName(S("dal_ucet_refer")).AsString().trimmed(), S("321001"));
+      if (odchod == TOdchod::Tab && nOdpoved == TAnswer::Yes) {
+        EXPECT_TRUE(
+            p->grab().save(QDir(qEnvironmentVariable("KOLMARX_SHOTS", QDir::tempPath())).filePath(S("skl_doklad.png"))));
+      }
+      t.prompter.aMessages.clear();
+      t.prompter.Expect(S("Rozdiel fakturovanej a skladovej ceny je väčší ako 10.00 % !\r\rSkutočne chcete uložiť doklad ?"),
+                        nOdpoved);
+      Klaves(*p, Qt::Key_U, Qt::AltModifier);
+      EXPECT_EQ(Dokladov(), nOdpoved == TAnswer::Yes ? nPred + 1 : nPred) << t.Messages().toStdString();
+      p->hide();
+    }
+  }
+  EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('|', h.fakt_cena, h.skl_cena, p.mnozstvo, p.jedn_cena, p.cena), ' ') "
+                    "FROM ksz.skl_doklady_hlavicka h JOIN ksz.skl_doklady_polozka p USING (cislo_subjektu)"))
+                .toString(),
+            S("110.0000|100.0000|40.0000|2.5000|100.0000 110.0000|100.0000|40.0000|2.5000|100.0000"));
+
+  std::unique_ptr<TSYS_SubjektForm> pKod;
+  ASSERT_TRUE(CreateTriedaForm(TSKL_DokladyZaznam::nTrieda, pKod));
+  auto& f = static_cast<TSKL_DokladyForm&>(*pKod);
+  ASSERT_TRUE(f.FReset(nZlozka));
+  f.Hlavicka.FieldByName(S("pohyb")).SetAsInteger(nNakup);
+  f.Hlavicka.FieldByName(S("fakt_cena")).SetAsCurrency(Currency(110));
+  ASSERT_TRUE(f.FResetPolozka()) << t.Messages().toStdString();
+  f.Sklad().VyberMaterialu(nMaterial);
+  f.Polozka.FieldByName(S("mj")).SetAsInteger(nMj);
+  f.Polozka.FieldByName(S("mnozstvo")).SetAsCurrency(Currency(40));
+  f.Polozka.FieldByName(S("jedn_cena")).SetAsCurrency(Currency(QStringLiteral("2.5")));
+  f.Polozka.FieldByName(S("cena")).SetAsCurrency(Currency(100));
+  t.prompter.aMessages.clear();
+  EXPECT_TRUE(f.FUpdate(true)) << t.Messages().toStdString();
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
+// An issue typed on a shown form takes the card's unit price, read-only, and its
+// stock; taking the whole stock takes the card's whole value when saved (600 at
+// 0.1667 would be 100.02).
+TEST_F(SKL_DokladyForm, IssueTakesTheCard) {
+  data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, cena, jedn_cena, mj"), S("600, 100, 0.1667, %1").arg(nMj));
+  for (const TOdchod odchod : TKlavesnica::Odchody()) {
+    SCOPED_TRACE(TKlavesnica::Nazov(odchod));
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", "70"}}, odchod);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    Napis(*p, {{"DBmaterial_refer", "070000000123"}, {"mnozstvo", "600"}}, odchod);
+    EXPECT_EQ(Riadok(*p, "na_sklade"), S("600.0000"));
+    EXPECT_EQ(Riadok(*p, "jedn_cena"), S("0.1667"));
+    EXPECT_EQ(Riadok(*p, "cena"), S("100.0200"));
+    EXPECT_FALSE(p->DBJedn_cena->isEnabled() && !p->DBJedn_cena->isReadOnly());
+    EXPECT_EQ(p->Polozka.FieldByName(S("md_ucet_refer")).AsString().trimmed(), S("549001"));
+    t.prompter.aMessages.clear();
+    Klaves(*p, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(Owner(S("SELECT concat_ws('|', h.skl_cena, p.cena) FROM ksz.skl_doklady_hlavicka h JOIN "
+                      "ksz.skl_doklady_polozka p USING (cislo_subjektu) ORDER BY h.cislo_subjektu DESC LIMIT 1"))
+                  .toString(),
+              S("100.0000|100.0000"))
+        << t.Messages().toStdString();
+    p->hide();
+  }
+}
+
+// The material pick of an issue offers the materials with stock on a card of the
+// store in the working year (not another store's, not the year before's); a
+// receipt's offers every material.
+TEST_F(SKL_DokladyForm, MaterialPickOfAnIssue) {
+  data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, mj"), S("5, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2026, S("mj"), QString::number(nMj));
+  const int nTreti = data.Material(S("070000000125"), nSkupina);
+  data.Karta(nSklad, nTreti, 2026, S("mnozstvo, mj"), S("2, %1").arg(nMj));
+  data.Karta(data.Sklad(S("S2")), nMaterial2, 2026, S("mnozstvo, mj"), S("7, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2025, S("mnozstvo, mj"), S("7, %1").arg(nMj));
+  const struct {
+    const char* sPohyb;
+    QStringList aPonuka;
+  } aPripady[] = {{"70", {S("070000000123"), S("070000000125")}},
+                  {"01", {S("070000000123"), S("070000000124"), S("070000000125")}}};
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sPohyb);
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", c.sPohyb}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(PonukaEditora(*p, S("DBmaterial_refer")), c.aPonuka);
+    p->hide();
+  }
+}
+
+// A realised document is read-only: an edit, a new line and a deleted line are refused
+// with the form's texts, and nothing changes.
+TEST_F(SKL_DokladyForm, RealisedDocumentIsReadOnly) {
+  const int n = Doklad(nNakup, QDate(2026, 3, 2), {{nMaterial, "10", "2.5"}});
+  ASSERT_GT(n, 0) << t.Messages().toStdString();
+  ASSERT_TRUE(Realizuj({n}).contains(S("úspešne vykonaná")));
+  const std::unique_ptr<TSKL_DokladyForm> p = Zobraz(n);
+  t.prompter.aMessages.clear();
+  TKlavesnica::Napis(EditorOkna(*p, "faktura"), S("F1"), TOdchod::Tab);
+  EXPECT_TRUE(t.MessageTexts().contains(S("Doklad už bol realizovaný, oprava nie je povolená ! ")))
+      << t.Messages().toStdString();
+  t.prompter.aMessages.clear();
+  Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(t.MessageTexts().contains(S("Doklad nie je v stave \"Zapísaný\", nahrávanie riadkov nie je povolené !")))
+      << t.Messages().toStdString();
+  t.prompter.aMessages.clear();
+  t.prompter.Expect(S("vymazať"), TAnswer::Yes);
+  QTest::mouseClick(p->btnDeleteRow, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(t.MessageTexts().contains(S("Doklad nie je v stave \"Zapísaný\", vymazanie nie je povolené !")))
+      << t.Messages().toStdString();
+  EXPECT_EQ(Owner(S("SELECT concat_ws('|', coalesce(faktura, ''), (SELECT count(*) FROM ksz.skl_doklady_polozka)) FROM "
+                    "ksz.skl_doklady_hlavicka"))
+                .toString(),
+            S("|1"));
+}
