@@ -10,8 +10,8 @@
 // stale "A", carried into every following month, with the ordinal of the
 // employee's bank account a deduction is paid to, the count of months it is still
 // to be made and whether the payment order leaves it out). The two kinds differ only
-// in what TDruh says. A header of a month before the payroll month is closed; lines
-// are refused only in the working year's closed months.
+// in what TDruh says. A header of a month before the payroll month is closed; new
+// lines are refused only in the working year's closed months.
 class TMZD_ZrazkyZaznam : public TMZD_MesacnyVstup {
 public:
   // What sets one kind apart.
