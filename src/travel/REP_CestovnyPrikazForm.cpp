@@ -6,6 +6,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -16,11 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The framework's date edit that may show no date: its least date stands for none.
 QDateEdit* Datum(const char* sMeno, QWidget* pRodic) {
-  auto* p = new QDateEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  p->setCalendarPopup(true);
+  QDateEdit* p = CreateDateEdit(pRodic, sMeno);
   p->setSpecialValueText(QStringLiteral(" "));
   p->setMinimumDate(QDate(1900, 1, 1));
   return p;

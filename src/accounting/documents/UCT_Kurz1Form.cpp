@@ -40,12 +40,12 @@ TUCT_Kurz1Form::TUCT_Kurz1Form(QWidget* pParent) : TSYS_BaseForm(pParent) {
       .Row("Kurz:", Calc("kurz").ReadOnly().Do(edtKurz), "Počet meny:", Calc("pocet_meny").ReadOnly().Do(edtPocetMeny));
   lblSumaCM = qobject_cast<QLabel*>(layout.Layout()->itemAtPosition(0, 0)->widget());
   lblSumaSK = qobject_cast<QLabel*>(layout.Layout()->itemAtPosition(1, 0)->widget());
-  auto* pDoklad = new QWidget(this);
-  pDoklad->setObjectName(QStringLiteral("pnlDoklad"));
-  TSYS_FormLayout(pDoklad, tblParam).Row("Hradený doklad:", Lookup("doklad_refer").ReadOnly().Do(DBDoklad_refer));
-  btnNacitaj = new QPushButton(QStringLiteral("Načítať celú neuhradenú sumu"), pDoklad);
+  pnlDoklad = new QWidget(this);
+  pnlDoklad->setObjectName(QStringLiteral("pnlDoklad"));
+  TSYS_FormLayout(pnlDoklad, tblParam).Row("Hradený doklad:", Lookup("doklad_refer").ReadOnly().Do(DBDoklad_refer));
+  btnNacitaj = new QPushButton(QStringLiteral("Načítať celú neuhradenú sumu"), pnlDoklad);
   btnNacitaj->setObjectName(QStringLiteral("btnNacitaj"));
-  qobject_cast<QGridLayout*>(pDoklad->layout())->addWidget(btnNacitaj, 1, 1);
+  qobject_cast<QGridLayout*>(pnlDoklad->layout())->addWidget(btnNacitaj, 1, 1);
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
@@ -58,7 +58,7 @@ TUCT_Kurz1Form::TUCT_Kurz1Form(QWidget* pParent) : TSYS_BaseForm(pParent) {
 
   auto* pGrid = new QGridLayout(this);
   pGrid->addWidget(pSumy, 0, 0, 2, 1);
-  pGrid->addWidget(pDoklad, 0, 1);
+  pGrid->addWidget(pnlDoklad, 0, 1);
   pGrid->addWidget(btnOK, 2, 0, Qt::AlignRight);
   pGrid->addWidget(btnZrus, 2, 1, Qt::AlignLeft);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -84,9 +84,8 @@ void TUCT_Kurz1Form::Napln(const QString& sMena, const Currency& nSumaCM, const 
   tblParam.FieldByName(QStringLiteral("SUMA_SK")).SetAsCurrency(nSumaSK);
   bPlnenie = false;
   Prepocitaj();
-  QWidget* pDoklad = findChild<QWidget*>(QStringLiteral("pnlDoklad"));
   // Without a paid document only the amounts are shown.
-  pDoklad->setVisible(nParovy >= 1);
+  pnlDoklad->setVisible(nParovy >= 1);
   if (nParovy >= 1) {
     tblParam.FieldByName(QStringLiteral("DOKLAD")).SetAsInteger(nParovy);
     tblParam.FieldByName(QStringLiteral("DOKLAD_REFER")).SetAsString(GetReferSubjektu(nParovy));

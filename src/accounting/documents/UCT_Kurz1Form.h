@@ -36,6 +36,7 @@ public:
   TSYS_DBCalcEdit *edtSumaCM = nullptr, *edtSumaSK = nullptr, *edtKurz = nullptr, *edtPocetMeny = nullptr;
   TSYS_DBEdit* DBDoklad_refer = nullptr;
   QPushButton *btnNacitaj = nullptr, *btnOK = nullptr, *btnZrus = nullptr;
+  QWidget* pnlDoklad = nullptr; // the paid document and its button, shown only with one
 
 protected:
   void done(int nResult) override;

@@ -23,8 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -1056,10 +1054,9 @@ void TUCT_VymenaDokladov::Import(TDruh nDruh, const QString& sSubor, int nZlozka
 void TUCT_VymenaDokladov::Spusti(TSYS_PrehladGridForm& prehlad, TDruh nDruh) {
   TFNC_ParamForm& dialog = *prehlad.frmParam;
   dialog.bShowNoError = true;
-  const auto* pImport = dialog.findChild<QRadioButton*>(QStringLiteral("rbtImp"));
-  const auto* pSubor = dialog.findChild<QLineEdit*>(QStringLiteral("edtSubor"));
-  QString sSubor = pSubor ? pSubor->text() : QString();
-  if (pImport && pImport->isChecked()) {
+  const auto* pVolba = dynamic_cast<const TDialog*>(&dialog);
+  QString sSubor = pVolba ? pVolba->Subor() : QString();
+  if (pVolba && pVolba->JeImport()) {
     TPredvolby predvolby;
     if (nDruh == TDruh::Faktury && SYS_Global->IsPU()) {
       const auto cislo = [&](const char* s) { return dialog.tblParams.FieldByName(QLatin1String(s)).AsInteger(); };

@@ -33,8 +33,19 @@ public:
     int nUcet = 0, nUtvar = 0, nOkruh = 0;
   };
 
-  // The function of the overview: import or export as its dialog (rbtImp, rbtExp,
-  // edtSubor, and UCET, UTVAR, OKRUH of its parameters) says.
+  // What the function's dialog tells it besides its parameters: the direction
+  // chosen and the file. The dialog, a module's above this one, implements it.
+  class TDialog {
+  public:
+    virtual bool JeImport() const = 0;
+    virtual QString Subor() const = 0;
+
+  protected:
+    ~TDialog() = default;
+  };
+
+  // The function of the overview: import or export as its dialog (a TDialog, and
+  // UCET, UTVAR, OKRUH of its parameters) says.
   static void Spusti(TSYS_PrehladGridForm& prehlad, TDruh nDruh);
 
   // The whole file of the documents aDoklady.

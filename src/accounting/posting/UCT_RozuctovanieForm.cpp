@@ -87,18 +87,20 @@ TUCT_RozuctovanieForm::TUCT_RozuctovanieForm(TSYS_DataSet& tbl, QWidget* pParent
   pHlavny->addLayout(pNavigator);
 
   auto* pRiadok = new QWidget(this);
+  const auto lookup = [this](const QString& sPole) {
+    return Lookup(sPole + QStringLiteral("_REFER")).Do(aLookupy[sPole]);
+  };
   TSYS_FormLayout layout(pRiadok, tblUctRiadok);
   layout.Row("Riadok:", Edit("RIADOK").Do(DBRiadok), "Suma:", Calc("SUMA").Do(DBSuma), "Dátum:",
              Date("DATUM").Do(DBDatum));
-  layout.Row("Účet:", Lookup("MD_UCET_REFER"), "Účet:", Lookup("DAL_UCET_REFER"));
+  layout.Row("Účet:", lookup(QStringLiteral("MD_UCET")), "Účet:", lookup(QStringLiteral("DAL_UCET")));
   for (const TUCT_Rozmer& r : TUCT_Rozmer::Vsetky()) {
     const QString s = r.Pole().toUpper();
     if (r.JeText())
       layout.Row(r.Popis(), Edit(QStringLiteral("MD_") + s).Dlzka(10).Do(DBMD_Parznak), r.Popis(),
                  Edit(QStringLiteral("DAL_") + s).Dlzka(10).Do(DBDAL_Parznak));
     else
-      layout.Row(r.Popis(), Lookup(QStringLiteral("MD_") + s + QStringLiteral("_REFER")), r.Popis(),
-                 Lookup(QStringLiteral("DAL_") + s + QStringLiteral("_REFER")));
+      layout.Row(r.Popis(), lookup(QStringLiteral("MD_") + s), r.Popis(), lookup(QStringLiteral("DAL_") + s));
   }
   pHlavny->addWidget(pRiadok);
 
@@ -130,7 +132,8 @@ TUCT_RozuctovanieForm::~TUCT_RozuctovanieForm() {
 }
 
 TSYS_ButtonEdit* TUCT_RozuctovanieForm::LookupEdit(const QString& sPole) const {
-  return findChild<TSYS_ButtonEdit*>(QStringLiteral("DB") + sPole + QStringLiteral("_REFER"));
+  const auto it = aLookupy.find(sPole);
+  return it == aLookupy.end() ? nullptr : it->second;
 }
 
 bool TUCT_RozuctovanieForm::NaplnRefer() {

@@ -4,6 +4,7 @@
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QDateTime>
+#include <map>
 
 class QPushButton;
 class QToolButton;
@@ -60,8 +61,10 @@ private:
   void Prepocitaj();
   void StavZmeneny();
   void ZaznamZmeneny();
+  // The side's lookup of field sPole ("MD_UCET"); null for a dimension without one.
   TSYS_ButtonEdit* LookupEdit(const QString& sPole) const;
 
+  std::map<QString, TSYS_ButtonEdit*> aLookupy; // the sides' lookups, by field
   TSYS_DataSet tblNeroz; // the one row of the amount not yet distributed
   Currency nSumaCelkom;
   int nDoklad = 0;

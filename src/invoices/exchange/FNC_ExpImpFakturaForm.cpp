@@ -172,4 +172,8 @@ void TFNC_ExpImpFakturaForm::btnSuborClick() {
     edtSubor->setText(s);
 }
 
+bool TFNC_ExpImpFakturaForm::JeImport() const { return rbtImp->isChecked(); }
+
+QString TFNC_ExpImpFakturaForm::Subor() const { return edtSubor->text(); }
+
 KOLMAR_REGISTER_CLASS(TFNC_ParamForm, TFNC_ExpImpFakturaForm);

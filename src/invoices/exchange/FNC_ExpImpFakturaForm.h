@@ -1,4 +1,5 @@
 #pragma once
+#include "accounting/documents/UCT_VymenaDokladov.h"
 #include "system/ui/functions/FNC_ParamForm.h"
 
 class QFrame;
@@ -14,7 +15,7 @@ class TSYS_ButtonEdit;
 // issued invoices in double-entry books, the account, unit and activity the
 // imported lines get (UCET, UTVAR, OKRUH of tblParams, with their codes and names;
 // 0: none). The dialog writes nothing; the function's handler reads it.
-class TFNC_ExpImpFakturaForm : public TFNC_ParamForm {
+class TFNC_ExpImpFakturaForm : public TFNC_ParamForm, public TUCT_VymenaDokladov::TDialog {
   Q_OBJECT
 public:
   static constexpr int nFunkciaZalohoveFaktury = 137, nFunkciaDanoveDoklady = 138, nFunkciaFaktury = 139;
@@ -28,6 +29,8 @@ public:
   bool BeforeCiselnik(const QString& sField) override;
   int FGetCisloVztahu(const QString& sField, bool bPolozka) override;
   void btnSuborClick();
+  bool JeImport() const override;
+  QString Subor() const override;
 
   QLabel* lblNadpis = nullptr;
   QRadioButton *rbtExp = nullptr, *rbtImp = nullptr;

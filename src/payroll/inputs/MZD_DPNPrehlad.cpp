@@ -2,38 +2,21 @@
 
 #include "payroll/inputs/MZD_DPNZaznam.h"
 #include "payroll/employees/MZD_UctyPrehlad.h"
-#include "payroll/employees/MZD_ZakladnePrehlad.h"
 
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/ui/overview/SYS_FilterPolicko.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 
-TMZD_DPNPrehlad::TMZD_DPNPrehlad() {
+TMZD_DPNPrehlad::TMZD_DPNPrehlad() : TMZD_MesacnyPrehlad(14) {
   Vytvor(TMZD_DPNZaznam::PopisTriedy());
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(QStringLiteral("lblObdobie"));
-  lblObdobie->move(8, 14);
-  chkAkt = new QCheckBox(QStringLiteral("zobraziť len aktuálny mesiac"), MainPanel);
-  chkAkt->setObjectName(QStringLiteral("chkAkt"));
-  chkNeukoncene = new QCheckBox(QStringLiteral("zobraziť len zamestnancov s neukončenými zmluvami"), MainPanel);
-  chkNeukoncene->setObjectName(QStringLiteral("chkNeukoncene"));
-  int nLeft = 260;
-  for (QCheckBox* p : {chkAkt, chkNeukoncene}) {
-    p->setChecked(true);
-    p->move(nLeft, 12);
-    p->adjustSize();
-    nLeft += p->width() + 20;
-    connect(p, &QCheckBox::clicked, this, &TMZD_DPNPrehlad::chkAktClick);
-  }
+  chkAkt = FilterPolicko(*this, QStringLiteral("zobraziť len aktuálny mesiac"), QStringLiteral("chkAkt"), 260, 12);
+  // The second box 20 pixels after the first.
+  chkNeukoncene = FilterPolicko(*this, QStringLiteral("zobraziť len zamestnancov s neukončenými zmluvami"),
+                                QStringLiteral("chkNeukoncene"), chkAkt->x() + chkAkt->width() + 20, 12);
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
-}
-
-bool TMZD_DPNPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
-  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
-  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 QString TMZD_DPNPrehlad::FGetFilter() {
@@ -44,11 +27,6 @@ QString TMZD_DPNPrehlad::FGetFilter() {
   if (chkNeukoncene->isChecked())
     s += TMZD_UctyPrehlad::FilterNeukoncenaZmluva(QStringLiteral("ksz.mzd_dnp_hlavicka"), nMesiac);
   return s;
-}
-
-void TMZD_DPNPrehlad::chkAktClick() {
-  if (isVisible() || MainPanel->isVisible())
-    FReRetrieve();
 }
 
 KOLMAR_REGISTER_CLASS(TSYS_PrehladGridForm, TMZD_DPNPrehlad);

@@ -105,7 +105,7 @@ TSYS_ZaznamPopis TMZD_DPNZaznam::PopisRiadkov() {
       .Zoznam(S("suma_v"), S("Suma 55%"), 80);
 }
 
-TMZD_DPNZaznam::TMZD_DPNZaznam() {
+TMZD_DPNZaznam::TMZD_DPNZaznam() : TMZD_MesacnyVstup("náhrad pre DPN", true) {
   nCislo_triedy = nTrieda;
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
@@ -137,11 +137,11 @@ QString TMZD_DPNZaznam::PopisOstatne(int nTyp) {
   return QStringLiteral("od %1.").arg(PlateneDni(4, RokMiezd(), GetMzdyMesiac()).value_or(0) + 1);
 }
 
-bool TMZD_DPNZaznam::Uzavrety() {
+bool TMZD_DPNZaznam::Uzavrety() const {
   if (!Hlavicka.Active() || Hlavicka.IsEmpty())
     return false;
   const int nRok = nYearSubjekt > 0 ? nYearSubjekt : RokMiezd();
-  return nRok < RokMiezd() || Pole("mesiac").AsInteger() < GetMzdyMesiac();
+  return nRok < RokMiezd() || Hlavicka.FieldByName("mesiac").AsInteger() < GetMzdyMesiac();
 }
 
 bool TMZD_DPNZaznam::Upravuje() const {
@@ -386,15 +386,7 @@ bool TMZD_DPNZaznam::ExistujePredosle() {
   }
 }
 
-bool TMZD_DPNZaznam::FCanEdit(bool bPolozka) {
-  (void)bPolozka;
-  if (!Uzavrety())
-    return true;
-  sCanEditMessage = S("Záznam je v uzavretom období, oprava nie je povolená !");
-  return false;
-}
-
-bool TMZD_DPNZaznam::FBeforeUpdate() { return SetMzVyp(Pole("pracovnik").AsInteger(), false); }
+bool TMZD_DPNZaznam::FBeforeUpdate() { return SetMzVyp(Pracovnik(), false); }
 
 bool TMZD_DPNZaznam::FAfterReset() {
   Pole("tarif_n").SetAsInteger(0);
@@ -403,11 +395,8 @@ bool TMZD_DPNZaznam::FAfterReset() {
 }
 
 bool TMZD_DPNZaznam::FBeforeResetPolozka() {
-  if (Uzavrety()) {
-    SYS_Error->SetFail(S("Mesiac ") + GetNazovMesiaca(Pole("mesiac").AsInteger()) +
-                       S(" je uzavretý, nahrávanie náhrad pre DPN nie je povolené !"));
+  if (!NovyRiadokPovoleny())
     return false;
-  }
   try {
     if (!HlavnaZmluva().bExistuje) {
       SYS_Error->SetFail(S("Pracovník nemá nahratú hlavnú pracovnú zmluvu !"));
@@ -434,15 +423,6 @@ bool TMZD_DPNZaznam::FAfterResetPolozka() {
   PoleRiadku("prac_dni").SetAsInteger(0);
   return true;
 }
-
-bool TMZD_DPNZaznam::FBeforeDeletePolozka() {
-  if (!Uzavrety())
-    return true;
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, oprava nie je povolená !"));
-  return false;
-}
-
-bool TMZD_DPNZaznam::FAfterDeletePolozka() { return SetMzVyp(Pole("pracovnik").AsInteger(), false); }
 
 bool TMZD_DPNZaznam::FKontrolaPolozka() {
   if (PoleRiadku("typ").IsNull() || Typ() < 1)

@@ -1,6 +1,6 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
-#include "system/data/records/SYS_DokladZaznam.h"
+#include "payroll/inputs/MZD_MesacnyVstup.h"
 
 #include <QDate>
 #include <optional>
@@ -18,9 +18,9 @@
 // continues its bands, rates and first day.
 //
 // Code creates the headers (the employee's save, the month closing) and writes the
-// rates into them; users add the lines. Every save and line deletion marks the
-// employee's pay to be computed again.
-class TMZD_DPNZaznam : public TSYS_DokladZaznam {
+// rates into them; users add the lines. Unlike the other inputs of a month, a save
+// fails when the employee's pay cannot be marked to be computed again.
+class TMZD_DPNZaznam : public TMZD_MesacnyVstup {
 public:
   static constexpr int nTrieda = 909;
 
@@ -39,7 +39,7 @@ public:
 
   // The header's month is before the payroll month (or the record is of an earlier
   // year): read-only.
-  bool Uzavrety();
+  bool Uzavrety() const override;
 
   // The kind of the new line was chosen: the proposed first day, the paid days,
   // then AktualizujRiadok(""). False when a check refused.
@@ -73,13 +73,10 @@ public:
   bool bZaciatokPovoleny = false, bUzavretePovolene = true;
 
 protected:
-  bool FCanEdit(bool bPolozka) override;
   bool FBeforeUpdate() override;
   bool FAfterReset() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
-  bool FBeforeDeletePolozka() override;
-  bool FAfterDeletePolozka() override;
   bool FKontrolaPolozka() override;
 
 private:

@@ -1,18 +1,16 @@
 #include "payroll/inputs/MZD_NpPrehlad.h"
 
-#include "payroll/employees/MZD_ZakladnePrehlad.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
 #include "system/ui/overview/SYS_FilterPolicko.h"
 #include "system/core/runtime/SYS_Global.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMZD_NpPrehlad::TMZD_NpPrehlad() {
+TMZD_NpPrehlad::TMZD_NpPrehlad() : TMZD_MesacnyPrehlad(14) {
   Vytvor(TSYS_ZaznamPopis::Hlavicka(S("ksz.mzd_np_hlavicka"))
              .Odkaz(S("pracovnik"))
              .Stlpce({S("zmluva"), S("mesiac")})
@@ -20,15 +18,7 @@ TMZD_NpPrehlad::TMZD_NpPrehlad() {
              .Zoznam(S("pracovnik_nazov"), S("Názov"), 260)
              .Zoznam(S("mesiac"), S("Mesiac"), 80)
              .Zoznam(S("zmluva"), S("Zmluva"), 80));
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(S("lblObdobie"));
-  lblObdobie->move(8, 14);
   chkAkt = FilterPolicko(*this, S("zobraziť len aktuálny mesiac"), S("chkAkt"), 320, 12);
-}
-
-bool TMZD_NpPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
-  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
-  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 QString TMZD_NpPrehlad::FGetFilter() {

@@ -1,5 +1,6 @@
 #include "payroll/inputs/MZD_NpZaznam.h"
 
+#include "payroll/employees/MZD_PridruzenyZaznam.h"
 #include "system/core/text/SYS_ComboBoxStyle.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -30,14 +31,11 @@ const TMZD_PridruzenyZaznam::TTrieda& TriedaNp() {
   return t;
 }
 
-bool OdmietniVymazanie() {
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
-  return false;
-}
-
 } // namespace
 
-TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_PridruzenyZaznam(TriedaNp()) {
+TMZD_NpZaznam::TMZD_NpZaznam() : TMZD_MesacnyVstup("nepravidelných príjmov") {
+  nCislo_triedy = nTrieda;
+  PopisPolozky = TMZD_PridruzenyZaznam::PopisPoloziek(TriedaNp());
   // The form shows the employee by his register's code and name, and the months
   // and the employee type by their texts.
   const TSYS_ComboColumn& mesiace = TSYS_ComboBoxStyle::Column(TSYS_ComboBoxStyle::Mesiac);
@@ -94,18 +92,16 @@ std::unique_ptr<TSYS_Zaznam> TMZD_NpZaznam::Novy() {
 
 bool TMZD_NpZaznam::Uzavrety(int nMesiac) { return nMesiac < GetMzdyMesiac(); }
 
-bool TMZD_NpZaznam::FCanEdit(bool bPolozka) {
-  if (!TMZD_PridruzenyZaznam::FCanEdit(bPolozka))
-    return false;
-  if (!Uzavrety(int(Pole("mesiac").AsInteger())))
+bool TMZD_NpZaznam::Uzavrety() const { return Uzavrety(int(Hlavicka.FieldByName("mesiac").AsInteger())); }
+
+bool TMZD_NpZaznam::FCanEdit(bool) {
+  if (!Uzavrety())
     return true;
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, oprava nie je povolená !"));
+  SYS_Error->SetFail(ZakazOpravy());
   return false;
 }
 
 bool TMZD_NpZaznam::FBeforeDelete(int nCislo) {
-  if (!TMZD_PridruzenyZaznam::FBeforeDelete(nCislo))
-    return false;
   if (!Uzavrety(int(GetTriedaVarI(nTrieda, nCislo, S("mesiac")))))
     return true;
   return OdmietniVymazanie();
@@ -119,29 +115,15 @@ bool TMZD_NpZaznam::FKontrola() {
   return true;
 }
 
-bool TMZD_NpZaznam::FBeforeUpdate() {
-  // The employee's pay is to be computed again; a failure to mark it is not this save's.
-  SetMzVyp(int(Pole("pracovnik").AsInteger()), false);
-  return true;
-}
-
 bool TMZD_NpZaznam::FAfterReset() {
   Pole("mesiac").SetAsInteger(GetMzdyMesiac());
   return true;
 }
 
 bool TMZD_NpZaznam::FBeforeResetPolozka() {
-  const int nMesiac = int(Pole("mesiac").AsInteger());
-  if (Uzavrety(nMesiac)) {
-    SYS_Error->SetFail(S("Mesiac %1 je uzavretý, nahrávanie nepravidelných príjmov nie je povolené !")
-                           .arg(GetNazovMesiaca(nMesiac)));
+  if (!NovyRiadokPovoleny())
     return false;
-  }
-  if (!IsPocitatMzdu(int(Pole("pracovnik").AsInteger()), int(Pole("zmluva").AsInteger()))) {
-    SYS_Error->SetFail(S("Zmluva je uzavretá, nahrávanie nepravidelných príjmov nie je povolené (počítať mzdu = nie) !"));
-    return false;
-  }
-  return true;
+  return IsPocitatMzdu(Pracovnik(), int(Pole("zmluva").AsInteger())) || OdmietniNepocitanuZmluvu();
 }
 
 bool TMZD_NpZaznam::FAfterResetPolozka() {
@@ -149,14 +131,6 @@ bool TMZD_NpZaznam::FAfterResetPolozka() {
     PoleRiadku(sPole).SetAsString(S("N"));
   return true;
 }
-
-bool TMZD_NpZaznam::FBeforeDeletePolozka() {
-  if (!Uzavrety(int(Pole("mesiac").AsInteger())))
-    return true;
-  return OdmietniVymazanie();
-}
-
-bool TMZD_NpZaznam::FAfterDeletePolozka() { return SetMzVyp(int(Pole("pracovnik").AsInteger()), false); }
 
 bool TMZD_NpZaznam::FKontrolaPolozka() {
   if (PoleRiadku("rok_roz").AsInteger() <= 0)

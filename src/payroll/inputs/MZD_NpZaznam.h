@@ -1,5 +1,7 @@
 #pragma once
-#include "payroll/employees/MZD_PridruzenyZaznam.h"
+#include "payroll/inputs/MZD_MesacnyVstup.h"
+
+#include <memory>
 
 struct TSYS_ComboColumn;
 
@@ -9,9 +11,8 @@ struct TSYS_ComboColumn;
 // clerk does, so the same checks apply: an employee and a contract are required, a
 // line needs its year, month and employee type, a record of a month before the
 // payroll month is closed (neither edited nor deleted), and no line is added for a
-// contract whose pay is not computed. Every save marks the employee's pay as not
-// computed.
-class TMZD_NpZaznam : public TMZD_PridruzenyZaznam {
+// contract whose pay is not computed.
+class TMZD_NpZaznam : public TMZD_MesacnyVstup {
 public:
   static constexpr int nTrieda = 935, nZlozka = 936;
   TMZD_NpZaznam();
@@ -19,17 +20,18 @@ public:
   static std::unique_ptr<TSYS_Zaznam> Novy();
   // Whether payroll month nMesiac is before the current payroll month.
   static bool Uzavrety(int nMesiac);
+  // The record's month is.
+  bool Uzavrety() const override;
   // The employee types a line is assigned to, by code.
   static const TSYS_ComboColumn& TypyZamestnanca();
 
+protected:
+  // A closed record's edit reports its refusal itself.
   bool FCanEdit(bool bPolozka) override;
   bool FBeforeDelete(int nCislo) override;
   bool FKontrola() override;
-  bool FBeforeUpdate() override;
   bool FAfterReset() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
-  bool FBeforeDeletePolozka() override;
-  bool FAfterDeletePolozka() override;
   bool FKontrolaPolozka() override;
 };

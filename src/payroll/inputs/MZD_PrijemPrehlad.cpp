@@ -1,12 +1,11 @@
 #include "payroll/inputs/MZD_PrijemPrehlad.h"
 
 #include "payroll/employees/MZD_UctyPrehlad.h"
-#include "payroll/employees/MZD_ZakladnePrehlad.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/ui/overview/SYS_FilterPolicko.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -57,29 +56,12 @@ TSYS_ZaznamPopis TMZD_PrijemPrehlad::PopisZoznamu(const TMZD_PrijemZaznam::TDruh
   return p;
 }
 
-TMZD_PrijemPrehlad::TMZD_PrijemPrehlad(const TMZD_PrijemZaznam::TDruh& druh) {
+TMZD_PrijemPrehlad::TMZD_PrijemPrehlad(const TMZD_PrijemZaznam::TDruh& druh) : TMZD_MesacnyPrehlad(14) {
   Vytvor(PopisZoznamu(druh));
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(S("lblObdobie"));
-  lblObdobie->move(8, 14);
-  const auto volba = [this](const char* sMeno, const char* sText, int nLeft) {
-    auto* p = new QCheckBox(S(sText), MainPanel);
-    p->setObjectName(S(sMeno));
-    p->setChecked(true);
-    p->move(nLeft, 12);
-    p->adjustSize();
-    connect(p, &QCheckBox::clicked, this, &TMZD_PrijemPrehlad::chkAktClick);
-    return p;
-  };
-  chkAkt = volba("chkAkt", "zobraziť len aktuálny mesiac", 300);
-  chkNeukoncene = volba("chkNeukoncene", "zobraziť len neukončené zmluvy", 520);
+  chkAkt = FilterPolicko(*this, S("zobraziť len aktuálny mesiac"), S("chkAkt"), 300, 12);
+  chkNeukoncene = FilterPolicko(*this, S("zobraziť len neukončené zmluvy"), S("chkNeukoncene"), 520, 12);
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
-}
-
-bool TMZD_PrijemPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
-  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
-  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 QString TMZD_PrijemPrehlad::FGetFilter() {
@@ -91,9 +73,4 @@ QString TMZD_PrijemPrehlad::FGetFilter() {
     s += S(" AND (prijem_zmluva.ukon_ppv IS NULL OR (extract(year FROM prijem_zmluva.ukon_ppv) = :AKTROK: AND "
            "extract(month FROM prijem_zmluva.ukon_ppv) >= :prijem_mesiac))");
   return s + TMZD_UctyPrehlad::FilterZamestnanca(S("ksz.mzd_prijem_hlavicka"));
-}
-
-void TMZD_PrijemPrehlad::chkAktClick() {
-  if (bVizualny)
-    FReRetrieve();
 }

@@ -1,9 +1,6 @@
 #pragma once
 #include "payroll/inputs/MZD_PrijemZaznam.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
-
-class QCheckBox;
-class QLabel;
+#include "payroll/inputs/MZD_MesacnyPrehlad.h"
 
 // What the overviews of gross wages (class 925) and standing incomes (926) share:
 // one row per header with the employee, the contract and month, the sums of the
@@ -12,7 +9,7 @@ class QLabel;
 // payroll month and the contracts not ended before it. The employee is one of the
 // working year or before, not removed. Headers come from code: none is created or
 // deleted here.
-class TMZD_PrijemPrehlad : public TSYS_PrehladGridForm {
+class TMZD_PrijemPrehlad : public TMZD_MesacnyPrehlad {
   Q_OBJECT
 public:
   explicit TMZD_PrijemPrehlad(const TMZD_PrijemZaznam::TDruh& druh);
@@ -20,13 +17,5 @@ public:
   // The description of the list.
   static TSYS_ZaznamPopis PopisZoznamu(const TMZD_PrijemZaznam::TDruh& druh);
 
-  bool FRetrieve(const QString& sFilter, bool bPred) override;
   QString FGetFilter() override;
-  QString FGetDataField() override { return QStringLiteral("pracovnik_refer"); }
-  int FGetPanelHeight() override { return 45; }
-  // Either check box: the list again with the last filter, in a shown window.
-  void chkAktClick();
-
-  QLabel* lblObdobie = nullptr;
-  QCheckBox *chkAkt = nullptr, *chkNeukoncene = nullptr;
 };

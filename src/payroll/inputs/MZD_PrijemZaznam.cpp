@@ -160,7 +160,7 @@ TSYS_ZaznamPopis TMZD_PrijemZaznam::PopisRiadkov(const TDruh& druh) {
       .Zoznam(S("cislo_objektu"), {}, 40).Skryty();
 }
 
-TMZD_PrijemZaznam::TMZD_PrijemZaznam(const TDruh& druh) : druh(druh) {
+TMZD_PrijemZaznam::TMZD_PrijemZaznam(const TDruh& druh) : TMZD_MesacnyVstup(druh.sVstup), druh(druh) {
   nCislo_triedy = druh.nTrieda;
   Popis = PopisHlavicky(druh);
   PopisPolozky = PopisRiadkov(druh);
@@ -369,19 +369,6 @@ void TMZD_PrijemZaznam::OznacCelyMesiac() {
 
 // ---- hooks
 
-bool TMZD_PrijemZaznam::FCanEdit(bool) {
-  if (!Uzavrety())
-    return true;
-  sCanEditMessage = S("Záznam je v uzavretom období, oprava nie je povolená !");
-  return false;
-}
-
-bool TMZD_PrijemZaznam::FBeforeUpdate() {
-  // The pay is computed again whether or not the flag could be set.
-  SetMzVyp(Pracovnik(), false);
-  return true;
-}
-
 bool TMZD_PrijemZaznam::FAfterUpdate() {
   if (!druh.bMzdy || Pole("dohoda").AsString() != QLatin1String("Ano") || Pole("zp").AsString() != QLatin1String("Ano"))
     return true;
@@ -407,33 +394,15 @@ bool TMZD_PrijemZaznam::FAfterReset() {
 }
 
 bool TMZD_PrijemZaznam::FBeforeResetPolozka() {
-  const int nMesiac = int(Pole("mesiac").AsInteger());
-  if (Uzavrety()) {
-    SYS_Error->SetFail(S("Mesiac ") + GetNazovMesiaca(nMesiac) + S(" je uzavretý, nahrávanie ") + S(druh.sVstup) +
-                       S(" nie je povolené !"));
+  if (!NovyRiadokPovoleny())
     return false;
-  }
-  if (!PocitaMzdu()) {
-    SYS_Error->SetFail(S("Zmluva je uzavretá, nahrávanie ") + S(druh.sVstup) +
-                       S(" nie je povolené (počítať mzdu = nie) !"));
-    return false;
-  }
-  return true;
+  return PocitaMzdu() || OdmietniNepocitanuZmluvu();
 }
 
 bool TMZD_PrijemZaznam::FAfterResetPolozka() {
   PoleRiadku("datum").SetAsDate(GetKoniecMesiaca(int(Pole("mesiac").AsInteger()), SYS_Global->sRok));
   return true;
 }
-
-bool TMZD_PrijemZaznam::FBeforeDeletePolozka() {
-  if (!Uzavrety())
-    return true;
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
-  return false;
-}
-
-bool TMZD_PrijemZaznam::FAfterDeletePolozka() { return SetMzVyp(Pracovnik(), false); }
 
 bool TMZD_PrijemZaznam::FKontrolaPolozka() {
   bool bOk = true;

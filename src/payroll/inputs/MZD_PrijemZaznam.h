@@ -1,6 +1,6 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
-#include "system/data/records/SYS_DokladZaznam.h"
+#include "payroll/inputs/MZD_MesacnyVstup.h"
 
 #include <QHash>
 #include <QPair>
@@ -16,9 +16,8 @@
 // A line's rate follows its wage type's rate kind and the contract's wages; leaving
 // its days, hours or quantity computes the hours and the amount (DniZadane,
 // HodinyZadane, MnozstvoZadane). The rate is kept to six decimals and computed with
-// exact decimals, never through double. Every save and every deleted line marks the
-// employee's pay to be computed again.
-class TMZD_PrijemZaznam : public TSYS_DokladZaznam {
+// exact decimals, never through double.
+class TMZD_PrijemZaznam : public TMZD_MesacnyVstup {
 public:
   // What tells the two classes apart.
   struct TDruh {
@@ -43,7 +42,7 @@ public:
   static QString SpojenieZmluvy();
 
   // The header's month lies before the current payroll month (or in an earlier year).
-  bool Uzavrety() const;
+  bool Uzavrety() const override;
 
   // The condition of the wage-type pick (on the register's alias "subjekty") and its
   // values: gross wages offer the 13th salary in the May payroll and the 14th in the
@@ -78,14 +77,10 @@ public:
   static Currency Percentom(qint64 nSadzba, const Currency& nPerc);
 
 protected:
-  bool FCanEdit(bool bPolozka) override;
-  bool FBeforeUpdate() override;
   bool FAfterUpdate() override;
   bool FAfterReset() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
-  bool FBeforeDeletePolozka() override;
-  bool FAfterDeletePolozka() override;
   bool FKontrolaPolozka() override;
 
 private:
@@ -96,7 +91,6 @@ private:
   TDruhMzdy NacitajDruhMzdy(int nDm) const;
   // The working days and holidays of the header's month in the working year's calendar.
   Currency DniKalendara() const;
-  int Pracovnik() { return int(Pole("pracovnik").AsInteger()); }
   int Zmluva() { return int(Pole("zmluva").AsInteger()); }
   bool Upravuje() const { return Polozka.Editing(); }
   // The rate of rate kind k for the header's contract, in millionths.

@@ -1,13 +1,12 @@
 #include "payroll/inputs/MZD_ZrazkyPrehlad.h"
 
 #include "payroll/employees/MZD_UctyPrehlad.h"
-#include "payroll/employees/MZD_ZakladnePrehlad.h"
 
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/ui/overview/SYS_FilterPolicko.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 
 namespace {
 
@@ -15,31 +14,13 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
-TMZD_ZrazkyPrehlad::TMZD_ZrazkyPrehlad(const TMZD_ZrazkyZaznam::TDruh& druh) {
+TMZD_ZrazkyPrehlad::TMZD_ZrazkyPrehlad(const TMZD_ZrazkyZaznam::TDruh& druh) : TMZD_MesacnyPrehlad(4) {
   setObjectName(druh.sPrehlad.mid(1));
   Vytvor(TMZD_ZrazkyZaznam::PopisTriedy(druh));
-  lblObdobie = new QLabel(MainPanel);
-  lblObdobie->setObjectName(S("lblObdobie"));
-  lblObdobie->move(8, 4);
-  chkAkt = new QCheckBox(S("zobraziť len aktuálny mesiac"), MainPanel);
-  chkAkt->setObjectName(S("chkAkt"));
-  chkAkt->move(8, 22);
-  chkAkt->setChecked(true);
-  chkNeukoncene = new QCheckBox(S("zobraziť len zamestnancov s neukončenými zmluvami"), MainPanel);
-  chkNeukoncene->setObjectName(S("chkNeukoncene"));
-  chkNeukoncene->move(240, 22);
-  chkNeukoncene->setChecked(true);
-  for (QCheckBox* p : {chkAkt, chkNeukoncene}) {
-    p->adjustSize();
-    connect(p, &QCheckBox::toggled, this, [this] { chkAktClick(); });
-  }
+  chkAkt = FilterPolicko(*this, S("zobraziť len aktuálny mesiac"), S("chkAkt"), 8, 22);
+  chkNeukoncene = FilterPolicko(*this, S("zobraziť len zamestnancov s neukončenými zmluvami"), S("chkNeukoncene"), 240, 22);
   mniNovy->setEnabled(false);
   mniVymaz->setEnabled(false);
-}
-
-bool TMZD_ZrazkyPrehlad::FRetrieve(const QString& sFilter, bool bPred) {
-  TMZD_ZakladnePrehlad::SetLabelObdobieMiezd(lblObdobie);
-  return TSYS_PrehladGridForm::FRetrieve(sFilter, bPred);
 }
 
 QString TMZD_ZrazkyPrehlad::FGetFilter() {
@@ -52,9 +33,4 @@ QString TMZD_ZrazkyPrehlad::FGetFilter() {
   if (chkNeukoncene->isChecked())
     s += TMZD_UctyPrehlad::FilterNeukoncenaZmluva(S("ksz.mzd_zrazky_hlavicka"), nMesiac);
   return s;
-}
-
-void TMZD_ZrazkyPrehlad::chkAktClick() {
-  if (bVizualny)
-    FReRetrieve();
 }

@@ -70,7 +70,7 @@ TSYS_ZaznamPopis TMZD_ZrazkyZaznam::PopisRiadkov(const TDruh& druh) {
   return p;
 }
 
-TMZD_ZrazkyZaznam::TMZD_ZrazkyZaznam(const TDruh& druh) : druh(druh) {
+TMZD_ZrazkyZaznam::TMZD_ZrazkyZaznam(const TDruh& druh) : TMZD_MesacnyVstup("mesačných zrážok"), druh(druh) {
   nCislo_triedy = druh.nTrieda;
   Popis = PopisTriedy(druh);
   PopisPolozky = PopisRiadkov(druh);
@@ -103,30 +103,13 @@ int TMZD_ZrazkyZaznam::TypZrazky() const {
 
 QString TMZD_ZrazkyZaznam::Oznacenie(int nTyp) { return GetTriedaVarS(nTypyZrazok, nTyp, S("oznac")).trimmed(); }
 
-bool TMZD_ZrazkyZaznam::FCanEdit(bool bPolozka) {
-  (void)bPolozka;
-  if (!Uzavrety())
-    return true;
-  sCanEditMessage = S("Záznam je v uzavretom období, oprava nie je povolená !");
-  return false;
-}
-
-bool TMZD_ZrazkyZaznam::FBeforeUpdate() {
-  SetMzVyp(Pracovnik(), false);
-  return true;
-}
-
 bool TMZD_ZrazkyZaznam::FAfterReset() {
   Pole("stale").SetAsString(druh.sStale);
   return true;
 }
 
 bool TMZD_ZrazkyZaznam::FBeforeResetPolozka() {
-  if (!Uzavrety() || nYearSubjekt != SYS_Global->sRok.toInt())
-    return true;
-  SYS_Error->SetFail(S("Mesiac ") + GetNazovMesiaca(Pole("mesiac").AsInteger()) +
-                     S(" je uzavretý, nahrávanie mesačných zrážok nie je povolené !"));
-  return false;
+  return nYearSubjekt != SYS_Global->sRok.toInt() || NovyRiadokPovoleny();
 }
 
 bool TMZD_ZrazkyZaznam::FAfterResetPolozka() {
@@ -135,15 +118,6 @@ bool TMZD_ZrazkyZaznam::FAfterResetPolozka() {
     PoleRiadku("vynechat_z_prikazu").SetAsString(S("N"));
   return true;
 }
-
-bool TMZD_ZrazkyZaznam::FBeforeDeletePolozka() {
-  if (!Uzavrety())
-    return true;
-  SYS_Error->SetFail(S("Záznam je v uzavretom období, vymazanie nie je povolené !"));
-  return false;
-}
-
-bool TMZD_ZrazkyZaznam::FAfterDeletePolozka() { return SetMzVyp(Pracovnik(), false); }
 
 bool TMZD_ZrazkyZaznam::FKontrolaPolozka() {
   if (PoleRiadku("dm").AsInteger() == 0)

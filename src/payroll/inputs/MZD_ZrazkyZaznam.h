@@ -1,5 +1,5 @@
 #pragma once
-#include "system/data/records/SYS_DokladZaznam.h"
+#include "payroll/inputs/MZD_MesacnyVstup.h"
 
 #include <QList>
 #include <QString>
@@ -10,10 +10,9 @@
 // stale "A", carried into every following month, with the ordinal of the
 // employee's bank account a deduction is paid to, the count of months it is still
 // to be made and whether the payment order leaves it out). The two kinds differ only
-// in what TDruh says. A header of a month before the payroll month is closed: it is
-// not edited, and its lines are not added to (in the working year) nor deleted.
-// Every save and every line deletion marks the employee's pay to be computed again.
-class TMZD_ZrazkyZaznam : public TSYS_DokladZaznam {
+// in what TDruh says. A header of a month before the payroll month is closed; new
+// lines are refused only in the working year's closed months.
+class TMZD_ZrazkyZaznam : public TMZD_MesacnyVstup {
 public:
   // What sets one kind apart.
   struct TDruh {
@@ -36,7 +35,7 @@ public:
 
   const TDruh& Druh() const { return druh; }
   // The header's month lies before the working year's payroll month.
-  bool Uzavrety() const;
+  bool Uzavrety() const override;
   // The line's amount from its quantity: for a wage type of rate kind "M" its rate
   // (perc) times the quantity, to the cent, halves away from zero; other kinds leave
   // the amount alone. False after a reported failure.
@@ -47,17 +46,11 @@ public:
   static QString Oznacenie(int nTyp);
 
 protected:
-  bool FCanEdit(bool bPolozka) override;
-  // The employee's pay is to be computed again (a failure to mark it does not stop the save).
-  bool FBeforeUpdate() override;
   bool FAfterReset() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
-  bool FBeforeDeletePolozka() override;
-  bool FAfterDeletePolozka() override;
   bool FKontrolaPolozka() override;
 
 private:
-  int Pracovnik() { return Pole("pracovnik").AsInteger(); }
   const TDruh& druh;
 };

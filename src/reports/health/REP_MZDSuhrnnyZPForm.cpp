@@ -123,10 +123,6 @@ TREP_MZDSuhrnnyZPForm::TREP_MZDSuhrnnyZPForm() {
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
 }
 
-bool TREP_MZDSuhrnnyZPForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
-}
-
 bool TREP_MZDSuhrnnyZPForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
@@ -281,16 +277,6 @@ void TREP_MZDSuhrnnyZPForm::PocitajDni() {
   tblRiadky.EnableControls();
 }
 
-void TREP_MZDSuhrnnyZPForm::OtvorMzdyFirmu() {
-  QMzdy = OtvorRokTabulky("mzd_konfig_modul", Rok());
-  QFirma = OtvorRokTabulky("firma", Rok());
-}
-
-void TREP_MZDSuhrnnyZPForm::Zatvor() {
-  QMzdy.reset();
-  QFirma.reset();
-}
-
 bool TREP_MZDSuhrnnyZPForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
@@ -348,7 +334,7 @@ void TREP_MZDSuhrnnyZPForm::PrintVykaz() {
     tblRiadky.First();
     SpolocnePremenne(report);
   });
-  Zatvor();
+  ZatvorMzdyFirmu();
   tblRiadky.Close();
 }
 
@@ -366,7 +352,7 @@ void TREP_MZDSuhrnnyZPForm::btnExportClick() {
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
   }
-  Zatvor();
+  ZatvorMzdyFirmu();
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDSuhrnnyZPForm);

@@ -1,14 +1,8 @@
 #pragma once
 #include "reports/health/REP_DavkaZP.h"
+#include "reports/health/REP_MZDVykazForm.h"
 #include "system/data/datasets/SYS_DataSet.h"
-#include "system/ui/report/REP_ParamForm.h"
 
-#include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class TSYS_DBDateEdit;
 
 // "Súhrnný výkaz do ZP za účely RZZP": the employer's annual summary to one health
@@ -17,7 +11,7 @@ class TSYS_DBDateEdit;
 // advances. Printed over the pictures of the insurer's form (two employees a form)
 // or written as the insurer's text batch 580 for any number of employees; both
 // let the user correct the periods first.
-class TREP_MZDSuhrnnyZPForm : public TREP_ParamForm {
+class TREP_MZDSuhrnnyZPForm : public TREP_MZDVykazForm {
   Q_OBJECT
 public:
   // The kinds of employment relation whose contracts make an employee insured with
@@ -27,7 +21,6 @@ public:
   static constexpr int nNaTlaci = 2;
 
   TREP_MZDSuhrnnyZPForm();
-  bool FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) override;
   bool FInit(int npTrieda, int npZlozka) override;
   bool FRun() override;
 
@@ -53,11 +46,7 @@ public:
   // contract row of a kind of sDruhyPoistenia in its year.
   static QString Zamestnany();
 
-  QComboBox *cmbZostava = nullptr, *cmbTyp_Vykazu = nullptr;
   TSYS_DBDateEdit* edtDatum = nullptr;
-  QLineEdit* edtVyplnil = nullptr;
-  QPushButton* btnExport = nullptr;
-  QLabel* Label1 = nullptr;
 
   int nZdr = 0;
   TREP_ZPPoistovna zp;
@@ -66,8 +55,4 @@ public:
 private:
   // The insurer of the combo's item, the rows emptied.
   void Kontext();
-  void OtvorMzdyFirmu();
-  void Zatvor();
-
-  std::unique_ptr<TSYS_DataSet> QMzdy, QFirma;
 };

@@ -122,10 +122,6 @@ TREP_MZDZdravPoistForm::TREP_MZDZdravPoistForm() {
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
 }
 
-bool TREP_MZDZdravPoistForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
-}
-
 int TREP_MZDZdravPoistForm::MzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).toInt(); }
 
 int TREP_MZDZdravPoistForm::Mesiac() const { return cmbDo->currentIndex() + 1; }
@@ -192,11 +188,6 @@ QString TREP_MZDZdravPoistForm::DruhVykazu() const {
   return QString(QLatin1String("NOA").at(qBound(0, cmbTyp_Vykazu->currentIndex(), 2)));
 }
 
-void TREP_MZDZdravPoistForm::OtvorMzdyFirmu() {
-  QMzdy = OtvorRokTabulky("mzd_konfig_modul", Rok());
-  QFirma = OtvorRokTabulky("firma", Rok());
-}
-
 int TREP_MZDZdravPoistForm::Priloha(const TREP_ZPPoistovna& zp) {
   TREP_MZDZdravPoistUdaje::CreateTemp();
   return TREP_MZDZdravPoistUdaje(Rok(), Mesiac(), zp.nCislo).FillTempPriloha();
@@ -222,8 +213,7 @@ void TREP_MZDZdravPoistForm::btnExportClick() {
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
   }
-  QMzdy.reset();
-  QFirma.reset();
+  ZatvorMzdyFirmu();
   TREP_MZDZdravPoistUdaje::DropTemp();
 }
 
@@ -232,8 +222,7 @@ bool TREP_MZDZdravPoistForm::FRun() {
     return false;
   cmbTyp->currentIndex() == 1 ? PrintPriloha() : PrintVykaz();
   QPriloha.reset();
-  QMzdy.reset();
-  QFirma.reset();
+  ZatvorMzdyFirmu();
   TREP_MZDZdravPoistUdaje::DropTemp();
   return true;
 }

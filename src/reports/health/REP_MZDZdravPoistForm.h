@@ -1,13 +1,10 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "reports/health/REP_MZDVykazForm.h"
 
 #include <QDate>
 #include <memory>
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class TSYS_DBDateEdit;
 struct TREP_ZPPoistovna;
 
@@ -15,11 +12,10 @@ struct TREP_ZPPoistovna;
 // to one insurer for one month of the working year, printed as the insurer's main
 // page over the picture of its form or as the attachment pages with one line per
 // employee, or written as the insurer's text batch 514.
-class TREP_MZDZdravPoistForm : public TREP_ParamForm {
+class TREP_MZDZdravPoistForm : public TREP_MZDVykazForm {
   Q_OBJECT
 public:
   TREP_MZDZdravPoistForm();
-  bool FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) override;
   bool FInit(int npTrieda, int npZlozka) override;
   bool FBeforeOK() override;
   bool FRun() override;
@@ -38,19 +34,14 @@ public:
   QString DruhVykazu() const;
   int Mesiac() const;
 
-  QComboBox *cmbZostava = nullptr, *cmbTyp_Vykazu = nullptr, *cmbTyp = nullptr, *cmbDo = nullptr;
-  QLineEdit* edtVyplnil = nullptr;
+  QComboBox *cmbTyp = nullptr, *cmbDo = nullptr;
   TSYS_DBDateEdit *edtDatumVykazu = nullptr, *edtDatumVyplaty = nullptr;
-  QPushButton* btnExport = nullptr;
-  QLabel* Label1 = nullptr;
 
 private:
   static int MzdyMesiac();
   QDate Datum(const char* sPole) const;
-  // The year's payroll configuration and firm rows.
-  void OtvorMzdyFirmu();
   // The work table of the chosen insurer and month made and filled; its pages.
   int Priloha(const TREP_ZPPoistovna& zp);
 
-  std::unique_ptr<TSYS_DataSet> QMzdy, QFirma, QPriloha;
+  std::unique_ptr<TSYS_DataSet> QPriloha;
 };

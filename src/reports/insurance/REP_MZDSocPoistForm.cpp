@@ -143,10 +143,6 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
   connect(Label2, &QLabel::linkActivated, this, [this] { Label2Click(); });
 }
 
-bool TREP_MZDSocPoistForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
-}
-
 bool TREP_MZDSocPoistForm::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;
@@ -223,11 +219,6 @@ void TREP_MZDSocPoistForm::btnExportClick() {
     ExportMVPP2012();
 }
 
-void TREP_MZDSocPoistForm::OtvorMzdyFirmu() {
-  QMzdy = OtvorRokTabulky("mzd_konfig_modul", Rok());
-  QFirma = OtvorRokTabulky("firma", Rok());
-}
-
 TREP_MvppHlavicka TREP_MZDSocPoistForm::Hlavicka() const {
   const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
   const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
@@ -280,8 +271,7 @@ void TREP_MZDSocPoistForm::Zapis(bool bKurzarbeit,
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
   }
   QPriloha.reset();
-  QMzdy.reset();
-  QFirma.reset();
+  ZatvorMzdyFirmu();
 }
 
 QString TREP_MZDSocPoistForm::Eura(const Currency& c) {
@@ -296,8 +286,7 @@ bool TREP_MZDSocPoistForm::FRun() {
     return false;
   cmbZostava->currentIndex() == 0 ? PrintVykaz() : PrintPrilohy();
   QPriloha.reset();
-  QMzdy.reset();
-  QFirma.reset();
+  ZatvorMzdyFirmu();
   return true;
 }
 

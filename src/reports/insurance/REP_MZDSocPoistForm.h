@@ -1,5 +1,5 @@
 #pragma once
-#include "system/ui/report/REP_ParamForm.h"
+#include "reports/health/REP_MZDVykazForm.h"
 
 #include <QDate>
 #include <functional>
@@ -7,8 +7,6 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class TSYS_DBDateEdit;
 class TSYS_DBEdit;
 struct TREP_SocPoistFondy;
@@ -20,11 +18,10 @@ class TREP_MZDSocPoistUdaje;
 // social insurance premiums of one month of the working year, printed over the
 // pictures of the agency's form pages (the summary page or the attachment sheets)
 // or written as the agency's XML of the schema version of the month.
-class TREP_MZDSocPoistForm : public TREP_ParamForm {
+class TREP_MZDSocPoistForm : public TREP_MZDVykazForm {
   Q_OBJECT
 public:
   TREP_MZDSocPoistForm();
-  bool FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) override;
   bool FInit(int npTrieda, int npZlozka) override;
   bool FRun() override;
   bool FBeforeOK() override;
@@ -50,12 +47,10 @@ public:
 
   int Mesiac() const;
 
-  QComboBox *cmbZostava = nullptr, *cmbTyp_Vykazu = nullptr, *cmbDo = nullptr;
+  QComboBox* cmbDo = nullptr;
   TSYS_DBDateEdit *DBVyplnenie = nullptr, *DBDen_vyplaty = nullptr;
-  QLineEdit* edtVyplnil = nullptr;
   TSYS_DBEdit *DBFO_Priezvisko = nullptr, *DBFO_Meno = nullptr, *DBFO_Tel = nullptr, *DBFO_Mail = nullptr;
-  QPushButton* btnExport = nullptr;
-  QLabel *Label1 = nullptr, *Label2 = nullptr;
+  QLabel* Label2 = nullptr;
   // The form version code of the month last read ("0322"), naming the print's
   // templates and pictures.
   QString sTypVykazu;
@@ -64,8 +59,6 @@ private:
   // The payroll month of the working year (13 once December is closed).
   static int MzdyMesiac();
   void NastavDenVyplaty();
-  // The year's payroll configuration and firm rows, for the print and the XML.
-  void OtvorMzdyFirmu();
   TREP_MvppHlavicka Hlavicka() const;
   // The run of both prints: the month's version code, the configuration and firm
   // rows, the template sSablona ("mzd_vyksoc_") of the code with the picture
@@ -74,7 +67,7 @@ private:
   void Tlac(const char* sSablona, const char* sObrazok,
             const std::function<void(const TREP_MZDSocPoistUdaje&, TSYS_Report&)>& fPremenne);
 
-  std::unique_ptr<TSYS_DataSet> QMzdy, QFirma, QPriloha;
+  std::unique_ptr<TSYS_DataSet> QPriloha;
 
   // The configuration's bank (name and code, empty without one) and account number
   // into h, as the schemas before 2021 write them.

@@ -6,6 +6,7 @@
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,14 +17,6 @@
 using namespace SYS_Layout;
 
 namespace {
-
-QDateEdit* Datum(const char* sMeno, QWidget* pRodic) {
-  auto* p = new QDateEdit(pRodic);
-  p->setObjectName(QLatin1String(sMeno));
-  p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  p->setCalendarPopup(true);
-  return p;
-}
 
 // The balance of desk sPokladna ("tm" or "cm") before date sDatum: the desk's own
 // and every earlier-dated document of the desk, receipts in, the rest out.
@@ -63,8 +56,8 @@ TREP_PoklKnihaForm::TREP_PoklKnihaForm() : TREP_PenaznyUcetForm(pokladna) {
   lblPokladna->setStyleSheet(QStringLiteral("font-weight: bold;"));
   pMriezka->addWidget(new QLabel(QStringLiteral("Miesto pokladne:"), PanelClient), 0, 0);
   pMriezka->addWidget(lblPokladna, 0, 1, 1, 3);
-  edtOd = Datum("edtOd", PanelClient);
-  edtDo = Datum("edtDo", PanelClient);
+  edtOd = CreateDateEdit(PanelClient, "edtOd");
+  edtDo = CreateDateEdit(PanelClient, "edtDo");
   pMriezka->addWidget(new QLabel(QStringLiteral("Obdobie od:"), PanelClient), 1, 0);
   pMriezka->addWidget(edtOd, 1, 1);
   pMriezka->addWidget(new QLabel(QStringLiteral("do"), PanelClient), 1, 2);

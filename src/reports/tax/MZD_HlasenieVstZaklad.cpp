@@ -70,19 +70,13 @@ void TMZD_HlasenieVstZaklad::NastavSumu(int nRiadok, const Currency& n) {
 }
 
 void TMZD_HlasenieVstZaklad::edtSuma0101Change() {
-  if (bPocita)
-    return;
-  bPocita = true;
-  for (const TSucet& s : popis.aSucty) {
-    Currency nSucet;
-    for (int n : s.aCasti)
-      nSucet += Suma(n);
-    NastavSumu(s.nRiadok, nSucet);
-  }
-  if (popis.nRozdiel > 0) {
-    const Currency d = Suma(popis.nRozdiel - 2) - Suma(popis.nRozdiel - 1);
-    NastavSumu(popis.nRozdiel, d < Currency() ? -d : Currency());
-    NastavSumu(popis.nRozdiel + 1, d > Currency() ? d : Currency());
-  }
-  bPocita = false;
+  Spocitaj(
+      popis.aSucty, [this](int n) { return Suma(n); }, [this](int n, const Currency& c) { NastavSumu(n, c); },
+      [this] {
+        if (popis.nRozdiel <= 0)
+          return;
+        const Currency d = Suma(popis.nRozdiel - 2) - Suma(popis.nRozdiel - 1);
+        NastavSumu(popis.nRozdiel, d < Currency() ? -d : Currency());
+        NastavSumu(popis.nRozdiel + 1, d > Currency() ? d : Currency());
+      });
 }

@@ -23,11 +23,6 @@ public:
     const char* sNazov;
     int nStlpcov;
   };
-  // A total row and the rows it adds up.
-  struct TSucet {
-    int nRiadok;
-    QList<int> aCasti;
-  };
   // The difference of the form versions: the sections, the index of the first
   // lettered row, the totals (in their order), the row of the amount to pay back
   // ("(- )", the one after it "(+)") of the difference of the two rows before it
@@ -61,5 +56,4 @@ private:
 
   const TPopis& popis;
   QMap<int, TSYS_CurrencyEdit*> aSumy;
-  bool bPocita = false;
 };

@@ -101,16 +101,9 @@ QDate TMZD_PrehladVstZaklad::Datum(int nMesiac, int nRiadok) const {
 bool TMZD_PrehladVstZaklad::Zobrazeny(int nMesiac) const { return !aStlpce[nMesiac - 1].first()->isHidden(); }
 
 void TMZD_PrehladVstZaklad::edtSuma0101Change(int nMesiac) {
-  if (bPocita)
-    return;
-  bPocita = true;
-  for (const TSucet& s : popis.aSucty) {
-    Currency nSucet;
-    for (int n : s.aCasti)
-      nSucet += Suma(nMesiac, n);
-    NastavSumu(nMesiac, s.nRiadok, nSucet);
-  }
-  bPocita = false;
+  Spocitaj(
+      popis.aSucty, [&](int n) { return Suma(nMesiac, n); },
+      [&](int n, const Currency& c) { NastavSumu(nMesiac, n, c); });
 }
 
 void TMZD_PrehladVstZaklad::NaplnDoMesiaca(int nMesiac, const std::function<Currency(int, int)>& fHodnota) {

@@ -19,11 +19,6 @@ class TSYS_CurrencyEdit;
 class TMZD_PrehladVstZaklad : public TMZD_VstupPrehladu {
   Q_OBJECT
 public:
-  // A total row and the rows it adds up.
-  struct TSucet {
-    int nRiadok;
-    QList<int> aCasti;
-  };
   // A section heading above the row nOd.
   struct TSekcia {
     int nOd;
@@ -71,5 +66,4 @@ private:
   QHash<int, TSYS_CurrencyEdit*> aSumy;  // by month * 100 + row
   QHash<int, QLineEdit*> aDatumy;        // by month * 100 + row
   QList<QList<QWidget*>> aStlpce;        // the widgets of each month's column
-  bool bPocita = false;
 };

@@ -34,6 +34,23 @@ void TMZD_VstupPrehladu::Dokonci() {
   pHlavny->addLayout(pSpodok);
 }
 
+void TMZD_VstupPrehladu::Spocitaj(const QList<TSucet>& aSucty, const std::function<Currency(int)>& fSuma,
+                                  const std::function<void(int, const Currency&)>& fNastav,
+                                  const std::function<void()>& fPotom) {
+  if (bPocita)
+    return;
+  bPocita = true;
+  for (const TSucet& s : aSucty) {
+    Currency nSucet;
+    for (int n : s.aCasti)
+      nSucet += fSuma(n);
+    fNastav(s.nRiadok, nSucet);
+  }
+  if (fPotom)
+    fPotom();
+  bPocita = false;
+}
+
 QLabel* TMZD_VstupPrehladu::Tucny(const QString& sText, QWidget* pRodic) {
   auto* p = new QLabel(sText, pRodic);
   QFont f = p->font();

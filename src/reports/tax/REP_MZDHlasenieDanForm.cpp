@@ -182,14 +182,7 @@ void TREP_MZDHlasenieDanForm::AddZoznamDeti(int nPracovnik, QStringList& aRiadky
 
 TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka(bool bUcet) const {
   TREP_MZDHlasenieDanUdaje u;
-  const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
-  u.sDic = firma.sDic;
-  u.sUlica = firma.sUlica;
-  u.sCislo = firma.sCislo;
-  u.sPsc = firma.sPsc;
-  u.sObec = firma.sObec;
-  u.sTelefon = firma.sTelefon;
-  u.sEmail = firma.sEmail;
+  static_cast<TREP_DanovyDialog::TFirma&>(u) = TREP_DanovyDialog::Firma(Rok());
   u.nRok = Rok();
   u.nDruh = cmbHR_Druh->currentIndex();
   u.dDodatocne = TREP_DanovyDialog::Datum(edtHR_Dodatocne);

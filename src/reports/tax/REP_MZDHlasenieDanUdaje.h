@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
 
 #include <QDate>
@@ -7,17 +8,16 @@
 #include <QStringList>
 #include <array>
 
-// What one annual tax statement is written from: the dialog's header, the firm's
-// data of the year, the amounts of the rows as the review form held them (by row
+// What one annual tax statement is written from: the firm's data of the year (the
+// base), the dialog's header, the amounts of the rows as the review form held them (by row
 // index: 0 to 13, A to F as 14 to 19, the row "1a." as 99), the account of the
 // payroll configuration, the parts IV and V and the employees' children lists.
 // A null date is a date field left empty.
-struct TREP_MZDHlasenieDanUdaje {
+struct TREP_MZDHlasenieDanUdaje : TREP_DanovyDialog::TFirma {
   int nRok = 0;
   int nDruh = 0; // 0 statement, 1 corrective, 2 supplementary
   QDate dDodatocne, dZuctovania, dVypracovania;
   QString sPriezvisko, sMeno, sTitul, sObchodne, sForma, sVypracoval;
-  QString sDic, sUlica, sCislo, sPsc, sObec, sTelefon, sEmail;
   QString sIban;
   std::array<Currency, 100> aRiadky{};
   QList<TREP_MZDHlasenieDanCast4> aCast4;

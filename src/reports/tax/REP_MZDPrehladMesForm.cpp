@@ -125,8 +125,7 @@ void TREP_MZDPrehladMesForm::btnExportClick() {
 
 TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   TREP_MZDPrehladMesUdaje u;
-  const TREP_DanovyDialog::TFirma firma = TREP_DanovyDialog::Firma(Rok());
-  u.sDic = firma.sDic;
+  static_cast<TREP_DanovyDialog::TFirma&>(u) = TREP_DanovyDialog::Firma(Rok());
   u.bOpravny = cmbDruh->currentIndex() == 1;
   u.dOpravny = TREP_DanovyDialog::Datum(edtDatumOpr);
   u.nMesiac = cmbMesiac->currentIndex() + 1;
@@ -136,13 +135,6 @@ TREP_MZDPrehladMesUdaje TREP_MZDPrehladMesForm::Hlavicka() const {
   u.sTitul = edtTitul->text();
   u.sObchodne = edtObchodne->text();
   u.sForma = edtForma->text();
-  u.sUlica = firma.sUlica;
-  u.sCislo = firma.sCislo;
-  u.sPsc = firma.sPsc;
-  u.sObec = firma.sObec;
-  u.sTelefon = firma.sTelefon;
-  u.sEmail = firma.sEmail;
-  u.sFax = firma.sFax;
   u.sUrad = edtUrad->text();
   u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = TREP_DanovyDialog::Datum(edtDatum);

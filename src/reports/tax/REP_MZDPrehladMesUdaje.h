@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_MZDPrehladMesCast5.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "system/core/numbers_dates/Currency.h"
@@ -6,16 +7,14 @@
 #include <QDate>
 #include <QString>
 
-// What one monthly tax statement file says: the dialog's header, the firm's data
-// and what the review form held when it was closed.
-struct TREP_MZDPrehladMesUdaje {
-  QString sDic;
+// What one monthly tax statement file says: the firm's data (the base), the
+// dialog's header and what the review form held when it was closed.
+struct TREP_MZDPrehladMesUdaje : TREP_DanovyDialog::TFirma {
   bool bOpravny = false;
   QDate dOpravny; // the date a corrective statement names
   int nMesiac = 0, nRok = 0;
   QString sPriezvisko, sMeno, sTitul; // a natural person
   QString sObchodne, sForma;          // a legal person
-  QString sUlica, sCislo, sPsc, sObec, sTelefon, sEmail;
 
   TREP_MZDPrehladMesVypocet::TRiadky aRiadky{};
   QDate dDatum01; // the payment date of row 1; null when the form held none
@@ -32,10 +31,10 @@ struct TREP_MZDPrehladMesUdaje {
   QString sVyhotovil;
   QDate dVyhotovenie;
 
-  // The form versions before 2019: the tax office, the firm's fax, the payment date
-  // of row 8; the bank account of the request (2016: prefix, number and bank code
+  // The form versions before 2019: the tax office, the firm's fax (sFax of the
+  // firm's data), the payment date of row 8; the bank account of the request (2016: prefix, number and bank code
   // beside sIban; 2013: number and code of the bonus block, with its quarter).
-  QString sUrad, sFax;
+  QString sUrad;
   QDate dDatum08;
   QString sPredcislie, sUcet, sBanka, sStvrtrok;
   // 2013's request of the premium difference of the year sRokP: its ways of payment

@@ -456,7 +456,9 @@ bool TSYS_Connection::CanReadAhead(const QByteArray& sSql, bool* pLocks) {
 void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
   for (const TRead& r : aReads) {
     const TSqlText t = TSqlText::Parse(r.sStatement);
-    TAhead a{t.sSql.toUtf8(), {}, {}, r.sStatement, {}, 0, false};
+    TAhead a;
+    a.sSql = t.sSql.toUtf8();
+    a.sStatement = r.sStatement;
     if (!CanReadAhead(a.sSql))
       continue;
     try {
@@ -581,50 +583,59 @@ QList<TSYS_Connection::TAhead> TSYS_Connection::SendAhead(pg_conn* c, bool bGuar
     CanReadAhead(r.sSql, &bZamyka);
     return bInTran && bZamyka; // would hold its lock from now on
   });
-  for (TAhead& r : a) {
-    if (bGuard) {
-      for (const char* g : SavepointGuards()) {
-        Sent(TSent::Savepoint, g);
-        PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        ++r.nGuards;
-      }
-      bSavepointSet = bSavepointUsed = true;
-    }
-    r.sMeno = SendPrepared(c, r.sSql, int(r.e.aValues.size()), r.bNew);
-    Sent(TSent::Statement, r.sSql.constData());
-    SendQuery(c, r.sMeno, r.sSql, TParamArrays(r.e.aValues, r.e.aNull, r.e.aBinary));
-    if (!bInTran)
-      PQpipelineSync(c);
-  }
+  for (TAhead& r : a)
+    SendInPipeline(c, bGuard, r);
   return a;
+}
+
+void TSYS_Connection::SendInPipeline(pg_conn* c, bool bGuard, TPoslany& p) {
+  if (bGuard) {
+    for (const char* g : SavepointGuards()) {
+      Sent(TSent::Savepoint, g);
+      PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
+      ++p.nGuards;
+    }
+    bSavepointSet = bSavepointUsed = true;
+  }
+  p.sMeno = SendPrepared(c, p.sSql, int(p.e.aValues.size()), p.bNew);
+  Sent(TSent::Statement, p.sSql.constData());
+  SendQuery(c, p.sMeno, p.sSql, TParamArrays(p.e.aValues, p.e.aNull, p.e.aBinary));
+  if (!bInTran)
+    PQpipelineSync(c); // a transaction of its own
+}
+
+PGresult* TSYS_Connection::ResultInPipeline(pg_conn* c, const TPoslany& p, PGresult*& pResult) {
+  qsizetype nAt = -1;
+  PGresult* pError = FirstFailure(c, p.nGuards, nAt);
+  if (p.bNew) {
+    PGresult* pPrepare = NextResult(c);
+    if (!Ok(pPrepare))
+      mPrepared.remove(p.sSql);
+    if (!Ok(pPrepare) && !pError)
+      pError = pPrepare; // a statement that does not parse fails in its preparation
+    else
+      PQclear(pPrepare);
+  }
+  pResult = NextResult(c);
+  if (!bInTran)
+    if (PGresult* pCommitError = SyncResult(c)) { // a check deferred to the implicit commit
+      if (!pError && Ok(pResult))
+        pError = pCommitError;
+      else
+        PQclear(pCommitError);
+    }
+  if (!pError && !Ok(pResult))
+    pError = pResult;
+  else if (pError)
+    PQclear(pResult);
+  return pError;
 }
 
 std::optional<EDatabase> TSYS_Connection::ReadAheadResults(pg_conn* c, const QList<TAhead>& a, bool bSkipped) {
   std::optional<EDatabase> failed;
   for (const TAhead& r : a) {
-    qsizetype nAt = -1;
-    PGresult* pError = FirstFailure(c, r.nGuards, nAt);
-    if (r.bNew) {
-      PGresult* pPrepare = NextResult(c);
-      if (!Ok(pPrepare))
-        mPrepared.remove(r.sSql);
-      if (!Ok(pPrepare) && !pError)
-        pError = pPrepare;
-      else
-        PQclear(pPrepare);
-    }
-    PGresult* pResult = NextResult(c);
-    if (!bInTran)
-      if (PGresult* pCommitError = SyncResult(c)) {
-        if (!pError && Ok(pResult))
-          pError = pCommitError;
-        else
-          PQclear(pCommitError);
-      }
-    if (!pError && !Ok(pResult))
-      pError = pResult;
-    else if (pError)
-      PQclear(pResult);
+    PGresult* pResult = nullptr;
+    PGresult* pError = ResultInPipeline(c, r, pResult);
     if (!pError) {
       mAhead.insert(r.sKluc, {TSYS_Result(pResult), r.sSql});
       continue;
@@ -1147,19 +1158,19 @@ EDatabase Preskocene(const QString& sStatement) {
 } // namespace
 
 void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd, bool bOpakovane) {
-  struct TPoslane {
+  struct TPoslane : TPoslany {
     qsizetype i = 0;
-    QByteArray sSql, sMeno;
-    TEncoded e;
-    int nGuards = 0;
-    bool bNew = false;
   };
   std::vector<TPoslane> aPoslane;
   for (qsizetype i = nOd; i < aReads.size(); ++i) {
     TRead& r = aReads[i];
     const TSqlText t = TSqlText::Parse(r.sStatement);
     try {
-      aPoslane.push_back({i, t.sSql.toUtf8(), {}, Encoded(r.sStatement, t.aNames, r.params), 0, false});
+      TPoslane p;
+      p.e = Encoded(r.sStatement, t.aNames, r.params);
+      p.sSql = t.sSql.toUtf8();
+      p.i = i;
+      aPoslane.push_back(std::move(p));
     } catch (const EDatabase& e) { // a parameter missing: the read's own failure, not sent
       r.error = e;
     }
@@ -1177,21 +1188,8 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
     Raise(nullptr, aReads[aPoslane.front().i].sStatement);
   const std::optional<QList<TPredbeh>> aCommit = SendCommitNext(c);
   const QList<TPredbeh> aPredbeh = SendPredbeh(c, bGuard, false);
-  for (TPoslane& p : aPoslane) {
-    if (bGuard) {
-      for (const char* g : SavepointGuards()) {
-        Sent(TSent::Savepoint, g);
-        PQsendQueryParams(c, g, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        ++p.nGuards;
-      }
-      bSavepointSet = bSavepointUsed = true;
-    }
-    p.sMeno = SendPrepared(c, p.sSql, int(p.e.aValues.size()), p.bNew);
-    Sent(TSent::Statement, p.sSql.constData());
-    SendQuery(c, p.sMeno, p.sSql, TParamArrays(p.e.aValues, p.e.aNull, p.e.aBinary));
-    if (!bInTran)
-      PQpipelineSync(c); // each read a transaction of its own
-  }
+  for (TPoslane& p : aPoslane)
+    SendInPipeline(c, bGuard, p); // outside a transaction each read a transaction of its own
   if (bInTran)
     PQpipelineSync(c);
   Trip();
@@ -1204,29 +1202,8 @@ void TSYS_Connection::SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd,
   QList<qsizetype> aZabudnute; // outside it: the reads whose prepared statement was gone
   for (const TPoslane& p : aPoslane) {
     TRead& r = aReads[p.i];
-    qsizetype nAt = -1;
-    PGresult* pError = FirstFailure(c, p.nGuards, nAt);
-    if (p.bNew) {
-      PGresult* pPrepare = NextResult(c);
-      if (!Ok(pPrepare))
-        mPrepared.remove(p.sSql);
-      if (!Ok(pPrepare) && !pError)
-        pError = pPrepare; // a read that does not parse fails in its preparation
-      else
-        PQclear(pPrepare);
-    }
-    PGresult* pResult = NextResult(c);
-    if (!bInTran)
-      if (PGresult* pCommitError = SyncResult(c)) { // a check deferred to the implicit commit
-        if (!pError && Ok(pResult))
-          pError = pCommitError;
-        else
-          PQclear(pCommitError);
-      }
-    if (!pError && !Ok(pResult))
-      pError = pResult;
-    else if (pError)
-      PQclear(pResult);
+    PGresult* pResult = nullptr;
+    PGresult* pError = ResultInPipeline(c, p, pResult);
     if (!pError) {
       r.result = TSYS_Result(pResult);
       continue;

@@ -341,14 +341,28 @@ private:
   // behind a failed one inside a guarded transaction go again, from its savepoint.
   // bOpakovane: a read whose prepared statement the server no longer had, sent again.
   void SendReads(pg_conn* c, QList<TRead>& aReads, qsizetype nOd, bool bOpakovane);
-  // A read asked ahead, and the same once sent (with what its reading needs).
-  struct TAhead {
-    QByteArray sSql, sKluc;
+  // A statement sent in a pipeline behind another, and what reading its results
+  // needs: the name it runs under, the savepoint guards sent before it and whether
+  // its preparation went with it.
+  struct TPoslany {
+    QByteArray sSql;
     TEncoded e;
-    QString sStatement;
     QByteArray sMeno;
     int nGuards = 0;
     bool bNew = false;
+  };
+  // Sends p into the pipeline: inside a guarded transaction (bGuard) under savepoint
+  // guards of its own, prepared at its first run, and outside a transaction as a
+  // transaction of its own.
+  void SendInPipeline(pg_conn* c, bool bGuard, TPoslany& p);
+  // Reads the results of p that SendInPipeline sent: the first failure among its
+  // guards', its preparation's, its own and (outside a transaction) its commit's is
+  // returned for the caller to clear; else null, and p's result in pResult.
+  pg_result* ResultInPipeline(pg_conn* c, const TPoslany& p, pg_result*& pResult);
+  // A read asked ahead, and the same once sent.
+  struct TAhead : TPoslany {
+    QByteArray sKluc;
+    QString sStatement;
   };
   // The key of a statement's answer read ahead: its text and parameters.
   static QByteArray Kluc(const QByteArray& sSql, const TEncoded& e);

@@ -264,13 +264,19 @@ void TSYS_DataSet::Refresh() {
   NotifyRecord();
 }
 
-bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& params) {
+TSYS_DataSet::TRecord* TSYS_DataSet::RecordToRefresh() {
   CheckBrowseMode();
   if (nRow < 0)
-    return false;
+    return nullptr;
   TRecord& rec = aRecords[aRows[nRow]];
   if (rec.nStatus != TStatus::Unchanged)
     throw EKolmar(QStringLiteral("Záznam datasetu %1 má neuložené zmeny, nemožno ho načítať znova !").arg(sName));
+  return &rec;
+}
+
+bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& params) {
+  if (!RecordToRefresh())
+    return false;
   if (!pConnection)
     throw EKolmar(QStringLiteral("Dataset %1 nemá spojenie s databázou !").arg(sName));
   const TSYS_Result r = pConnection->Exec(sStatement, params);
@@ -278,12 +284,10 @@ bool TSYS_DataSet::RefreshRecord(const QString& sStatement, const TSYS_Params& p
 }
 
 bool TSYS_DataSet::RefreshRecord(const TSYS_Result& r) {
-  CheckBrowseMode();
-  if (nRow < 0)
+  TRecord* pRec = RecordToRefresh();
+  if (!pRec)
     return false;
-  TRecord& rec = aRecords[aRows[nRow]];
-  if (rec.nStatus != TStatus::Unchanged)
-    throw EKolmar(QStringLiteral("Záznam datasetu %1 má neuložené zmeny, nemožno ho načítať znova !").arg(sName));
+  TRecord& rec = *pRec;
   if (r.RowCount() != 1 || r.ColumnCount() < FieldCount())
     return false;
   const bool bMena = MenaStlpcov(aFields, r);

@@ -198,6 +198,9 @@ private:
 
   void CheckActive() const;
   void CheckBrowseMode();
+  // The current record, which RefreshRecord reads again: in browse mode, null
+  // without one; one with pending changes raises EKolmar.
+  TRecord* RecordToRefresh();
   void Fire(const TEvent& e) { if (e) e(*this); }
   void SetState(TDataSetState n);
   bool InMemory() const { return SQL.join(QString()).trimmed().isEmpty(); }

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,27 @@ void StampChange(int nCislo) {
                    {{QStringLiteral("datum_zmeny"), QDateTime::currentDateTime()},
                     {QStringLiteral("zmenil"), SYS_ConnectionForm->FGetUzivatel()},
                     {QStringLiteral("cislo_subjektu"), nCislo}});
+}
+
+// Writes column sColumn of the header row of record nCislo of class nTrieda, the
+// value fValue gives for the class's table and the checked column, and stamps the
+// record's change; false after a reported failure. Nothing reads the write's
+// answer: in a transaction it travels with the next statement, and its failure
+// fails that transaction there with its own text.
+bool WriteHeader(int nTrieda, int nCislo, const QString& sColumn,
+                 const std::function<QVariant(const QString& sTable, const QString& sCol)>& fValue) {
+  try {
+    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
+    const QString sCol = CheckedIdentifier(sColumn.toLower());
+    const QVariant value = fValue(sTable, sCol);
+    Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
+                     {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
+    StampChange(nCislo);
+    return true;
+  } catch (const EKolmar& e) {
+    Fail(WriteFail(sColumn, nTrieda), e);
+    return false;
+  }
 }
 
 // A text for a date column: "yyyymmdd" or "dd.mm.yyyy"; NULL when empty.
@@ -325,38 +347,18 @@ Currency GetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn) {
 }
 
 bool SetTriedaVarS(int nTrieda, int nCislo, const QString& sColumn, const QString& sValue) {
-  try {
-    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
-    const QString sCol = CheckedIdentifier(sColumn.toLower());
-    const QVariant value = ColumnType(sTable, sCol).bDatum ? DateValue(sValue) : QVariant(sValue);
-    // Nothing reads the write's answer: in a transaction it travels with the next
-    // statement, and its failure fails that transaction there with its own text.
-    Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
-                     {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
-    StampChange(nCislo);
-    return true;
-  } catch (const EKolmar& e) {
-    Fail(WriteFail(sColumn, nTrieda), e);
-    return false;
-  }
+  return WriteHeader(nTrieda, nCislo, sColumn, [&](const QString& sTable, const QString& sCol) {
+    return ColumnType(sTable, sCol).bDatum ? DateValue(sValue) : QVariant(sValue);
+  });
 }
 
 bool SetTriedaVarN(int nTrieda, int nCislo, const QString& sColumn, const Currency& nValue) {
-  try {
-    const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
-    const QString sCol = CheckedIdentifier(sColumn.toLower());
+  return WriteHeader(nTrieda, nCislo, sColumn, [&](const QString& sTable, const QString& sCol) {
     const int nScale = ColumnType(sTable, sCol).nScale;
     const Currency nRounded = nScale >= 0 && nScale < 4 ? nValue.RoundHalfUp(nScale) : nValue;
     // An integer column takes no decimals in its text.
-    const QVariant value = nScale == 0 ? QVariant(nRounded.Raw() / Currency::nScale) : CurrVar(nRounded);
-    Work().ExecLater(QStringLiteral("UPDATE %1 SET %2 = :value WHERE %1.cislo_subjektu = :cislo").arg(sTable, sCol),
-                     {{QStringLiteral("value"), value}, {QStringLiteral("cislo"), nCislo}});
-    StampChange(nCislo);
-    return true;
-  } catch (const EKolmar& e) {
-    Fail(WriteFail(sColumn, nTrieda), e);
-    return false;
-  }
+    return nScale == 0 ? QVariant(nRounded.Raw() / Currency::nScale) : CurrVar(nRounded);
+  });
 }
 
 bool SetTriedaPolVarN(int nTrieda, int nCisloObjektu, const QString& sColumn, const Currency& nValue) {

@@ -425,56 +425,57 @@ void TSYS_DBComboBox::StoreField(TSYS_Field& field) {
 
 // ---- memo
 
-TSYS_DBMemo::TSYS_DBMemo(QWidget* pParent) : QPlainTextEdit(pParent), TSYS_DataEditor(this) {
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+template <class TText>
+TSYS_DBTextEdit<TText>::TSYS_DBTextEdit(QWidget* pParent) : TText(pParent), TSYS_DataEditor(this) {
+  QObject::connect(this, &TText::textChanged, this, [this] {
     if (!bShowing)
       link.BeginChange();
   });
-  link.Refresh();
 }
+
+template <class TText>
+void TSYS_DBTextEdit<TText>::Show(const std::function<void()>& fShow) {
+  bShowing = true;
+  fShow();
+  bShowing = false;
+}
+
+template <class TText>
+void TSYS_DBTextEdit<TText>::focusOutEvent(QFocusEvent* e) {
+  PriOdchode(link, e->reason());
+  TText::focusOutEvent(e);
+}
+
+template class TSYS_DBTextEdit<QPlainTextEdit>;
+template class TSYS_DBTextEdit<QTextEdit>;
+
+TSYS_DBMemo::TSYS_DBMemo(QWidget* pParent) : TSYS_DBTextEdit(pParent) { link.Refresh(); }
 
 void TSYS_DBMemo::ShowField(const TSYS_Field* pField, bool) {
   const QString sText = pField ? pField->AsString() : QString();
-  if (toPlainText() == sText)
-    return;
-  bShowing = true;
-  setPlainText(sText);
-  bShowing = false;
+  if (toPlainText() != sText)
+    Show([&] { setPlainText(sText); });
 }
 
 void TSYS_DBMemo::StoreField(TSYS_Field& field) { field.SetAsString(toPlainText()); }
 
-void TSYS_DBMemo::focusOutEvent(QFocusEvent* e) {
-  PriOdchode(link, e->reason());
-  QPlainTextEdit::focusOutEvent(e);
-}
-
 // ---- rich text
 
-TSYS_DBRichEdit::TSYS_DBRichEdit(QWidget* pParent) : QTextEdit(pParent), TSYS_DataEditor(this) {
+TSYS_DBRichEdit::TSYS_DBRichEdit(QWidget* pParent) : TSYS_DBTextEdit(pParent) {
   setAcceptRichText(true);
-  connect(this, &QTextEdit::textChanged, this, [this] {
-    if (!bShowing)
-      link.BeginChange();
-  });
   link.Refresh();
 }
 
 void TSYS_DBRichEdit::ShowField(const TSYS_Field* pField, bool) {
-  bShowing = true;
-  if (pField && !pField->AsString().isEmpty())
-    setHtml(pField->AsString());
-  else
-    clear();
-  bShowing = false;
+  Show([&] {
+    if (pField && !pField->AsString().isEmpty())
+      setHtml(pField->AsString());
+    else
+      clear();
+  });
 }
 
 // An empty document is stored as an empty text, not as the frame of an HTML page.
 void TSYS_DBRichEdit::StoreField(TSYS_Field& field) {
   field.SetAsString(document()->isEmpty() ? QString() : toHtml());
-}
-
-void TSYS_DBRichEdit::focusOutEvent(QFocusEvent* e) {
-  PriOdchode(link, e->reason());
-  QTextEdit::focusOutEvent(e);
 }

@@ -168,36 +168,42 @@ public:
   void ApplyReadOnly(bool bReadOnly) override { setEnabled(!bReadOnly); }
 };
 
+// What the editors of several lines share, over the text widget TText (plain or
+// formatted text): a change the user makes starts the field's change, a value shown
+// does not; read-only as the binding is; left as a one-line text is.
+template <class TText>
+class TSYS_DBTextEdit : public TText, public TSYS_DataEditor {
+public:
+  void ApplyReadOnly(bool bReadOnly) override { this->setReadOnly(bReadOnly); }
+
+protected:
+  explicit TSYS_DBTextEdit(QWidget* pParent);
+  void focusOutEvent(QFocusEvent* e) override;
+  // Runs fShow, which puts the field's value into the widget, as no change by the user.
+  void Show(const std::function<void()>& fShow);
+
+private:
+  bool bShowing = false;
+};
+extern template class TSYS_DBTextEdit<QPlainTextEdit>;
+extern template class TSYS_DBTextEdit<QTextEdit>;
+
 // Several lines of plain text.
-class TSYS_DBMemo : public QPlainTextEdit, public TSYS_DataEditor {
+class TSYS_DBMemo : public TSYS_DBTextEdit<QPlainTextEdit> {
   Q_OBJECT
 public:
   explicit TSYS_DBMemo(QWidget* pParent = nullptr);
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
-  void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
-
-protected:
-  void focusOutEvent(QFocusEvent* e) override;
-
-private:
-  bool bShowing = false;
 };
 
 // Formatted text, kept in the text column as Qt HTML.
-class TSYS_DBRichEdit : public QTextEdit, public TSYS_DataEditor {
+class TSYS_DBRichEdit : public TSYS_DBTextEdit<QTextEdit> {
   Q_OBJECT
 public:
   explicit TSYS_DBRichEdit(QWidget* pParent = nullptr);
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
-  void ApplyReadOnly(bool bReadOnly) override { setReadOnly(bReadOnly); }
-
-protected:
-  void focusOutEvent(QFocusEvent* e) override;
-
-private:
-  bool bShowing = false;
 };
