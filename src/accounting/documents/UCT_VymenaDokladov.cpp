@@ -218,8 +218,8 @@ const QList<TPrvok> aRiadokDanovej = QList<TPrvok>{
 
 // The messages of a kind, by their role in the flow.
 struct TTexty {
-  QString sZahajenie, sTeplomer, sUzavierka, sStruktura, sInaFirma, sPriebeh, sDoklad, sUzImportovany, sInyRok,
-      sUspech, sNeuspech, sSuborUspech, sImportNeuspech, sExportZahajenie, sExportUspech, sExportNeuspech;
+  QString sZahajenie, sTeplomer, sUzavierka, sStruktura, sInaFirma, sZiadne, sPriebeh, sDoklad, sUzImportovany,
+      sInyRok, sUspech, sNeuspech, sSuborUspech, sImportNeuspech, sExportZahajenie, sExportUspech, sExportNeuspech;
   QString sObdobie; // the VAT period's text up to "(M" or "(Q"
   QString sNazovDokladu; // "Pre <this> č. ..." of the document's own failures
 };
@@ -285,6 +285,7 @@ const TPopisDruhu& Popis(TDruh nDruh) {
                               S("Faktúra č. \"%1\" už bola naimportovaná, číslo faktúry po importe je \"%2\" !"),
                               S("Dátum prípadu faktúry"), QString(), S("zálohovú faktúru"));
         t.sInaFirma = S("Súbor obsahuje zálohové faktúry inej firmy, import bude prerušený !");
+        t.sZiadne = S("Súbor \"%1\" neobsahuje žiadne zálohové faktúry na import !");
         // The file's own message names the kind in the plural.
         t.sSuborUspech = S("Import zálohových faktúr zo súboru \"%1\" bol úspešne vykonaný !");
         return t;
@@ -312,6 +313,7 @@ const TPopisDruhu& Popis(TDruh nDruh) {
                               S("Dátum prípadu daňového dokladu"), S("Daňové obdobie daňového dokladu"),
                               S("daňový doklad"));
         t.sInaFirma = S("Súbor obsahuje daňové doklady inej firmy, import bude prerušený !");
+        t.sZiadne = S("Súbor \"%1\" neobsahuje žiadne daňové doklady na import !");
         t.sSuborUspech = S("Import daňových dokladov zo súboru \"%1\" bol úspešne vykonaný !");
         return t;
       }()};
@@ -335,6 +337,7 @@ const TPopisDruhu& Popis(TDruh nDruh) {
                               S("Dátum prípadu odberateľskej faktúry"), S("Daňové obdobie odberateľskej faktúry"),
                               S("odberateľskú faktúru"));
         t.sInaFirma = S("Súbor obsahuje odberateľské faktúry inej firmy, import bude prerušený !");
+        t.sZiadne = S("Súbor \"%1\" neobsahuje žiadne odberateľské faktúry na import !");
         return t;
       }()};
   switch (nDruh) {
@@ -385,7 +388,7 @@ QString ExportHodnota(const TSYS_Result& r, int nRow, int nCol, TTyp nTyp) {
 }
 
 QString Chyba(const char* sText, const QString& sElement, const QString& sHodnota) {
-  return QString::fromUtf8(sText).arg(sElement, sHodnota);
+  return QString::fromUtf8(sText).arg(sElement, CitatHodnoty(sHodnota));
 }
 
 // An amount as the file writes it: digits, at most one decimal point (or comma) and
@@ -603,7 +606,7 @@ void TImport::KontrolaObdobia(const TUzol& p) const {
   const QString sAktualna = bMesacny ? sObdobie.mid(1, 2) : sObdobie.left(1);
   if (sCast != sAktualna || sRok != SYS_Global->sRok)
     throw EKolmar(t.sObdobie + (bMesacny ? QStringLiteral(" (M") : QStringLiteral(" (Q")) + sCast +
-                  QStringLiteral(" - ") + sRok +
+                  QStringLiteral(" - ") + CitatHodnoty(sRok) +
                   QStringLiteral(") je iné ako aktuálne daňové obdobie účtovníctva !"));
 }
 
@@ -627,7 +630,7 @@ int TImport::ZalohaNaCerpanie(const TUzol& p, const QString& sRefer, int nPartne
     const QString sSadzba = Prvok(p, "Z_SADZBA_REFER");
     const int nSadzba = Najdi(sSadzba, nTriedaDPH);
     if (nSadzba <= 0)
-      throw EKolmar(QStringLiteral("Kód DPH \"%1\" nebolo možné nájsť v cieľovej databáze !").arg(sSadzba));
+      throw EKolmar(QStringLiteral("Kód DPH \"%1\" nebolo možné nájsť v cieľovej databáze !").arg(CitatHodnoty(sSadzba)));
     sSql += QStringLiteral(" AND z.suma_dph = :suma_dph AND pred.externe_id = :dan_doklad AND z.sadzba = :sadzba");
     params.Set(QStringLiteral("suma_dph"),
                QVariant::fromValue(CitajSumu(QStringLiteral("Z_SUMA_DPH"), Prvok(p, "Z_SUMA_DPH"))));
@@ -640,7 +643,7 @@ int TImport::ZalohaNaCerpanie(const TUzol& p, const QString& sRefer, int nPartne
           .toInt();
   if (nZaloha <= 0)
     throw EKolmar(QStringLiteral("Pre odberateľskú faktúru č. \"%1\" nebolo možné nájsť zálohu na čerpanie !")
-                      .arg(sRefer));
+                      .arg(CitatHodnoty(sRefer)));
   return nZaloha;
 }
 
@@ -665,7 +668,8 @@ int TImport::ZalohaDokladu(const TUzol& h, const QString& sRefer, int nPartner) 
                   {QStringLiteral("mena"), nMena > 0 ? QVariant(nMena) : QVariant(QMetaType(QMetaType::Int))}})
           .toInt();
   if (nZaloha <= 0)
-    throw EKolmar(QStringLiteral("Pre daňový doklad č. \"%1\" nebolo možné nájsť nevyčerpanú zálohu !").arg(sRefer));
+    throw EKolmar(
+        QStringLiteral("Pre daňový doklad č. \"%1\" nebolo možné nájsť nevyčerpanú zálohu !").arg(CitatHodnoty(sRefer)));
   return nZaloha;
 }
 
@@ -728,7 +732,9 @@ std::unique_ptr<TSYS_DokladZaznam> TImport::NovyDoklad() const {
 
 void TImport::Doklad(const TUzol& h) {
   const QString& sRefer = Prvok(h, "REFER");
-  SYS_Error->SetInfo(t.sDoklad.arg(sRefer));
+  // A value of the file is quoted cut, as every message of the import quotes one.
+  const QString sCitat = CitatHodnoty(sRefer);
+  SYS_Error->SetInfo(t.sDoklad.arg(sCitat));
   const bool bFaktury = d.nDruh == TDruh::Faktury, bDanove = d.nDruh == TDruh::DanoveDoklady;
 
   if (!pDoklad)
@@ -740,7 +746,7 @@ void TImport::Doklad(const TUzol& h) {
     throw EAbort();
   const int nSirka = z->Pole("EXTERNE_ID").Size();
   if (nSirka > 0 && sRefer.size() > nSirka)
-    throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sRefer).arg(nSirka));
+    throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sCitat).arg(nSirka));
   // Two imports of one document wait for each other here, so the second sees the
   // first's document: its look-up is a statement of its own, whose snapshot is taken
   // after the lock was granted (the lock travels in the look-up's trip).
@@ -754,8 +760,14 @@ void TImport::Doklad(const TUzol& h) {
                                  {{QStringLiteral("e"), sRefer}})
                           .toString();
   if (!sUz.isEmpty())
-    throw EKolmar(t.sUzImportovany.arg(sRefer, sUz));
-  const QString sRokDokladu = Prvok(h, "D_VYHOTOVENIA").left(4);
+    throw EKolmar(t.sUzImportovany.arg(sCitat, sUz));
+  // The case date decides the year, so it must be a date of the file's form: its
+  // first four characters alone would name a "year" of any text.
+  const QVariant vVyhotovenie = CitajDatum(QStringLiteral("D_VYHOTOVENIA"), Prvok(h, "D_VYHOTOVENIA"));
+  if (vVyhotovenie.isNull())
+    throw EKolmar(Chyba("Hodnota \"%2\" prvku %1 nie je dátum v tvare rrrr-mm-dd !", QStringLiteral("D_VYHOTOVENIA"),
+                        QString()));
+  const QString sRokDokladu = QString::number(vVyhotovenie.toDate().year());
   if (sRokDokladu != SYS_Global->sRok)
     throw EKolmar(t.sInyRok.arg(sRokDokladu, SYS_Global->sRok));
 
@@ -779,7 +791,7 @@ void TImport::Doklad(const TUzol& h) {
       nPovodna = PodlaExterneho(d.sHlavicka, bFaktury ? "F" : "I", sPovodna);
       if (nPovodna <= 0)
         throw EKolmar(QStringLiteral("Pre %1 č. \"%2\" nebolo možné nájsť pôvodnú faktúru pre KV DPH !")
-                          .arg(t.sNazovDokladu, sRefer));
+                          .arg(t.sNazovDokladu, sCitat));
     }
   }
   if (bDanove) {
@@ -789,7 +801,7 @@ void TImport::Doklad(const TUzol& h) {
       nZalFaktura = PodlaExterneho("ksz.pohladavky_hlavicka", "Z", sZalFaktura);
       if (nZalFaktura <= 0)
         throw EKolmar(
-            QStringLiteral("Pre daňový doklad č. \"%1\" nebolo možné nájsť zálohovú faktúru !").arg(sRefer));
+            QStringLiteral("Pre daňový doklad č. \"%1\" nebolo možné nájsť zálohovú faktúru !").arg(sCitat));
     }
   }
 
@@ -838,7 +850,7 @@ void TImport::Doklad(const TUzol& h) {
         KontrolaObdobia(*p);
         r.nSadzba = Najdi(sSadzba, nTriedaDPH);
         if (r.nSadzba <= 0)
-          throw EKolmar(QStringLiteral("Kód DPH \"%1\" nebolo možné nájsť v cieľovej databáze !").arg(sSadzba));
+          throw EKolmar(QStringLiteral("Kód DPH \"%1\" nebolo možné nájsť v cieľovej databáze !").arg(CitatHodnoty(sSadzba)));
       }
     }
     if (bFaktury) {
@@ -954,13 +966,22 @@ void TImport::Subor(const QString& sSuborIn) {
       throw TStop{sStruktura};
     const QList<const TUzol*> aDoklady = pZbierka->Vsetky(QStringLiteral("HLAVICKA"));
     const int n = int(aDoklady.size());
+    if (n == 0)
+      throw TStop{t.sZiadne.arg(sSubor)};
+    int nImportovane = 0;
     for (int k = 1; k <= n; ++k) {
       Priebeh(t.sPriebeh.arg(k).arg(n), int(RoundHalfUp(100.0 / n * k)));
-      if (!SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
-                                                [&] { Doklad(*aDoklady[k - 1]); }))
+      if (SYS_ConnectionForm->RunInTransaction([](const QString& sCause) { return sCause; },
+                                               [&] { Doklad(*aDoklady[k - 1]); }))
+        ++nImportovane;
+      else
         SYS_Error->SetFail(t.sNeuspech);
     }
-    SYS_Error->SetInfo(t.sSuborUspech.arg(sSubor));
+    // The file succeeded only by what came in: refusals alone are no import.
+    if (nImportovane == 0)
+      SYS_Error->SetFail(t.sImportNeuspech);
+    else
+      SYS_Error->SetInfo(t.sSuborUspech.arg(sSubor));
   } catch (const TStop& stop) {
     SYS_Error->SetFail(stop.sText);
     SYS_Error->SetFail(t.sImportNeuspech);

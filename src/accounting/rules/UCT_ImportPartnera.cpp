@@ -1,6 +1,7 @@
 #include "accounting/rules/UCT_ImportPartnera.h"
 
 #include "system/core/runtime/SYS_Error.h"
+#include "system/core/text/SYS_TextRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_Zaznam.h"
 
@@ -63,7 +64,7 @@ int Importuj(const QList<TPartnerElement>& aPartner) {
   };
   const QString sRefer = prvok.value(QStringLiteral("REFER")).trimmed();
   if (const int nSirka = pPartner->Pole("externe_id").Size(); nSirka > 0 && sRefer.size() > nSirka)
-    throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(sRefer).arg(nSirka));
+    throw EKolmar(QStringLiteral("Externé ID \"%1\" je dlhšie ako %2 znakov !").arg(CitatHodnoty(sRefer)).arg(nSirka));
   int nPartner = Najdi("externe_id", sRefer);
   for (const char* sStlpec : {"ico", "icdph", "dic"}) {
     const QString sHodnota = hodnota(QByteArray(sStlpec).toUpper().constData(), sStlpec);

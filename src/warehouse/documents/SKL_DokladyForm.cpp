@@ -198,8 +198,10 @@ bool TSKL_DokladyForm::KontrolaFakturovanejCeny() {
   if (nFakt == nSkl || nSkl == Currency())
     return true;
   const Currency nMax = GetSkladVarN(QStringLiteral("max_rozdiel"));
+  // Measured against the stock value with its sign: a negative purchase (goods
+  // returned) gives a negative share, which no limit reaches.
   const Currency nRozdiel =
-      Currency::MultiplyDivide((nFakt - nSkl).Abs(), Currency(100), nSkl.Abs(), 4, Currency::TRound::HalfUp);
+      Currency::MultiplyDivide((nFakt - nSkl).Abs(), Currency(100), nSkl, 4, Currency::TRound::HalfUp);
   if (nRozdiel < nMax)
     return true;
   return SYS_Prompter().WarningQuestion(S("Rozdiel fakturovanej a skladovej ceny je väčší ako ") + CurrToStrDot(nMax, 2) +

@@ -143,10 +143,11 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
   SetOdkaz(Polozka, QStringLiteral("md_ucet"), nMD);
   SetOdkaz(Polozka, QStringLiteral("dal_ucet"), nDAL);
   PoleRiadku("na_sklade").SetAsCurrency(GetMnozstvoKarty(nSklad, nMaterial));
+  // The unit is the card's; without one the line has none until the user types it,
+  // never the unit of a material chosen before on this line.
   const int nMj = GetMjKarty(nSklad, nMaterial);
   bMjKarty = nMj > 0;
-  if (bMjKarty)
-    SetOdkaz(Polozka, QStringLiteral("mj"), nMj);
+  SetOdkaz(Polozka, QStringLiteral("mj"), nMj);
   SetOdkaz(Polozka, QStringLiteral("sadzba_dane"), GetSadzbaDaneKarty(nSklad, nMaterial));
   PoleRiadku("jedn_cena")
       .SetAsCurrency(bVydaj ? GetJednCenaKarty(nSklad, nMaterial) : GetPoslednaPrijmovaCena(nSklad, nMaterial));

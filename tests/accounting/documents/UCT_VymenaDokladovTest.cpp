@@ -411,6 +411,17 @@ TEST(UCT_VymenaDokladov, ADocumentFailsAloneWithItsCause) {
            TPripad{"a date not of the file's form", TDruh::ZalohoveFaktury,
                    QByteArray(aZalohove).replace("<D_SPLATNOSTI>2026-06-24<", "<D_SPLATNOSTI>24.06.2026<"),
                    S("Hodnota \"24.06.2026\" prvku D_SPLATNOSTI nie je dátum v tvare rrrr-mm-dd !"), false},
+           // The case date names the year the document belongs to: one not of the file's form
+           // is told as such, not as a year made of its first four characters.
+           TPripad{"a case date not of the file's form", TDruh::ZalohoveFaktury,
+                   QByteArray(aZalohove).replace("<D_VYHOTOVENIA>2026-06-10<", "<D_VYHOTOVENIA>10.06.2026<"),
+                   S("Hodnota \"10.06.2026\" prvku D_VYHOTOVENIA nie je dátum v tvare rrrr-mm-dd !"), false},
+           TPripad{"a case date of a day that does not exist", TDruh::DanoveDoklady,
+                   QByteArray(aDanove).replace("<D_VYHOTOVENIA>2026-06-10<", "<D_VYHOTOVENIA>2026-06-31<"),
+                   S("Hodnota \"2026-06-31\" prvku D_VYHOTOVENIA nie je dátum v tvare rrrr-mm-dd !")},
+           TPripad{"an empty case date", TDruh::Faktury,
+                   QByteArray(aFaktury).replace("<D_VYHOTOVENIA>2026-06-12<", "<D_VYHOTOVENIA><"),
+                   S("Hodnota \"\" prvku D_VYHOTOVENIA nie je dátum v tvare rrrr-mm-dd !")},
        }) {
     SCOPED_TRACE(p.sNazov);
     TCiel b;
@@ -433,7 +444,7 @@ TEST(UCT_VymenaDokladov, ADocumentFailsAloneWithItsCause) {
 
 // The firm's numbers are written as the firm keeps them, but for the advance
 // invoices, whose file has them without blanks; a file without documents imports
-// nothing and ends as imported.
+// nothing and says so: its import did not succeed.
 TEST(UCT_VymenaDokladov, TheFirmBlockAndAnEmptyFile) {
   TVymenaKlient b(S("P0100"), S("123 456 78"));
   EXPECT_TRUE(TUCT_VymenaDokladov::Export(TDruh::ZalohoveFaktury, {}).contains("    <ICO>12345678</ICO>\r\n"));
@@ -446,6 +457,116 @@ TEST(UCT_VymenaDokladov, TheFirmBlockAndAnEmptyFile) {
   const QString sSubor = dir.filePath(S("prazdny.xml"));
   ZapisSubor(sSubor, aPrazdny);
   TUCT_VymenaDokladov::Import(TDruh::Faktury, sSubor, TVymenaKlient::nZlozkaFaktur);
-  EXPECT_EQ(b.Spravy().last(), S("Import odberateľskej faktúry zo súboru \"") + sSubor + S("\" bol úspešne vykonaný !"));
+  EXPECT_EQ(b.Spravy().mid(b.Spravy().size() - 2),
+            (QStringList{S("Súbor \"") + sSubor + S("\" neobsahuje žiadne odberateľské faktúry na import !"),
+                         S("Import odberateľských faktúr nebol úspešný !")}));
   EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), S("0"));
+}
+
+// The import says it succeeded only when a document came in. A file of each kind
+// whose every document is refused ends as not imported, under the refusals; one
+// document taken among refused ones ends as imported.
+TEST(UCT_VymenaDokladov, SuccessOnlyWhenADocumentCameIn) {
+  struct TPripad {
+    TDruh nDruh;
+    const char *sVzor, *sJednotne, *sMnozne;
+    const char* sInyRok; // the refusal of a document of another year
+  };
+  for (const TPripad& p :
+       {TPripad{TDruh::ZalohoveFaktury, "zalfak.xml", "zálohovej faktúry", "zálohových faktúr",
+                "Dátum prípadu faktúry je z roku 2025, pričom aktuálny účtovný rok je 2026 !"},
+        TPripad{TDruh::DanoveDoklady, "dandokl.xml", "daňového dokladu", "daňových dokladov",
+                "Dátum prípadu daňového dokladu je z roku 2025, pričom aktuálny účtovný rok je 2026 !"},
+        TPripad{TDruh::Faktury, "odbfak.xml", "odberateľskej faktúry", "odberateľských faktúr",
+                "Dátum prípadu odberateľskej faktúry je z roku 2025, pričom aktuálny účtovný rok je 2026 !"}}) {
+    SCOPED_TRACE(p.sVzor);
+    TCiel b;
+    QTemporaryDir dir;
+    const QString sSubor = dir.filePath(S("odmietnute.xml"));
+    ZapisSubor(sSubor, SDokladmi(
+                           CitajSubor(Vzor(p.sVzor)),
+                           [](const QByteArray& h, int k) {
+                             return QByteArray(h)
+                                 .replace("<REFER>", "<REFER>X" + QByteArray::number(k))
+                                 .replace("<D_VYHOTOVENIA>2026-", "<D_VYHOTOVENIA>2025-");
+                           },
+                           2));
+    const QString sStav = b.Stav();
+    b.Import(p.nDruh, sSubor);
+    const QStringList a = b.Spravy();
+    EXPECT_EQ(a.count(S(p.sInyRok)), 2) << a.join(u'\n').toStdString();
+    EXPECT_EQ(a.mid(a.size() - 3), (QStringList{S(p.sInyRok), S("Import ") + S(p.sJednotne) + S(" nebol úspešný !"),
+                                                S("Import ") + S(p.sMnozne) + S(" nebol úspešný !")}));
+    EXPECT_FALSE(a.join(u'\n').contains(S("bol úspešne vykonaný"))) << a.join(u'\n').toStdString();
+    EXPECT_EQ(b.Stav(), sStav);
+  }
+
+  // The advance invoice once more, refused as imported, beside one that comes in.
+  TCiel b;
+  b.Import(TDruh::ZalohoveFaktury, Vzor("zalfak.xml"));
+  QTemporaryDir dir;
+  const QString sSubor = dir.filePath(S("jeden.xml"));
+  ZapisSubor(sSubor, SDokladmi(
+                         CitajSubor(Vzor("zalfak.xml")),
+                         [](const QByteArray& h, int k) {
+                           return k == 1 ? h : QByteArray(h).replace("<REFER>ZF1</REFER>", "<REFER>ZF2</REFER>");
+                         },
+                         2));
+  b.Import(TDruh::ZalohoveFaktury, sSubor);
+  EXPECT_TRUE(b.Spravy().contains(
+      S("Faktúra č. \"ZF1\" už bola naimportovaná, číslo faktúry po importe je \"ZF000001\" !")));
+  EXPECT_EQ(b.Spravy().last(), S("Import zálohových faktúr zo súboru \"") + sSubor + S("\" bol úspešne vykonaný !"));
+  EXPECT_EQ(b.Text(S("SELECT string_agg(externe_id, ',' ORDER BY externe_id) FROM ksz.pohladavky_hlavicka")),
+            S("ZF1,ZF2"));
+}
+
+// A value of the file that a message quotes is cut to its first 60 characters and
+// marked "…" where it is longer, so that a damaged file cannot fill the function log
+// with it; a value of 60 characters is quoted whole.
+TEST(UCT_VymenaDokladov, AMessageQuotesALongValueCut) {
+  const QString s60 = QString(59, u'7') + u'x', s61 = QString(60, u'7') + u'x';
+  const QString sDlhy = QString(59, u'A') + S("Žluťoučký kôň") + QString(200, u'B'), sCitat = QString(59, u'A') + S("Ž…");
+  const QByteArray aZalohove = CitajSubor(Vzor("zalfak.xml")), aFaktury = CitajSubor(Vzor("odbfak.xml"));
+  struct TPripad {
+    const char* sNazov;
+    TDruh nDruh;
+    const QByteArray* pVzor;
+    const char *sElement, *sStara; // the element whose value sStara the file gets as sHodnota
+    QString sHodnota;
+    QStringList aSpravy;
+  };
+  for (const TPripad& p : {
+           TPripad{"an amount of 60 characters", TDruh::ZalohoveFaktury, &aZalohove, "FAKT_SUMA", "1000.00", s60,
+                   {S("Hodnota \"") + s60 + S("\" prvku FAKT_SUMA nie je platná suma !")}},
+           TPripad{"an amount of 61 characters", TDruh::ZalohoveFaktury, &aZalohove, "FAKT_SUMA", "1000.00", s61,
+                   {S("Hodnota \"") + s61.left(60) + S("…\" prvku FAKT_SUMA nie je platná suma !")}},
+           TPripad{"a date", TDruh::ZalohoveFaktury, &aZalohove, "D_SPLATNOSTI", "2026-06-24", sDlhy,
+                   {S("Hodnota \"") + sCitat + S("\" prvku D_SPLATNOSTI nie je dátum v tvare rrrr-mm-dd !")}},
+           TPripad{"the document's number, too long for its column", TDruh::ZalohoveFaktury, &aZalohove, "REFER", "ZF1",
+                   sDlhy,
+                   {S("Import zálohovej faktúry č. \"") + sCitat + S("\" ..."),
+                    S("Externé ID \"") + sCitat + S("\" je dlhšie ako 30 znakov !")}},
+           TPripad{"the partner's code, too long for its column", TDruh::ZalohoveFaktury, &aZalohove, "REFER", "P0001",
+                   sDlhy,
+                   {S("Chyba pri importe partnera, chybové hlásenie: Externé ID \"") + sCitat +
+                    S("\" je dlhšie ako 30 znakov !")}},
+           TPripad{"a VAT code", TDruh::Faktury, &aFaktury, "SADZBA_REFER", "920", sDlhy,
+                   {S("Kód DPH \"") + sCitat + S("\" nebolo možné nájsť v cieľovej databáze !")}},
+       }) {
+    SCOPED_TRACE(p.sNazov);
+    TCiel b;
+    QTemporaryDir dir;
+    const QString sSubor = dir.filePath(S("dlhy.xml"));
+    const QByteArray sZac = QByteArray("<") + p.sElement + ">", sKon = QByteArray("</") + p.sElement + ">";
+    ASSERT_TRUE(p.pVzor->contains(sZac + p.sStara + sKon));
+    ZapisSubor(sSubor, QByteArray(*p.pVzor).replace(sZac + p.sStara + sKon, sZac + p.sHodnota.toUtf8() + sKon));
+    const QString sStav = b.Stav();
+    b.Import(p.nDruh, sSubor);
+    const QStringList aSpravy = b.Spravy();
+    for (const QString& sSprava : p.aSpravy)
+      EXPECT_TRUE(aSpravy.contains(sSprava)) << aSpravy.join(u'\n').toStdString();
+    if (p.sHodnota.size() > 60)
+      EXPECT_FALSE(aSpravy.join(u'\n').contains(p.sHodnota.left(61)));
+    EXPECT_EQ(b.Stav(), sStav);
+  }
 }

@@ -1,5 +1,6 @@
 #include "accounting/documents/VymenaClient.h"
 #include "invoices/exchange/FNC_ExpImpFakturaForm.h"
+#include "support/FunctionLog.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
@@ -61,4 +62,34 @@ TEST(UCT_VymenaFunkcia, AClerkImportsIssuedInvoicesFromTheOverview) {
                            .arg(nZaloha));
   });
   EXPECT_EQ(sVysledok, S("1460.00|1:true:-,2:-:true"));
+}
+
+// A clerk runs function 137 on a file of advance invoices that came in before: every
+// one is refused, and the function log ends with the import's failure, not with a
+// success; the same file into a database without them ends as imported.
+TEST(UCT_VymenaFunkcia, AFileOfRefusedDocumentsEndsAsNotImported) {
+  const QString sVysledok = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TVymenaKlient b(S("P0100"));
+    QStringList aKonce;
+    for (int nBeh = 0; nBeh < 2; ++nBeh) {
+      std::unique_ptr<TSYS_PrehladGridForm> prehlad;
+      ASSERT_TRUE(CreateFunkcia(34, TFNC_ExpImpFakturaForm::nFunkciaZalohoveFaktury, prehlad,
+                                TVymenaKlient::nZlozkaZalFaktur));
+      auto* pDialog = dynamic_cast<TFNC_ExpImpFakturaForm*>(prehlad->frmParam.get());
+      ASSERT_NE(pDialog, nullptr);
+      ASSERT_TRUE(pDialog->FInit({}));
+      ASSERT_TRUE(TKlavesnica::Zobraz(*pDialog));
+      pDialog->rbtExp->setFocus();
+      QTest::keyClick(pDialog->rbtExp, Qt::Key_Down);
+      ASSERT_TRUE(pDialog->rbtImp->isChecked());
+      TKlavesnica::Napis(pDialog->edtSubor, Vzor("zalfak.xml"), odchod);
+      const QStringList aLog = BehFunkcie(*prehlad).split(u'\n');
+      aKonce << aLog.last();
+      pDialog->hide();
+      EXPECT_TRUE(FreeFunkcia(prehlad));
+    }
+    sVysledok = aKonce.join(u'\n') + u'\n' + b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka"));
+  });
+  EXPECT_EQ(sVysledok, S("I|Import zálohových faktúr zo súboru \"") + Vzor("zalfak.xml") +
+                           S("\" bol úspešne vykonaný !\nE|Import zálohových faktúr nebol úspešný !\n1"));
 }

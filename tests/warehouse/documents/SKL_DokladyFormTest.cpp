@@ -174,3 +174,89 @@ TEST_F(SKL_DokladyForm, RealisedDocumentIsReadOnly) {
                 .toString(),
             S("|1"));
 }
+
+// A line whose material is changed takes the unit of the new material's card: the
+// card's own unit (read-only), or, without one, no unit at all, so the line is
+// refused until the user types one. The unit of the material chosen first never
+// stays on the line.
+TEST_F(SKL_DokladyForm, ChangedMaterialTakesTheUnitOfItsCard) {
+  const int nKg = data.Mj(S("kg"));
+  data.Karta(nSklad, nMaterial, 2026, S("mj"), QString::number(nMj));
+  const int nTreti = data.Material(S("070000000125"), nSkupina);
+  data.Karta(nSklad, nTreti, 2026, S("mj"), QString::number(nKg));
+  const int nStvrty = data.Material(S("070000000126"), nSkupina);
+  data.Karta(nSklad, nStvrty, 2026);
+  const struct {
+    const char* sNazov;
+    const char* sMaterial;
+    const char* sMj; // the unit the card gives; "" none
+  } aPripady[] = {{"card with another unit", "070000000125", "kg"},
+                  {"card without a unit", "070000000126", ""},
+                  {"no card", "070000000124", ""}};
+  for (const TOdchod odchod : TKlavesnica::Odchody())
+    for (const auto& c : aPripady) {
+      SCOPED_TRACE(std::string(TKlavesnica::Nazov(odchod)) + " " + c.sNazov);
+      const int nPred = Dokladov();
+      const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+      Napis(*p, {{"DBpohyb_refer", "01"}, {"fakt_cena", "100"}}, odchod);
+      Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+      Napis(*p, {{"DBmaterial_refer", "070000000123"}}, odchod);
+      ASSERT_EQ(p->Polozka.FieldByName(S("mj_nazov")).AsString().trimmed(), S("ks"));
+      Napis(*p, {{"DBmaterial_refer", c.sMaterial}, {"mnozstvo", "40"}, {"jedn_cena", "2,5"}}, odchod);
+      EXPECT_EQ(p->Polozka.FieldByName(S("mj_nazov")).AsString().trimmed(), S(c.sMj));
+      EXPECT_EQ(p->Polozka.FieldByName(S("mj")).AsInteger(), *c.sMj ? nKg : 0);
+      // The unit is typed only where the card has none.
+      EXPECT_EQ(p->DBMj_nazov->isReadOnly(), *c.sMj != 0);
+      t.prompter.aMessages.clear();
+      Klaves(*p, Qt::Key_U, Qt::AltModifier);
+      if (*c.sMj) {
+        EXPECT_EQ(Dokladov(), nPred + 1) << t.Messages().toStdString();
+        p->hide();
+        continue;
+      }
+      EXPECT_EQ(t.MessageTexts(), QStringList{S("Merná jednotka je povinný údaj !")});
+      EXPECT_EQ(Dokladov(), nPred);
+      // The refusal leaves the user in the unit's editor, where he types it.
+      EXPECT_EQ(QApplication::focusWidget(), p->DBMj_nazov) << (QApplication::focusWidget()
+                                                                    ? QApplication::focusWidget()->objectName().toStdString()
+                                                                    : std::string("none"));
+      Napis(*p, {{"DBmj_nazov", "kg"}}, odchod);
+      t.prompter.aMessages.clear();
+      Klaves(*p, Qt::Key_U, Qt::AltModifier);
+      EXPECT_EQ(Dokladov(), nPred + 1) << t.Messages().toStdString();
+      p->hide();
+    }
+  EXPECT_EQ(Owner(S("SELECT string_agg(DISTINCT p.mj::text, ',') FROM ksz.skl_doklady_polozka p")).toInt(), nKg);
+}
+
+// The invoiced price is measured against the stock value with its sign: a purchase
+// returned with a negative quantity, whose difference is 10 % of the stock value's
+// amount, is saved without the question, as a purchase of the same amounts is not.
+TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
+  data.Karta(nSklad, nMaterial, 2026, S("mj"), QString::number(nMj));
+  const struct {
+    const char *sFakt, *sMnozstvo;
+    bool bOtazka;
+  } aPripady[] = {{"110", "40", true}, {"-110", "-40", false}, {"-90", "-40", false}};
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sFakt);
+    const int nPred = Dokladov();
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", "01"}, {"fakt_cena", c.sFakt}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    Napis(*p, {{"DBmaterial_refer", "070000000123"}, {"mnozstvo", c.sMnozstvo}, {"jedn_cena", "2,5"}}, TOdchod::Tab);
+    t.prompter.aMessages.clear();
+    if (c.bOtazka)
+      t.prompter.Expect(S("Rozdiel fakturovanej a skladovej ceny je väčší ako 10.00 % !\r\rSkutočne chcete uložiť doklad ?"),
+                        TAnswer::Yes);
+    Klaves(*p, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(Dokladov(), nPred + 1) << t.Messages().toStdString();
+    if (!c.bOtazka)
+      EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
+    p->hide();
+  }
+  EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('|', fakt_cena::numeric(19,2), skl_cena::numeric(19,2)), ' ' ORDER BY "
+                    "cislo_subjektu) FROM ksz.skl_doklady_hlavicka"))
+                .toString(),
+            S("110.00|100.00 -110.00|-100.00 -90.00|-100.00"));
+}

@@ -56,6 +56,14 @@ int RPosN(QChar cSep, const QString& sText, int n) {
 
 QString Uvodzovky(const QString& sText) { return QLatin1Char('"') + sText + QLatin1Char('"'); }
 
+QString CitatHodnoty(const QString& sHodnota) {
+  constexpr qsizetype nMax = 60;
+  if (sHodnota.size() <= nMax)
+    return sHodnota;
+  const qsizetype n = sHodnota.at(nMax - 1).isHighSurrogate() ? nMax - 1 : nMax;
+  return sHodnota.left(n) + QChar(0x2026);
+}
+
 QString StrRight(const QString& sText, int n) { return sText.right(n); }
 
 bool IsFirstUpperLetter(const QString& sText) {

@@ -27,6 +27,10 @@ int PosN(const QString& sSub, const QString& sText, int n);
 int RPosN(QChar cSep, const QString& sText, int n);
 // The text in double quotes, as messages name a document, a file or a value.
 QString Uvodzovky(const QString& sText);
+// A value read from a file as a message quotes it: its first 60 characters, followed
+// by "…" when it is longer (a character of two code units is never split), so that a
+// damaged file cannot fill a message with one value.
+QString CitatHodnoty(const QString& sHodnota);
 // The last n characters (the whole text when shorter).
 QString StrRight(const QString& sText, int n);
 // The first character is one of A..Z (no accented capitals).

@@ -8,7 +8,7 @@
 
 QWidget* EditorPola(const QWidget* pForm, const TSYS_DataSet& ds, const QString& sPole) {
   const QList<QWidget*> aWidgets = pForm->findChildren<QWidget*>();
-  for (const QString& sViazane : {sPole, sPole + QStringLiteral("_refer")})
+  for (const QString& sViazane : {sPole, sPole + QStringLiteral("_refer"), sPole + QStringLiteral("_nazov")})
     for (QWidget* p : aWidgets) {
       auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
       if (pEditor && pEditor->Link().DataSet() == &ds &&

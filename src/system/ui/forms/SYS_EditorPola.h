@@ -6,7 +6,8 @@ class QWidget;
 class TSYS_DataSet;
 
 // The editor of form pForm bound to field sPole of ds, for a lookup the one of its
-// code; null when the form lays out none.
+// code, or of its name where the form shows the name alone (a line's unit); null
+// when the form lays out none.
 QWidget* EditorPola(const QWidget* pForm, const TSYS_DataSet& ds, const QString& sPole);
 // Brings forward every tab page that holds pEditor, so that it is shown and can take
 // the focus.

@@ -68,6 +68,23 @@ TEST(SYS_TextRoutines, PaddingAndPicking) {
   EXPECT_EQ(Iif(false, 1, 2), 2);
 }
 
+// A quoted value keeps 60 characters; a longer one is cut there and marked, never
+// inside a character of two code units.
+TEST(SYS_TextRoutines, CitatHodnotyCutsALongValue) {
+  const QString s59 = QString(59, u'a'), sEmoji = S("😀");
+  struct {
+    QString sHodnota, sCitat;
+  } cases[] = {
+      {QString(), QString()},
+      {s59 + u'b', s59 + u'b'},
+      {s59 + S("bc"), s59 + S("b…")},
+      {s59 + sEmoji + S("c"), s59 + S("…")},
+      {QString(58, u'a') + sEmoji + S("c"), QString(58, u'a') + sEmoji + S("…")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CitatHodnoty(c.sHodnota), c.sCitat) << c.sHodnota.toStdString();
+}
+
 TEST(SYS_TextRoutines, GetTextWidthMeasuresInTheFont) {
   const QFont font = QGuiApplication::font();
   EXPECT_EQ(GetTextWidth(font, QString()), 0);
