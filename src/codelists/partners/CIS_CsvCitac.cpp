@@ -88,6 +88,7 @@ bool TCIS_CsvCitac::Citaj(QStringList& aPolia) {
   if (bUvodzovky)
     throw EKolmar(QStringLiteral("Riadok %1 CSV súboru nemá ukončené úvodzovky !").arg(nZaciatok));
   aPolia << sPole;
+  bUkonceny = nPos < sText.size();
   if (nPos < sText.size() && sText[nPos] == u'\r')
     ++nPos;
   if (nPos < sText.size() && sText[nPos] == u'\n')

@@ -22,6 +22,9 @@ public:
   // header: the record as it stands, for the caller to judge.
   bool DalsiVolny(QStringList& aPolia) { return Citaj(aPolia); }
   int Riadok() const { return nRiadok; } // line of the record read last, from 1
+  // The record read last was ended by a line end; false for one that the end of the
+  // text cut off, as the last line of a file saved without one or cut short.
+  bool Ukonceny() const { return bUkonceny; }
 
 private:
   bool Citaj(QStringList& aPolia);
@@ -29,5 +32,6 @@ private:
   QChar cOddelovac;
   qsizetype nPos = 0;
   int nRiadok = 0;
+  bool bUkonceny = false;
   QStringList aHlavicka;
 };

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,16 @@ QDate Datum(int nRiadok, const QString& sDatum) {
     throw EKolmar(QStringLiteral("Riadok č. %1 súboru: dátum %2 nie je platný !").arg(nRiadok).arg(Uvodzovky(sDatum)));
   return d;
 }
+
+// The number as the Social Insurance Agency gives it and the premium report carries
+// it: twelve digits.
+bool PlneIcpv(const QString& sIcpv) {
+  static const QRegularExpression re(QStringLiteral("^[0-9]{%1}$").arg(TMZD_ImportIcpv::nDlzkaIcpv));
+  return re.match(sIcpv).hasMatch();
+}
+
+// A line with all its fields and a number of its full form.
+bool Cely(const QStringList& aPolia) { return aPolia.size() >= 5 && PlneIcpv(aPolia[4].trimmed()); }
 
 } // namespace
 
@@ -37,8 +48,18 @@ bool TMZD_ImportIcpv::Importuj(const QString& sSubor) {
         throw EKolmar(QStringLiteral("Súbor %1 sa nepodarilo otvoriť !").arg(Uvodzovky(sMeno)));
       TCIS_CsvCitac csv(f.readAll(), QLatin1Char(';'));
       QStringList aPolia;
-      while (csv.DalsiVolny(aPolia))
+      int nRiadkov = 0;
+      while (csv.DalsiVolny(aPolia)) {
+        // A last line that the end of the file cuts before it is whole is a file cut
+        // short: what it and the lines lost after it held is not known, so nothing of
+        // it is taken.
+        if (!csv.Ukonceny() && !Cely(aPolia))
+          throw EKolmar(QStringLiteral("Riadok č. %1 súboru je neúplný, súbor je zrejme skrátený !").arg(csv.Riadok()));
         Riadok(csv.Riadok(), aPolia);
+        ++nRiadkov;
+      }
+      if (nRiadkov == 0)
+        throw EKolmar(QStringLiteral("Súbor %1 neobsahuje žiadny riadok s IČPV !").arg(Uvodzovky(sMeno)));
       SYS_Error->SetInfo(QStringLiteral("Import IČPV zo súboru %1 bol úspešne vykonaný !").arg(Uvodzovky(sMeno)));
     } catch (const EKolmar& e) {
       // The cause first, then the run's end; the failure rolls the run back.
@@ -58,6 +79,13 @@ void TMZD_ImportIcpv::Riadok(int nRiadok, const QStringList& aPolia) {
   if (sIcpv.size() > nDlzkaIcpv) {
     SYS_Error->SetWarning(
         QStringLiteral("Riadok č. %1: IČPV je dlhšie ako %2 znakov, riadok bol vynechaný.").arg(nRiadok).arg(nDlzkaIcpv));
+    return;
+  }
+  if (!PlneIcpv(sIcpv)) {
+    SYS_Error->SetWarning(QStringLiteral("Riadok č. %1: IČPV %2 nemá %3 číslic, riadok bol vynechaný.")
+                              .arg(nRiadok)
+                              .arg(Uvodzovky(sIcpv))
+                              .arg(nDlzkaIcpv));
     return;
   }
   const QDate dZac = Datum(nRiadok, sZac), dKon = sKon.isEmpty() ? QDate() : Datum(nRiadok, sKon);

@@ -7,10 +7,11 @@
 // empty end: the relationship lasts) and the number. A line fills the first
 // contract line of the employee of that birth number with exactly that start and
 // end whose number is still empty; one that finds none only warns, as does one of
-// fewer than five fields or with a number longer than the column's 12 characters
-// (skipped, naming its line of the file). The run is one transaction: any other
-// failure (no such file, a date that is none) stops it with nothing stored. Every
-// step is reported through SYS_Error into the function log.
+// fewer than five fields or with a number that is not the twelve digits the Social
+// Insurance Agency gives (skipped, naming its line of the file). The run is one
+// transaction: any other failure (no such file, a file without a data line, a last
+// line the file's end cuts before it is whole, a date that is none) stops it with
+// nothing stored. Every step is reported through SYS_Error into the function log.
 class TMZD_ImportIcpv {
 public:
   static constexpr int nDlzkaIcpv = 12;

@@ -219,15 +219,20 @@ void TMZD_DPNForm::DBTypChange() {
 }
 
 bool TMZD_DPNForm::DatumOpusteny(bool bOd) {
-  if (!UpravujeRiadok() || bDruhOtvoreny)
+  if (!UpravujeRiadok() || bDruhOtvoreny || bKontrolaDatumu)
     return false;
   Dpn().DoplnDatum(bOd);
-  if (!Dpn().AktualizujRiadok(bOd ? S("DBDatum_od") : S("DBDatum_do"))) {
+  // A refusal takes the focus back and so leaves the other date, whose own refusal
+  // (the period turned round) would take it back again without end: while one date
+  // is checked, leaving the other checks nothing.
+  bKontrolaDatumu = true;
+  const bool bOk = Dpn().AktualizujRiadok(bOd ? S("DBDatum_od") : S("DBDatum_do"));
+  if (!bOk)
     VSetFocus(bOd ? DBDatum_od : DBDatum_do);
-    return false;
-  }
-  PovolZaciatok();
-  return true;
+  bKontrolaDatumu = false;
+  if (bOk)
+    PovolZaciatok();
+  return bOk;
 }
 
 void TMZD_DPNForm::DBDatum_odExit() { DatumOpusteny(true); }

@@ -56,6 +56,8 @@ private:
   // A date of the line edited was left (bOd: "Dátum od"): its default and checks;
   // false when the line is not edited or the check refused (the date keeps the focus).
   bool DatumOpusteny(bool bOd);
+  // A date's check runs (and may take the focus back): leaving the other checks nothing.
+  bool bKontrolaDatumu = false;
   // The kind's editor is open: the kind is still to be chosen.
   bool bDruhOtvoreny = false;
   // The kind the line had when its edit began (0 for a new line): leaving the kind's

@@ -223,6 +223,10 @@ bool TMZD_DPNZaznam::AktualizujRiadok(const QString& sControl) {
         if (dOd.year() != RokMiezd())
           return Odmietni(sRok, "datum_od");
       }
+      // A date of another month is told as soon as it is left, and stays as typed
+      // for the clerk to correct.
+      if (dOd.isValid() && !VMesiaci(dOd))
+        return Odmietni(sMimoMesiaca, "datum_od");
       nPred25 = nPred55 = Currency();
       dDatZac = QDate();
       bPredPrvy = false;
@@ -247,6 +251,8 @@ bool TMZD_DPNZaznam::AktualizujRiadok(const QString& sControl) {
       if (dDo.year() != RokMiezd())
         return Odmietni(sRok, "datum_do");
     }
+    if (sControl == QLatin1String("DBDatum_do") && dDo.isValid() && !VMesiaci(dDo))
+      return Odmietni(sMimoMesiaca, "datum_do");
     const THlavna h = HlavnaZmluva();
     if (sControl.isEmpty() && PlatenyDruh(nTyp) && h.nTarifN == Currency() && h.nTarifV == Currency())
       SYS_Error->SetWarning(S("Sadzby pre 25% a 55% sú nulové !"));
@@ -424,6 +430,12 @@ bool TMZD_DPNZaznam::FAfterResetPolozka() {
   return true;
 }
 
+bool TMZD_DPNZaznam::VMesiaci(const QDate& d) {
+  const QString sRok = QString::number(nYearSubjekt > 0 ? nYearSubjekt : RokMiezd());
+  const int nMesiac = Pole("mesiac").AsInteger();
+  return d >= GetMzdyMesiacOd(nMesiac, sRok) && d <= GetMzdyMesiacDo(nMesiac, sRok);
+}
+
 bool TMZD_DPNZaznam::FKontrolaPolozka() {
   if (PoleRiadku("typ").IsNull() || Typ() < 1)
     return OdmietniPolozku(S("Druh je povinný údaj !"), S("typ"));
@@ -436,13 +448,10 @@ bool TMZD_DPNZaznam::FKontrolaPolozka() {
   // counted into the month's pay.
   if (dDo < dOd)
     return OdmietniPolozku(S("Dátum od je väčší ako dátum do !"), S("datum_od"));
-  const QString sRok = QString::number(nYearSubjekt > 0 ? nYearSubjekt : RokMiezd());
-  const int nMesiac = Pole("mesiac").AsInteger();
-  const QDate dPrvy = GetMzdyMesiacOd(nMesiac, sRok), dPosledny = GetMzdyMesiacDo(nMesiac, sRok);
-  if (dOd < dPrvy || dOd > dPosledny)
-    return OdmietniPolozku(S("Uvedený dátum je mimo aktuálneho mesiaca !"), S("datum_od"));
-  if (dDo > dPosledny)
-    return OdmietniPolozku(S("Uvedený dátum je mimo aktuálneho mesiaca !"), S("datum_do"));
+  if (!VMesiaci(dOd))
+    return OdmietniPolozku(sMimoMesiaca, S("datum_od"));
+  if (!VMesiaci(dDo))
+    return OdmietniPolozku(sMimoMesiaca, S("datum_do"));
   HlavickaNaUpravu();
   Pole("tarif_n").SetAsCurrency(PoleRiadku("tarif_n").AsCurrency());
   Pole("tarif_v").SetAsCurrency(PoleRiadku("tarif_v").AsCurrency());

@@ -48,8 +48,12 @@ public:
   void DoplnDatum(bool bOd);
   // The checks and defaults after the kind or a date changed (sControl: "", "DBDatum_od"
   // or "DBDatum_do"): the dates' year, the earlier period the line continues, the
-  // rates and the start. False after a reported refusal of a date.
+  // rates and the start; a date left outside the header's month is refused first.
+  // False after a reported refusal of a date.
   bool AktualizujRiadok(const QString& sControl);
+  // Date d lies in the header's month.
+  bool VMesiaci(const QDate& d);
+  inline static const QString sMimoMesiaca = QStringLiteral("Uvedený dátum je mimo aktuálneho mesiaca !");
   // The day split of the line from its dates.
   void VypocitajDni();
   // The working days, hours, amounts and other days again from the typed days of

@@ -34,6 +34,8 @@ TMZD_PrijemForm::TMZD_PrijemForm(const TMZD_PrijemZaznam::TDruh& druh, const cha
            Lookup(S("stroj_refer")).Do(DBStroj_refer))
       .Row("Útvar:", Lookup(S("utvar_refer")).Do(DBUtvar_refer), Lookup(S("utvar_nazov")).Do(DBUtvar_nazov),
            "Okruh:", Lookup(S("okruh_refer")).Do(DBOkruh_refer), Lookup(S("okruh_nazov")).Do(DBOkruh_nazov));
+  if (druh.bMzdy)
+    TSYS_FieldLink::OnLeave(Polozka, S("datum"), this, [this] { Prijem().DatumOpusteny(); });
   TSYS_FieldLink::OnLeave(Polozka, S("dni"), this, [this] { DBDniExit(); });
   TSYS_FieldLink::OnLeave(Polozka, S("hodiny"), this, [this] { DBHodinyExit(); });
   TSYS_FieldLink::OnLeave(Polozka, S("mnozstvo"), this, [this] { DBMnozstvoExit(); });

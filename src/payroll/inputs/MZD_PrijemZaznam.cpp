@@ -404,6 +404,15 @@ bool TMZD_PrijemZaznam::FAfterResetPolozka() {
   return true;
 }
 
+bool TMZD_PrijemZaznam::DatumVMesiaci() {
+  const TSYS_Field& datum = PoleRiadku("datum");
+  return !druh.bMzdy || datum.IsNull() || (datum.AsDate() >= GetMzdyMesiacOd() && datum.AsDate() <= GetMzdyMesiacDo());
+}
+
+bool TMZD_PrijemZaznam::DatumOpusteny() {
+  return !Polozka.Editing() || DatumVMesiaci() || OdmietniPolozku(sMimoMesiaca, S("datum"));
+}
+
 bool TMZD_PrijemZaznam::FKontrolaPolozka() {
   bool bOk = true;
   const TSYS_Field& datum = PoleRiadku("datum");
@@ -411,8 +420,8 @@ bool TMZD_PrijemZaznam::FKontrolaPolozka() {
     bOk = OdmietniPolozku(S("Dátum je povinný údaj !"), S("datum"));
   else if (PoleRiadku("dm").AsInteger() <= 0)
     bOk = OdmietniPolozku(S("Druh mzdy je povinný údaj !"), S("dm_refer"));
-  if (bOk && druh.bMzdy && (datum.AsDate() < GetMzdyMesiacOd() || datum.AsDate() > GetMzdyMesiacDo()))
-    bOk = OdmietniPolozku(S("Uvedený dátum je mimo aktuálneho mesiaca !"), S("datum"));
+  if (bOk && !DatumVMesiaci())
+    bOk = OdmietniPolozku(sMimoMesiaca, S("datum"));
   const Currency nDni = PoleRiadku("dni").AsCurrency();
   if (bOk && nDni == Currency() && Je(PoleRiadku("dm_refer").AsString().trimmed(), {"170", "180", "190"}))
     bOk = OdmietniPolozku(S("Treba uviesť počet odpracovaných dní !"), S("dni"));

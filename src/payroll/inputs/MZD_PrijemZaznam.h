@@ -43,6 +43,12 @@ public:
 
   // The header's month lies before the current payroll month (or in an earlier year).
   bool Uzavrety() const override;
+  // The line's date is empty or lies in the payroll month (always for standing incomes).
+  bool DatumVMesiaci();
+  // The line's date was left: one outside the payroll month is told at once and stays
+  // as typed, the focus back on it. False then.
+  bool DatumOpusteny();
+  inline static const QString sMimoMesiaca = QStringLiteral("Uvedený dátum je mimo aktuálneho mesiaca !");
 
   // The condition of the wage-type pick (on the register's alias "subjekty") and its
   // values: gross wages offer the 13th salary in the May payroll and the 14th in the

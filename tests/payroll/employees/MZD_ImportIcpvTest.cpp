@@ -22,11 +22,13 @@ protected:
     m.Zmluva(c, 1, S("001"), QDate(2022, 2, 1));
   }
   // The file of the lines given after the header.
-  QString Subor(const QByteArray& aRiadky) {
+  QString Subor(const QByteArray& aRiadky) { return SuborPresne(aHlavicka + aRiadky); }
+  // The file of exactly aObsah.
+  QString SuborPresne(const QByteArray& aObsah) {
     const QString sSubor = home.File(S("icpv.csv"));
     QFile f(sSubor);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("rodne_cislo;meno;zaciatok;koniec;icpv\r\n" + aRiadky);
+    f.write(aObsah);
     return sSubor;
   }
   QStringList Spravy() {
@@ -54,19 +56,20 @@ protected:
         .arg(S(sRc), S(sZac));
   }
 
+  const QByteArray aHlavicka = "rodne_cislo;meno;zaciatok;koniec;icpv\r\n";
   TClientSession t;
   TMzdyZamestnanci m{t, 3};
   TTempHome home;
   const QString sPred = S("A1:- A2:   B1:STARE C1:-");
 };
 
-const QByteArray aSubor = "8861071021;A;01.01.2020;;ICPV0001\r\n"
-                          "8861071021;A;01.03.2025;30.06.2025;ICPV0002\r\n"
-                          "8861071021;A;01.03.2025;;ICPV0003\r\n"
-                          "9001011234;B;01.05.2021; ;ICPV0004\r\n"
+const QByteArray aSubor = "8861071021;A;01.01.2020;;100000000001\r\n"
+                          "8861071021;A;01.03.2025;30.06.2025;100000000002\r\n"
+                          "8861071021;A;01.03.2025;;100000000003\r\n"
+                          "9001011234;B;01.05.2021; ;100000000004\r\n"
                           "7001015555;C;01.02.2022;\r\n"
                           "7001015555;C;01.02.2022;;ICPV00050000X\r\n"
-                          "7001015555;C;01.02.2022;;ICPV0005;dalsie\r\n";
+                          "7001015555;C;01.02.2022;;100000000005;dalsie\r\n";
 
 } // namespace
 
@@ -81,13 +84,13 @@ TEST_F(MZD_ImportIcpv, FillsTheEmptyNumbersAndWarnsOfTheRest) {
   const QString sKoniec = S("I:Import IČPV zo súboru \"%1\" bol úspešne vykonaný !").arg(sSubor);
   EXPECT_TRUE(TMZD_ImportIcpv::Importuj(sSubor));
   EXPECT_EQ(Spravy(), QStringList({S("I:Zahájenie importu zoznamu IČPV ..."),
-                                   Vyplnene("8861071021", "01.01.2020", "ICPV0001"),
-                                   Vyplnene("8861071021", "01.03.2025", "ICPV0002"),
+                                   Vyplnene("8861071021", "01.01.2020", "100000000001"),
+                                   Vyplnene("8861071021", "01.03.2025", "100000000002"),
                                    Nevyplnene("8861071021", "01.03.2025"), Nevyplnene("9001011234", "01.05.2021"),
                                    S("W:Riadok č. 6 súboru nemá päť údajov, bol vynechaný."),
                                    S("W:Riadok č. 7: IČPV je dlhšie ako 12 znakov, riadok bol vynechaný."),
-                                   Vyplnene("7001015555", "01.02.2022", "ICPV0005"), sKoniec}));
-  const QString sPo = S("A1:ICPV0001 A2:ICPV0002 B1:STARE C1:ICPV0005");
+                                   Vyplnene("7001015555", "01.02.2022", "100000000005"), sKoniec}));
+  const QString sPo = S("A1:100000000001 A2:100000000002 B1:STARE C1:100000000005");
   EXPECT_EQ(Icpv(), sPo);
 
   EXPECT_TRUE(TMZD_ImportIcpv::Importuj(S("\"") + sSubor + S("\"")));
@@ -110,11 +113,67 @@ TEST_F(MZD_ImportIcpv, AFailureStoresNothing) {
   EXPECT_EQ(Spravy(), QStringList({S("I:Zahájenie importu zoznamu IČPV ..."),
                                    S("F:Súbor \"%1\" neexistuje, import bude prerušený !").arg(sNie), sChyba}));
   EXPECT_EQ(Icpv(), sPred);
-  EXPECT_FALSE(TMZD_ImportIcpv::Importuj(Subor("8861071021;A;01.01.2020;;ICPV0001\r\n"
-                                               "7001015555;C;31.02.2022;;ICPV0005\r\n")));
+  EXPECT_FALSE(TMZD_ImportIcpv::Importuj(Subor("8861071021;A;01.01.2020;;100000000001\r\n"
+                                               "7001015555;C;31.02.2022;;100000000005\r\n")));
   EXPECT_EQ(Spravy(), QStringList({S("I:Zahájenie importu zoznamu IČPV ..."),
-                                   Vyplnene("8861071021", "01.01.2020", "ICPV0001"),
+                                   Vyplnene("8861071021", "01.01.2020", "100000000001"),
                                    S("F:Riadok č. 3 súboru: dátum \"31.02.2022\" nie je platný !"), sChyba}));
   EXPECT_EQ(Icpv(), sPred);
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+}
+
+// A file cut inside its last line (in the number, in a date, after the birth
+// number), an empty file and one of only its header end as failed with their cause
+// and change no contract, whatever the lines before stored; a whole last line
+// without a line end is taken. A line inside the file whose number is not the twelve
+// digits the agency gives is skipped, and the run goes on.
+TEST_F(MZD_ImportIcpv, TakesOnlyWholeLines) {
+  const QByteArray aPrvy = "8861071021;A;01.01.2020;;100000000001\r\n";
+  const QString sZaciatok = S("I:Zahájenie importu zoznamu IČPV ..."), sChyba = S("F:Import IČPV nebol úspešný !");
+  const QString sPrvy = Vyplnene("8861071021", "01.01.2020", "100000000001");
+  const QString sOrezany = S("F:Riadok č. 3 súboru je neúplný, súbor je zrejme skrátený !");
+  const QString sPrazdny = S("F:Súbor \"%1\" neobsahuje žiadny riadok s IČPV !");
+  const QString sUspech = S("I:Import IČPV zo súboru \"%1\" bol úspešne vykonaný !");
+  struct TPripad {
+    const char* sNazov;
+    QByteArray aObsah;
+    bool bOk;
+    QStringList aSpravy; // %1: the file's name
+    QString sIcpv;
+  };
+  const QList<TPripad> aPripady = {
+      {"cut in the number", aHlavicka + aPrvy + "7001015555;C;01.02.2022;;1000000", false,
+       {sZaciatok, sPrvy, sOrezany, sChyba}, sPred},
+      {"cut in the end date", aHlavicka + aPrvy + "7001015555;C;01.02.2022;01.0", false,
+       {sZaciatok, sPrvy, sOrezany, sChyba}, sPred},
+      {"cut after the birth number", aHlavicka + aPrvy + "7001015555", false, {sZaciatok, sPrvy, sOrezany, sChyba},
+       sPred},
+      {"empty", "", false, {sZaciatok, sPrazdny, sChyba}, sPred},
+      {"only the header", aHlavicka, false, {sZaciatok, sPrazdny, sChyba}, sPred},
+      {"only the header, cut", "rodne_cislo;meno;zac", false, {sZaciatok, sPrazdny, sChyba}, sPred},
+      {"a whole last line without its line end", aHlavicka + aPrvy + "7001015555;C;01.02.2022;;100000000005", true,
+       {sZaciatok, sPrvy, Vyplnene("7001015555", "01.02.2022", "100000000005"), sUspech},
+       S("A1:100000000001 A2:   B1:STARE C1:100000000005")},
+      {"numbers not of their full form inside the file", aHlavicka +
+           "7001015555;C;01.02.2022;;1000000\r\n7001015555;C;01.02.2022;;ICPV00000005\r\n7001015555;C;01.02.2022;;\r\n" +
+           aPrvy,
+       true,
+       {sZaciatok, S("W:Riadok č. 2: IČPV \"1000000\" nemá 12 číslic, riadok bol vynechaný."),
+        S("W:Riadok č. 3: IČPV \"ICPV00000005\" nemá 12 číslic, riadok bol vynechaný."),
+        S("W:Riadok č. 4: IČPV \"\" nemá 12 číslic, riadok bol vynechaný."), sPrvy, sUspech},
+       S("A1:100000000001 A2:   B1:STARE C1:-")},
+  };
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sNazov);
+    t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET icpv = NULL WHERE icpv ~ '^[0-9]{12}$'"));
+    ASSERT_EQ(Icpv(), sPred);
+    const QString sSubor = SuborPresne(p.aObsah);
+    EXPECT_EQ(TMZD_ImportIcpv::Importuj(sSubor), p.bOk);
+    QStringList aSpravy;
+    for (const QString& s : p.aSpravy)
+      aSpravy << (s.contains(S("%1")) ? s.arg(sSubor) : s);
+    EXPECT_EQ(Spravy(), aSpravy);
+    EXPECT_EQ(Icpv(), p.sIcpv);
+    EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+  }
 }

@@ -46,7 +46,7 @@ TEST(MZD_PracZarPrehlad, TheImportRunsFromTheOverviewAsTheClerkTypesIt) {
   {
     QFile f(sSubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("rc;meno;od;do;icpv\n7001015555;C;01.02.2022;;ICPV0005\n");
+    f.write("rc;meno;od;do;icpv\n7001015555;C;01.02.2022;;100000000005\n");
   }
   // The window opens the working year of the firm.
   t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
@@ -74,13 +74,13 @@ TEST(MZD_PracZarPrehlad, TheImportRunsFromTheOverviewAsTheClerkTypesIt) {
   EXPECT_EQ(t.owner.Value(S("SELECT string_agg(cislo_objektu || ':' || coalesce(icpv, '-'), ' ' ORDER BY cislo_objektu) "
                             "FROM ksz.mzd_zmluvy_polozka"))
                 .toString(),
-            S("%1:ICPV0005 %2:-").arg(nPrvy).arg(nPrvy + 1));
+            S("%1:100000000005 %2:-").arg(nPrvy).arg(nPrvy + 1));
   EXPECT_EQ(t.Messages(), S("Funkcia bola úspešne dokončená !"));
   ASSERT_EQ(log.aLogs.size(), 1);
   EXPECT_EQ(log.aLogs[0],
             QStringList({S("Informácia|Zahájenie importu zoznamu IČPV ..."),
                          S("Informácia|IČPV pre rodné číslo \"7001015555\" a dátum začiatku PPV \"01.02.2022\" bol "
-                           "aktualizovaný na hodnotu \"ICPV0005\"."),
+                           "aktualizovaný na hodnotu \"100000000005\"."),
                          S("Informácia|Import IČPV zo súboru \"%1\" bol úspešne vykonaný !").arg(sSubor)}));
 }
 

@@ -469,3 +469,49 @@ TEST(MZD_DPN, TheAssessmentPeriodOfAnOpenPayrollYear) {
     EXPECT_FALSE(f.mniNovy->isEnabled() || f.mniKopia->isEnabled());
   }
 }
+
+// Dates of a sickness typed outside June, each left by Tab or by Enter: told at once,
+// kept as typed, the focus back on the date for the clerk to correct (before, the
+// date of July in "Dátum od" sent the focus back and forth between the two dates
+// without end); dates of June then take the line on.
+TEST(MZD_DPN, ADateOutsideTheMonthIsToldOnLeaving) {
+  const QString s = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TMzdyDpn d(6);
+    const int n = d.Hlavicka(6);
+    TMZD_DPNForm f;
+    ASSERT_TRUE(f.FRetrieve(n)) << d.t.Messages().toStdString();
+    f.resize(1050, 680);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(TKlavesnica::Vyber(f.DBTyp, S("Nemoc"), odchod));
+    const QString sMimo = S("Uvedený dátum je mimo aktuálneho mesiaca !");
+    const struct {
+      bool bOd;
+      const char* sNapisane;
+      QDate dPole;
+      QStringList aSpravy;
+    } aPripady[] = {{true, "03.07.2026", QDate(2026, 7, 3), {sMimo}},
+                    {true, "31.5.", QDate(2026, 5, 31), {sMimo}},
+                    {true, "3.6.", QDate(2026, 6, 3), {}},
+                    {false, "15.07.2026", QDate(2026, 7, 15), {sMimo}},
+                    {false, "19.6.", QDate(2026, 6, 19), {}}};
+    for (const auto& c : aPripady) {
+      SCOPED_TRACE(c.sNapisane);
+      TSYS_DBDateEdit* p = c.bOd ? f.DBDatum_od : f.DBDatum_do;
+      TKlavesnica::Napis(p, S(c.sNapisane), odchod);
+      EXPECT_EQ(f.Polozka.FieldByName(S(c.bOd ? "datum_od" : "datum_do")).AsDate(), c.dPole);
+      EXPECT_EQ(p->text(), c.dPole.toString(S("dd.MM.yyyy")));
+      EXPECT_EQ(d.t.MessageTexts(), c.aSpravy);
+      if (c.aSpravy.isEmpty())
+        EXPECT_NE(QApplication::focusWidget(), p);
+      else
+        EXPECT_EQ(QApplication::focusWidget(), p);
+      d.t.prompter.aMessages.clear();
+    }
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Browse) << d.t.Messages().toStdString();
+    sVysledok = d.Riadky();
+    f.hide();
+  });
+  EXPECT_EQ(s.section(QLatin1Char('|'), 0, 2), S("1|14|3/11/3"));
+}

@@ -8,6 +8,7 @@
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -157,4 +158,39 @@ TEST(MZD_HrubeMzdyForm, AMachineBringsItsUnitAndActivity) {
   SetOdkaz(f.Polozka, S("utvar"), 0);
   EXPECT_EQ(ponuka(), QString());
   EXPECT_EQ(p.s.MessageTexts(), QStringList());
+}
+
+// A line's date typed outside May, left by Tab or by Enter, is told at once, stays as
+// typed and keeps the focus for the clerk to correct; a date of May then goes on to
+// the wage type without a word.
+TEST(MZD_HrubeMzdyForm, ADateOutsideTheMonthIsToldOnLeaving) {
+  const QString sRiadok = TKlavesnica::RovnakoTabAjEnter([](TKlavesnica::TOdchod odchod, QString& sVysledok) {
+    TMzdyPrijmy p(5);
+    const int nHlavicka = p.Hlavicka(925, 5);
+    TMZD_HrubeMzdyForm f;
+    ASSERT_TRUE(f.FRetrieve(nHlavicka)) << p.s.Messages().toStdString();
+    f.resize(1150, 760);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << p.s.Messages().toStdString();
+    const struct {
+      const char* sNapisane;
+      QDate dPole;
+      QStringList aSpravy;
+    } aPripady[] = {{"15.6.", QDate(2026, 6, 15), {S("Uvedený dátum je mimo aktuálneho mesiaca !")}},
+                    {"30.04.2026", QDate(2026, 4, 30), {S("Uvedený dátum je mimo aktuálneho mesiaca !")}},
+                    {"1.5.", QDate(2026, 5, 1), {}}};
+    for (const auto& c : aPripady) {
+      SCOPED_TRACE(c.sNapisane);
+      TKlavesnica::Napis(f.DBDatum, S(c.sNapisane), odchod);
+      EXPECT_EQ(f.Polozka.FieldByName(S("datum")).AsDate(), c.dPole);
+      EXPECT_EQ(f.DBDatum->text(), c.dPole.toString(S("dd.MM.yyyy")));
+      EXPECT_EQ(p.s.MessageTexts(), c.aSpravy);
+      EXPECT_EQ(QApplication::focusWidget(), c.aSpravy.isEmpty() ? static_cast<QWidget*>(f.DBDm_refer) : f.DBDatum);
+      p.s.prompter.aMessages.clear();
+    }
+    sVysledok = f.Polozka.FieldByName(S("datum")).AsDate().toString(Qt::ISODate);
+    f.hide();
+  });
+  EXPECT_EQ(sRiadok, S("2026-05-01"));
 }
