@@ -264,7 +264,7 @@ void TREP_MZDZdravPoistForm::PrintVykaz() {
     text("DENDO", GetKoniecMesiaca(Mesiac(), QString::number(Rok())).toString(S("ddMMyyyy")));
     text("MESIAC", sMesiac);
     text("ROK", QString::number(Rok()));
-    TREP_DavkaZP::BankaPremenne(report, *QMzdy, 10);
+    TREP_DavkaZP::BankaPremenne(report, *QMzdy, -1);
     text("VYPLNIL", edtVyplnil->text());
     report.SetVariable(S("PRILOHA"), nStran);
     const std::pair<const char*, int> aPocty[] = {{"ZDR_PRI", s.nPri}, {"ZDR_PRI_I", s.nPriI}, {"ZDR_POC", s.nPoc},
@@ -319,6 +319,10 @@ void TREP_MZDZdravPoistForm::PrintPriloha() {
     report.SetVariable(S("DRUH_VYKAZU"), DruhVykazu());
     report.SetVariable(S("DNA"), Datum("DATUM_VYKAZU").toString(S("dd.MM.yyyy")));
     SpolocnePremenne(report);
+    // The attachment's rows are laid out for the printer's 9 mm top and 10 mm left
+    // margins, whatever the launcher proposed.
+    SYS_ReportForm->pParam.pHore = 9;
+    SYS_ReportForm->pParam.pVlavo = 10;
   });
 }
 

@@ -203,7 +203,7 @@ bool TREP_MZDSocPoistForm::FBeforeOK() {
                    {"FO_TEL", "Telefón osoby, ktorá plní povinnosti voči SP, je povinný údaj !"},
                    {"FO_MAIL", "E-mail osoby, ktorá plní povinnosti voči SP, je povinný údaj !"}};
   for (const auto& k : aKontroly)
-    if (tblParam.FieldByName(S(k.sPole)).AsString().isEmpty()) {
+    if (tblParam.FieldByName(S(k.sPole)).AsString().trimmed().isEmpty()) {
       SYS_Error->SetFail(S(k.sSprava));
       return false;
     }
@@ -246,10 +246,12 @@ void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
     const QString sHost = GetMennyPriestorVykazu(S("MVPP"), v.Nazov());
     if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
       Banka(h);
+    // The lines first: what they refuse leaves no warning of a file not written.
+    const QStringList aRiadky = TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha);
     if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && h.sIban.isEmpty())
       SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
                               "IBAN !"));
-    return (TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha).join(S("\r\n")) + S("\r\n")).toUtf8();
+    return (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8();
   });
 }
 

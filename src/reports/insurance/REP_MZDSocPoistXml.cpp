@@ -4,8 +4,10 @@
 #include "system/core/text/SYS_ExportRoutines.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/files/SYS_XmlRiadky.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/data/datasets/SYS_DataSet.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -80,8 +82,10 @@ void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, 
   const auto suma = [&p](const char* s) { return TREP_MZDSocPoistXml::Suma(p(s).AsCurrency()); };
   const bool bSucasny = v.nTvar == TTvar::Od2021;
   A a{{u"pc", QString::number(nRiadok)}, {u"rc", p("rc").AsString()}};
-  if (bSucasny)
-    a.append({u"icpv", p("icpv").AsString()});
+  // The schemas from 2021 take only an IČPV of twelve digits; a contract without one
+  // leaves the attribute out.
+  if (const QString sIcpv = p("icpv").AsString().trimmed(); bSucasny && !sIcpv.isEmpty())
+    a.append({u"icpv", sIcpv});
   a << A{{u"pocDni", Cele(p(v.bDniBezPr ? "dni_bez_pr" : "dni").AsCurrency())},
          {u"typZec", p("typ_zam").AsString()},
          {u"vynimkaVZ", p("vynimkavz").AsString()}};
@@ -126,6 +130,30 @@ void Ucet(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TREP_MvppHlavicka& 
   x.Koniec(S("ucet"));
 }
 
+bool Cislice(const QString& s, int nOd, int nDo) {
+  return s.size() >= nOd && s.size() <= nDo && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What the schemas from 2021 refuse in the employer's part and the attachment is
+// refused here, before a file is written, naming what to fill in.
+void Over(const TREP_MvppHlavicka& h, TSYS_DataSet& priloha) {
+  if (!Cislice(h.sIcz.trimmed(), 10, 10))
+    throw EKolmar(S("Variabilný symbol zamestnávateľa v konfigurácií miezd musí mať 10 číslic, výkaz nebol vytvorený !"));
+  if (!Cislice(h.sIco.trimmed(), 8, 12))
+    throw EKolmar(S("IČO firmy musí mať 8 až 12 číslic, výkaz nebol vytvorený !"));
+  if (h.sNazov.trimmed().isEmpty())
+    throw EKolmar(S("Názov firmy nie je vyplnený, výkaz nebol vytvorený !"));
+  if (h.sZostavil.left(30).trimmed().isEmpty())
+    throw EKolmar(S("Vyplnil je povinný údaj, výkaz nebol vytvorený !"));
+  if (priloha.IsEmpty())
+    throw EKolmar(S("Za zvolený mesiac nie je žiadny zamestnanec na výkaz, výkaz nebol vytvorený !"));
+  const TSYS_Field& typ = priloha.FieldByName(S("typ_zam"));
+  for (priloha.First(); !priloha.Eof(); priloha.Next())
+    if (typ.AsString().trimmed().isEmpty())
+      throw EKolmar(S("Zamestnanec s rodným číslom %1 nemá typ zamestnanca, výkaz nebol vytvorený !")
+                        .arg(priloha.FieldByName(S("rc")).AsString()));
+}
+
 } // namespace
 
 const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
@@ -163,7 +191,9 @@ QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString&
                          "xsi:schemaLocation=\"%1 MVPP-v%2.xsd\"")
                            .arg(sNamespace, v.sRok);
   const QString sXmlns = S("xmlns=\"%1\"").arg(sNamespace);
-  const bool b2013 = v.nTvar == TTvar::Rok2013;
+  const bool b2013 = v.nTvar == TTvar::Rok2013, bSucasnyTvar = v.nTvar == TTvar::Od2021;
+  if (bSucasnyTvar)
+    Over(h, priloha);
   TSYS_XmlRiadky x(false, S("    "), S("mvpp"),
                    v.nTvar == TTvar::Od2021 ? sXmlns + u' ' + sXsi : sXsi + u' ' + sXmlns);
   x.Hlbka(1)
@@ -194,10 +224,12 @@ QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString&
         .Prvok(S("tel"), h.sTel.trimmed())
         .Prvok(S("mail"), h.sMail.trimmed())
         .Koniec(S("fOsoba"));
-  x.Zaciatok(S("vystavenie"))
-      .Prvok(S("zostavil"), h.sZostavil.left(30).trimmed())
-      .Prvok(S("datum"), Datum(h.dVyplnenie))
-      .Koniec(S("vystavenie"));
+  x.Zaciatok(S("vystavenie")).Prvok(S("zostavil"), h.sZostavil.left(30).trimmed());
+  // From 2021 the schemas leave out a fill-in date that is not there rather than
+  // take it empty.
+  if (!bSucasnyTvar || h.dVyplnenie.isValid())
+    x.Prvok(S("datum"), Datum(h.dVyplnenie));
+  x.Koniec(S("vystavenie"));
   x.Zaciatok(S("priloha")).Zaciatok(S("poistneZamestnancov"));
   const TStlpce p(priloha);
   int nRiadok = 0;

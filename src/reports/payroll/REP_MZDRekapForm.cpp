@@ -411,7 +411,7 @@ void TREP_MZDRekapForm::Napln() {
   } aFondy[] = {{"Nemocenské poistenie", "nem", "nem"},        {"Starobné poistenie", "sta", "sta"},
                 {"Invalidné poistenie", "inv", "inv"},         {"Poistenie v nezamestnanosti", "nez", "nez"},
                 {"Poistenie na kurzarbeit", "pfp", "nez"},     {"Úrazové poistenie", "ura", "ura"},
-                {"Garančné poistenie", "gar", "gar"},          {"Poistné do rezervného fondu solidariy", "rez", "rez"}};
+                {"Garančné poistenie", "gar", "gar"},          {"Poistné do rezervného fondu solidarity", "rez", "rez"}};
   QStringList aFondySql;
   for (const auto& fd : aFondy)
     aFondySql << QStringLiteral("sum(CASE WHEN coalesce(vypoc.fond_%1_pod, 0) <> 0 THEN coalesce(vypoc.zakfond_%1, 0) "

@@ -6,12 +6,15 @@
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_PreparedReport.h"
+#include "system/report/SYS_ReportBand.h"
+#include "system/report/SYS_ReportObject.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/report/SYS_ReportPreview.h"
 #include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QDir>
@@ -74,6 +77,71 @@ TEST(REP_MZDZdravPoistTlac, MainPageOverThePicture) {
   EXPECT_TRUE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-zp-vykaz.png"))));
 }
 
+// The main page of each insurer that has a form of its own, over its picture: the
+// insurer's identifier, payer number, totals and rows in the text; the dates in the
+// form's patterns (the day of issue dotted for 24 and 27); an account without "-" is
+// UCET whole. Each value's field lies inside a box of the picture: no line of the
+// picture crosses it, and a line closes it on each side a few pixels away.
+TEST(REP_MZDZdravPoistTlac, EveryInsurersMainPageHasItsValuesInTheirBoxes) {
+  const struct {
+    const char *sKod, *sPlatitel, *sObrazok, *sVystavenie;
+  } aPripady[] = {{"24", "2400000024", "images/23_dovera_0518.jpg", "20.12.2026"},
+                  {"25", "2512345678", "images/25_vszp_0518.jpg", "20122026"},
+                  {"27", "2700000027", "images/27_union_0518.jpg", "20.12.2026"}};
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sKod);
+    TZdravDialog d(2026, 11);
+    d.k.Konfiguracia({{S("ucet"), S("2612345678901")}});
+    const int nZp = p.sKod == QLatin1String("25") ? 0 : d.k.Poistovna(S(p.sKod), S("00"), S(p.sPlatitel));
+    d.k.Vypocet(d.k.Zamestnanec(S("Adam Peter"), S("8001011111")), 11, TZdravKlient::Platitel(), nZp);
+    d.k.Vypocet(d.k.Zamestnanec(S("Bača Ján"), S("9002022222")), 11, TZdravKlient::Platitel(), nZp);
+    d.f.FInit(930, 930);
+    d.f.cmbZostava->setCurrentIndex(d.f.cmbZostava->findText(S(p.sKod), Qt::MatchStartsWith));
+    ASSERT_TRUE(d.f.cmbZostava->currentText().startsWith(S(p.sKod)));
+    const QString sPdf = Pdf(d, "vykaz.pdf");
+    EXPECT_EQ(d.Spravy(), QStringList());
+    const TSYS_Report& r = d.formulare.host.frxReport;
+    ASSERT_FALSE(r.Pages().empty());
+    EXPECT_EQ(r.Pages().front()->Background, d.k.home.File(S(p.sObrazok)));
+    EXPECT_EQ(Premenne(d, {S("KOD"), S("PREDCISLIE"), S("UCET"), S("DATUM_VYSTAVENIA"), S("DATUM_VYPLATY")}),
+              QStringList({S("KOD=%1").arg(S(p.sKod)) + S("00"), S("PREDCISLIE="), S("UCET=2612345678901"),
+                           S("DATUM_VYSTAVENIA=") + S(p.sVystavenie), S("DATUM_VYPLATY=15")}));
+    const QString sText = PdfText(sPdf);
+    for (const QString& s : {S(p.sKod) + S("00"), S(p.sPlatitel), S("2612345678901"), S("2 000,00"), S("200,00"),
+                             S("100,00"), S("8001011111"), S("9002022222"), S(p.sVystavenie)})
+      EXPECT_TRUE(sText.contains(s)) << s.toStdString() << '\n' << sText.toStdString();
+    EXPECT_TRUE(PdfPage(sPdf, 1, 100).save(QDir::temp().filePath(S("kolmarx-zp-vykaz-%1.png").arg(S(p.sKod)))));
+
+    const QImage obrazok = QImage(d.k.home.File(S(p.sObrazok))).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(obrazok.isNull());
+    const auto tmava = [&obrazok](int x, int y) { return obrazok.pixelColor(x, y).value() < 128; };
+    for (const auto& pBand : r.Pages().front()->Bands())
+      for (const auto& pObjekt : pBand->Objects()) {
+        const TSYS_ReportObject& o = *pObjekt;
+        if (o.Name() == QLatin1String("TSpracoval") || o.Name() == QLatin1String("TCopyright"))
+          continue;
+        const int x0 = int(o.Left), y0 = int(o.Top), x1 = int(o.Left + o.Width), y1 = int(o.Top + o.Height);
+        bool bKrizuje = false;
+        for (int y = y0; y < y1 && !bKrizuje; ++y)
+          for (int x = x0; x < x1 && !bKrizuje; ++x)
+            bKrizuje = tmava(x, y);
+        EXPECT_FALSE(bKrizuje) << o.Name().toStdString();
+        // A line closes the field a few pixels beyond each of its four sides.
+        const auto ciara = [&](bool bVodorovna, int nOkraj, int nKrok) {
+          const int nStred = bVodorovna ? (x0 + x1) / 2 : (y0 + y1) / 2;
+          for (int n = 0; n < 8; ++n) {
+            const int nPoloha = nKrok > 0 ? nOkraj + n : nOkraj - 1 - n;
+            if (bVodorovna ? tmava(nStred, nPoloha) : tmava(nPoloha, nStred))
+              return true;
+          }
+          return false;
+        };
+        EXPECT_TRUE(ciara(true, y0, -1) && ciara(true, y1, 1) && ciara(false, x0, -1) && ciara(false, x1, 1))
+            << o.Name().toStdString() << " is not closed by the box's lines";
+      }
+  }
+}
+
 // One reported employee: the second row's variables come from the first blank row.
 // An insurer without a template of its code prints an empty report.
 TEST(REP_MZDZdravPoistTlac, OneEmployeeAndAnInsurerWithoutTemplate) {
@@ -122,20 +190,22 @@ TEST(REP_MZDZdravPoistTlac, AttachmentPagesOf22Rows) {
   EXPECT_TRUE(PdfPage(sPdf, 3, 60).save(QDir::temp().filePath(S("kolmarx-zp-priloha.png"))));
 }
 
-// The template by period: insurer 25 prints its form from May 2018 on; April 2018
-// asks for the form of 2015 to April 2018, which this installation lacks, and the
-// missing template is reported as the print's failure; insurer 24's form is missing
-// too.
+// The template by period: insurers 24, 25 and 27 print their forms from May 2018 on;
+// April 2018 asks for the forms of 2015 to April 2018, which this installation lacks,
+// and the missing template is reported as the print's failure.
 TEST(REP_MZDZdravPoistTlac, TemplateByInsurerAndPeriod) {
   const struct {
     int nMesiac;
-    const char *sKod, *sChyba;
-  } aPripady[] = {{5, "25", nullptr},
-                  {4, "25", "frx_mzd_mesacny_vykaz_vszp_0115.xml"},
-                  {5, "24", "frx_mzd_mesacny_vykaz_dovera_0518.xml"}};
+    const char *sKod, *sChyba, *sObrazok;
+  } aPripady[] = {{5, "25", nullptr, "images/25_vszp_0518.jpg"},
+                  {5, "24", nullptr, "images/23_dovera_0518.jpg"},
+                  {5, "27", nullptr, "images/27_union_0518.jpg"},
+                  {4, "25", "frx_mzd_mesacny_vykaz_vszp_0115.xml", nullptr},
+                  {4, "24", "frx_mzd_mesacny_vykaz_dovera_0115.xml", nullptr}};
   for (const auto& p : aPripady) {
     TZdravDialog d(2018, 12);
     d.k.Poistovna(S("24"), S("00"), S("1"));
+    d.k.Poistovna(S("27"), S("00"), S("1"));
     d.f.FInit(930, 930);
     d.f.cmbZostava->setCurrentIndex(d.f.cmbZostava->findText(S(p.sKod) + S(" - Poisťovňa ") + S(p.sKod)));
     d.f.cmbDo->setCurrentIndex(p.nMesiac - 1);
@@ -144,7 +214,7 @@ TEST(REP_MZDZdravPoistTlac, TemplateByInsurerAndPeriod) {
     if (!p.sChyba) {
       EXPECT_EQ(a, QStringList()) << p.nMesiac;
       ASSERT_FALSE(d.formulare.host.frxReport.Pages().empty());
-      EXPECT_EQ(d.formulare.host.frxReport.Pages().front()->Background, d.k.home.File(S("images/25_vszp_0518.jpg")));
+      EXPECT_EQ(d.formulare.host.frxReport.Pages().front()->Background, d.k.home.File(S(p.sObrazok)));
       continue;
     }
     // The failed print asks for no file.
@@ -170,7 +240,7 @@ TEST(REP_MZDZdravPoistTlac, AttachmentAfterTheExport) {
 
 // From the employees' report list as the user runs it: the attachment chosen by the
 // arrow keys, the date of issue cleared refused at the output button, then typed
-// again; the preview shows the attachment's rows.
+// again; the preview shows the attachment's rows, printed with its own margins.
 TEST(REP_MZDZdravPoistTlac, RunThroughTheLauncher) {
   TZdravDialog d(2026, 11);
   d.Zamestnanci(11);
@@ -205,5 +275,12 @@ TEST(REP_MZDZdravPoistTlac, RunThroughTheLauncher) {
   const QString sTexty = aTexty.join(u'|');
   for (const char* s : {"Dňa: 18.12.2026", "8001011111", "9002022222", "Bača Ján", "22"})
     EXPECT_TRUE(aTexty.contains(S(s))) << s << '\n' << sTexty.toStdString();
+  // The printer's margins of the attachment are 9 mm top and 10 mm left whatever the
+  // launcher proposed (5 and 5): the landscape sheet goes through the printer turned,
+  // so they are the page's left and bottom margins.
+  const TSYS_ReportPage& strana = *d.formulare.host.frxReport.Pages().front();
+  EXPECT_EQ(strana.Orientation, QPageLayout::Landscape);
+  EXPECT_EQ(strana.MarginLeft, 9);
+  EXPECT_EQ(strana.MarginBottom, 10);
   d.formulare.host.pPreview->close();
 }

@@ -16,7 +16,8 @@ TZdravDialog::TZdravDialog(int nRok, int nMzdyMesiac) : k(nRok, nMzdyMesiac) {
   TSYS_Hodiny::Nastav([nRok] { return QDateTime(QDate(nRok + 1, 1, 10), QTime(9, 0)); });
   QDir().mkpath(k.home.File(S("images")));
   for (const char* s : {"reports/frx_mzd_mesacny_vykaz_vszp_0518.xml", "reports/frx_mzd_mesacny_vykaz_zppriloha.xml",
-                        "images/25_vszp_0518.jpg"})
+                        "images/25_vszp_0518.jpg", "reports/frx_mzd_mesacny_vykaz_dovera_0518.xml",
+                        "images/23_dovera_0518.jpg", "reports/frx_mzd_mesacny_vykaz_union_0518.xml", "images/27_union_0518.jpg"})
     QFile::copy(SourceDir() + u'/' + S(s), k.home.File(S(s)));
   f.FormCreate();
   bInit = f.FInit(930, 930);

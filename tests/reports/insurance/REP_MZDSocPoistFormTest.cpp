@@ -117,10 +117,17 @@ TEST(REP_MZDSocPoistForm, OpensOnThePayrollMonthAndKeepsTheChoiceAtIt) {
 }
 
 // The user empties the telephone and presses "Export ...": its message, no file; the
-// pay day typed empty is named first; typed back, the file is written.
+// pay day typed empty is named first; typed back, the file is written, valid against
+// the agency's schema.
 TEST(REP_MZDSocPoistForm, TypedEmptyFieldsStopTheExport) {
   TSocPoistDialog d(2026, 13);
+  d.k.Konfiguracia({{S("icz"), S("1234567890")}});
+  const auto z = d.k.Zamestnanec(S("Adamová Anna"), S("8551011234"));
+  d.k.Zmluva(z, 1, S("001"));
+  d.k.Uvazok(z, 2, 1, S("001"), {{S("zakfond_nem"), 1000}, {S("fond_nem"), 14}, {S("typ_zam"), S("ZEC")}});
+  d.k.Vypocet(z, 2, 1);
   d.Mesiac(2);
+  d.f.edtVyplnil->setText(S("Eva Mzdárová"));
   ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
   const auto export_ = [&d] {
     d.f.btnExport->setFocus(Qt::TabFocusReason);
@@ -140,6 +147,7 @@ TEST(REP_MZDSocPoistForm, TypedEmptyFieldsStopTheExport) {
   const QString sXml = QString::fromUtf8(CitajSubor(d.Xml(S("vzor_MVPP_202602_R.xml"))));
   EXPECT_TRUE(sXml.contains(S("<denVyplaty>10.03.2026</denVyplaty>"))) << sXml.toStdString();
   EXPECT_TRUE(sXml.contains(S("<tel>0905 111 222</tel>"))) << sXml.toStdString();
+  EXPECT_EQ(d.Schema2026(S("vzor_MVPP_202602_R.xml")), QString());
 }
 
 // The agency's page is the delivered address, opened when the user clicks it;

@@ -39,8 +39,8 @@ void Riadky(TSocPoistKlient& k, int nMesiac) {
                               {S("fond_sta_pod"), S("172.83")}, {S("fond_inv"), S("37.04")}, {S("fond_inv_pod"), S("37.04")},
                               {S("fond_nez"), S("12.35")}, {S("fond_nez_pod"), S("6.17")}, {S("fond_ura_pod"), S("9.88")},
                               {S("fond_gar_pod"), S("3.09")}, {S("fond_rez_pod"), S("58.64")}, {S("d_kal"), 30},
-                              {S("d_kal_bez_pr"), 27}, {S("d_kal_ost"), 5}, {S("h_odp"), 152}, {S("icpv"), S("100200300")},
-                              {S("typ_zam"), S("1")}, {S("trener"), S("A")}});
+                              {S("d_kal_bez_pr"), 27}, {S("d_kal_ost"), 5}, {S("h_odp"), 152}, {S("icpv"), S("100200300400")},
+                              {S("typ_zam"), S("ZEC")}, {S("trener"), S("A")}});
   k.Vypocet(a, nMesiac, 1, {{S("d_str_nk"), 3}, {S("h_nah"), 8}});
 
   const auto b = k.Zamestnanec(S("Bartoš Ján"), S("9001012222"));
@@ -49,7 +49,7 @@ void Riadky(TSocPoistKlient& k, int nMesiac) {
            {{S("rozsahsp"), S("1201111")}, {S("zakfond_nem"), 300}, {S("zakfond_sta"), 300}, {S("zakfond_inv"), 300},
             {S("zakfond_nez"), 300}, {S("zakfond_pfp"), 100}, {S("fond_sta"), S("12.00")}, {S("fond_sta_pod"), S("42.00")},
             {S("fond_pfp_pod"), S("-0.125")}, {S("kurzarbeit"), S("A")}, {S("d_kal"), 30}, {S("d_kal_bez_pr"), 30},
-            {S("typ_zam"), S("2")}});
+            {S("typ_zam"), S("ZECD2")}});
   k.Vypocet(b, nMesiac, 1);
 
   const auto c = k.Zamestnanec(S("Čierna Eva"), S("9055013333"));
@@ -59,7 +59,7 @@ void Riadky(TSocPoistKlient& k, int nMesiac) {
   k.s.owner.Exec(S("UPDATE ksz.mzd_deti_hlavicka SET sp_datum_od = :od, sp_datum_do = :do WHERE pracovnik = :p"),
                  {{S("od"), dPrvy.addDays(-20)}, {S("do"), dPrvy.addMonths(1).addDays(9)}, {S("p"), c.nPracovnik}});
   k.Zmluva(c, 2, S("001"), dPrvy.addDays(-10));
-  k.Uvazok(c, nMesiac, 2, S("001"), {{S("fond_nem_pod"), S("1000000.4")}, {S("d_kal"), 0}});
+  k.Uvazok(c, nMesiac, 2, S("001"), {{S("fond_nem_pod"), S("1000000.4")}, {S("d_kal"), 0}, {S("typ_zam"), S("ZEC")}});
   k.Vypocet(c, nMesiac, 2);
 
   const auto d = k.Zamestnanec(S("Dvořák Dušan"), S("8001014444"));
@@ -71,9 +71,11 @@ void Riadky(TSocPoistKlient& k, int nMesiac) {
 }
 
 // The dialog of month nMesiac of nRok with its rows, the firm "Novák & syn
-// <s.r.o.>", the long prepared-by name and the fill-in date 5 December nRok.
+// <s.r.o.>" with its variable symbol of ten digits, the long prepared-by name and
+// the fill-in date 5 December nRok.
 struct TVykaz : TSocPoistDialog {
   TVykaz(int nRok, int nMesiac, bool bOpravny) : TSocPoistDialog(nRok, 13) {
+    k.Konfiguracia({{S("icz"), S("1234567890")}});
     k.Firma(S("Novák & syn <s.r.o.>"));
     Riadky(k, nMesiac);
     Mesiac(nMesiac);
@@ -87,7 +89,7 @@ QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
   return GoldenDiff(S("tests/reports/insurance/golden/") + sNazov, aObsah);
 }
 
-// Well formed, as xmllint reads it (the agency's schemas are not at hand).
+// Well formed, as xmllint reads it (the agency's schemas before 2026 are not at hand).
 QString Chyba(const QString& sSubor) { return RunTool(S("xmllint"), {S("--noout"), sSubor}); }
 
 } // namespace
@@ -113,33 +115,36 @@ TEST(REP_MZDSocPoistXml, EachVersionsFileFromTheMonthsRows) {
     const QByteArray a = d.Export(S(p.sSubor));
     EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(S(p.sSubor))});
     EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
-    EXPECT_EQ(Chyba(d.Xml(S(p.sSubor))), QString());
+    EXPECT_EQ(p.nRok == 2026 ? d.Schema2026(S(p.sSubor)) : Chyba(d.Xml(S(p.sSubor))), QString());
     EXPECT_EQ(d.f.sTypVykazu, p.nRok == 2022 && p.nMesiac == 2 || p.nRok == 2021 ? S("0121") : S("0322"));
   }
 }
 
-// A month without rows: every total 0.00 and the attachment's list empty; a second
-// export overwrites the file; without an IBAN the warning and no account block;
-// without a fill-in date an empty one.
-TEST(REP_MZDSocPoistXml, EmptyMonthOverwritesAndWarnsWithoutIban) {
+// A month without rows is refused, the older file left as it was; a month with rows
+// but without an IBAN warns and has no account block, without a fill-in date no date
+// element, and the file is valid against the schema.
+TEST(REP_MZDSocPoistXml, EmptyMonthRefusedAndWarnsWithoutIban) {
   TSocPoistDialog d(2026, 13);
-  d.k.Konfiguracia({{S("iban"), QVariant()}});
+  d.k.Konfiguracia({{S("iban"), QVariant()}, {S("icz"), S("1234567890")}});
   d.Mesiac(3);
+  d.f.edtVyplnil->setText(S("Eva Mzdárová"));
   d.f.tblParam.FieldByName(S("VYPLNENIE")).Clear();
   const QString sSubor = S("vzor_MVPP_202603_R.xml");
   ZapisSubor(d.Xml(sSubor), "stary");
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(),
+            QStringList{S("E: Za zvolený mesiac nie je žiadny zamestnanec na výkaz, výkaz nebol vytvorený !")});
+
+  Riadky(d.k, 3);
+  d.Mesiac(3);
+  d.f.tblParam.FieldByName(S("VYPLNENIE")).Clear();
   const QString s = QString::fromUtf8(d.Export(sSubor));
   EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
                                        "vytvorený bez účtu IBAN !"),
                                      S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
   EXPECT_FALSE(s.contains(S("<ucet>")));
-  EXPECT_TRUE(s.contains(S("            <npZamtel>0.00</npZamtel>\r\n            <npZamnec>0.00</npZamnec>\r\n")));
-  EXPECT_TRUE(s.contains(S("        <spoluPoistne>0.00</spoluPoistne>\r\n")));
-  EXPECT_TRUE(s.contains(S("    <priloha>\r\n        <poistneZamestnancov>\r\n        </poistneZamestnancov>\r\n"
-                           "    </priloha>\r\n</mvpp>\r\n")));
-  EXPECT_FALSE(s.contains(S("<pfp>")));
-  EXPECT_TRUE(s.contains(S("        <datum></datum>\r\n    </vystavenie>\r\n")));
-  EXPECT_EQ(Chyba(d.Xml(sSubor)), QString());
+  EXPECT_TRUE(s.contains(S("        <zostavil>")) && !s.contains(S("<datum>"))) << s.toStdString();
+  EXPECT_EQ(d.Schema2026(sSubor), QString());
 }
 
 // The formats: amounts with two decimals and a dot, halves away from zero; dates.
@@ -173,11 +178,12 @@ TEST(REP_MZDSocPoistXml, VersionByMonth) {
 
 // What refuses the export, each leaving an older file as it was: an empty pay day
 // or contact field (the first empty one named), a version without its delivered
-// namespace; an XML folder that cannot be written is reported; a surname of blanks
-// passes.
+// namespace, the employer's data and the rows the schema of 2026 refuses, a surname
+// or a prepared-by name of blanks; an XML folder that cannot be written is reported.
 TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
   TSocPoistDialog d(2026, 13);
   d.Mesiac(4);
+  d.f.edtVyplnil->setText(S("Eva Mzdárová"));
   const QString sSubor = S("vzor_MVPP_202604_R.xml");
   const auto pole = [&d](const char* s) -> TSYS_Field& { return d.f.tblParam.FieldByName(S(s)); };
   const struct {
@@ -199,10 +205,45 @@ TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
     d.f.tblParam.Edit();
     pole(p.sPole).SetValue(v);
   }
+  // What the schema refuses of the employer's data or the rows, each named.
+  const struct {
+    const char* sSql;
+    const char* sSprava;
+  } aData[] = {{"UPDATE ksz.mzd_konfig_modul SET icz = '12345678' WHERE rok = 2026",
+                "Variabilný symbol zamestnávateľa v konfigurácií miezd musí mať 10 číslic, výkaz nebol vytvorený !"},
+               {"UPDATE ksz.firma SET ico = '3612345X' WHERE rok = 2026",
+                "IČO firmy musí mať 8 až 12 číslic, výkaz nebol vytvorený !"},
+               {"UPDATE ksz.firma SET firma_nazov = '  ' WHERE rok = 2026",
+                "Názov firmy nie je vyplnený, výkaz nebol vytvorený !"},
+               {"UPDATE ksz.mzd_uvazok SET typ_zam = '' WHERE mesiac = 4",
+                "Zamestnanec s rodným číslom 8551011234 nemá typ zamestnanca, výkaz nebol vytvorený !"}};
+  Riadky(d.k, 4);
+  for (const auto& p : aData) {
+    d.k.Konfiguracia({{S("icz"), S("1234567890")}});
+    d.k.Firma(S("Alfa s.r.o."));
+    d.k.s.owner.Exec(S("UPDATE ksz.mzd_uvazok SET typ_zam = 'ZEC' WHERE mesiac = 4 AND coalesce(typ_zam, '') = ''"));
+    d.k.s.owner.Exec(S(p.sSql));
+    ZapisSubor(d.Xml(sSubor), "stary");
+    EXPECT_EQ(d.Export(sSubor), QByteArray("stary")) << p.sSql;
+    EXPECT_EQ(d.Spravy(), QStringList{S("E: ") + S(p.sSprava)});
+  }
+  d.k.s.owner.Exec(S("UPDATE ksz.mzd_uvazok SET typ_zam = 'ZEC' WHERE mesiac = 4 AND coalesce(typ_zam, '') = ''"));
+  // A surname or a prepared-by name of blanks is refused like an empty one.
   d.f.tblParam.Edit();
+  const QVariant vPriezvisko = pole("FO_PRIEZVISKO").Value();
   pole("FO_PRIEZVISKO").SetAsString(S("   "));
-  EXPECT_TRUE(d.Export(sSubor).contains("<priezvisko></priezvisko>"));
+  ZapisSubor(d.Xml(sSubor), "stary");
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Priezvisko osoby, ktorá plní povinnosti voči SP, je povinný údaj !")});
+  d.f.tblParam.Edit();
+  pole("FO_PRIEZVISKO").SetValue(vPriezvisko);
+  d.f.edtVyplnil->setText(S("   "));
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Vyplnil je povinný údaj, výkaz nebol vytvorený !")});
+  d.f.edtVyplnil->setText(S("Eva Mzdárová"));
+  EXPECT_TRUE(d.Export(sSubor).contains("<priezvisko>"));
   d.Spravy();
+  EXPECT_EQ(d.Schema2026(sSubor), QString());
 
   ZapisSubor(d.Xml(sSubor), "stary");
   d.k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE verzia = 'mvpp2026'"));
@@ -210,7 +251,7 @@ TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
   EXPECT_EQ(d.Spravy(), QStringList{S("E: Menný priestor XML pre verziu mvpp2026 nie je zadaný !")});
 
   d.Mesiac(4);
-  d.k.Konfiguracia();
+  d.k.Konfiguracia({{S("icz"), S("1234567890")}});
   d.k.s.AsOwner(S("INSERT INTO ksz.vykaz_adresy VALUES ('MVPP', 'mvpp2026', 'http://socpoist.test.invalid', 'test')"));
   // A file where the folder should be (the tests' user may write anywhere).
   QDir(d.k.home.File(S("XML"))).removeRecursively();
@@ -222,21 +263,18 @@ TEST(REP_MZDSocPoistXml, RefusedExportsLeaveTheOlderFile) {
   EXPECT_EQ(CitajSubor(d.k.home.File(S("XML"))), QByteArray("subor"));
 }
 
-// A year without its firm and payroll configuration rows: the employer's values
-// empty, the IBAN warning, the file written.
+// A year without its firm and payroll configuration rows: refused for the missing
+// variable symbol, the older file left as it was.
 TEST(REP_MZDSocPoistXml, YearWithoutFirmAndConfiguration) {
   TSocPoistDialog d(2026, 13);
+  Riadky(d.k, 7);
   d.Mesiac(7);
   d.k.s.AsOwner(S("DELETE FROM ksz.firma WHERE rok = 2026; DELETE FROM ksz.mzd_konfig_modul WHERE rok = 2026"));
   const QString sSubor = S("vzor_MVPP_202607_R.xml");
-  const QString s = QString::fromUtf8(d.Export(sSubor));
-  EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
-                                       "vytvorený bez účtu IBAN !"),
-                                     S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
-  EXPECT_TRUE(s.contains(S("        <identifikacia>\r\n            <variabilnySymbol></variabilnySymbol>\r\n"
-                           "            <identifikator>\r\n                <ico></ico>\r\n            </identifikator>\r\n"
-                           "            <nazov></nazov>\r\n        </identifikacia>\r\n    </zamestnavatel>\r\n")))
-      << s.toStdString();
+  ZapisSubor(d.Xml(sSubor), "stary");
+  EXPECT_EQ(d.Export(sSubor), QByteArray("stary"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Variabilný symbol zamestnávateľa v konfigurácií miezd musí mať 10 číslic, "
+                                      "výkaz nebol vytvorený !")});
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "SocPoistDialog.h"
 
+#include "support/ReportTools.h"
 #include "support/SuborTestu.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 
@@ -42,4 +43,15 @@ QStringList TSocPoistDialog::Spravy() {
              m.sText;
   }
   return a;
+}
+
+QString TSocPoistDialog::Schema2026(const QString& sSubor) const {
+  QByteArray a = CitajSubor(Xml(sSubor));
+  const QByteArray aTest = "http://socpoist.test.invalid/xsd/mvpp2026";
+  if (!a.contains("xmlns=\"" + aTest + '"'))
+    return QStringLiteral("not a report of 2026 with the tests' host: ") + sSubor;
+  a.replace(aTest, "http://socpoist.sk/xsd/mvpp2026");
+  const QString sKopia = Xml(sSubor) + QStringLiteral(".socpoist.xml");
+  ZapisSubor(sKopia, a);
+  return XsdError(sKopia, QStringLiteral("MVPP-v2026.xsd"));
 }

@@ -18,6 +18,10 @@ struct TSocPoistDialog {
   // The export: its file's bytes (empty when none was written).
   QByteArray Export(const QString& sSubor);
   QString Xml(const QString& sSubor) const { return k.home.File(QStringLiteral("XML/") + sSubor); }
+  // What the agency's published schema of 2026 (tests/xsd/MVPP-v2026.xsd) says of the
+  // written file sSubor, empty when it is valid: read from a copy whose tests' host is
+  // put back to the agency's own, whose namespace the schema names.
+  QString Schema2026(const QString& sSubor) const;
   // The messages since the last call, each as "W: text" or "E: text".
   QStringList Spravy();
 

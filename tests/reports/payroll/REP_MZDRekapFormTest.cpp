@@ -161,14 +161,18 @@ TEST(REP_MZDRekapForm, EveryInsurerGetsItsLinesSortedAsText) {
 }
 
 // A range without computed pay: section 1 holds the two payment lines with zeros,
-// section 2 the eight funds with zeros, section 3 its totals with zeros; by unit,
+// section 2 the eight funds by name with zeros, section 3 its totals with zeros; by unit,
 // section 1 is empty.
 TEST(REP_MZDRekapForm, AnEmptyPeriod) {
   TRekap x;
   auto d = x.Dialog(2, 3);
   d->Napln();
   EXPECT_EQ(Riadky(d->tblCast1), (QStringList{S("500b|Plat na účet|0.00"), S("500c|Plat|0.00")}));
-  EXPECT_EQ(d->tblCast2.RecordCount(), 8);
+  EXPECT_EQ(Riadky(d->tblCast2),
+            (QStringList{S("Nemocenské poistenie|0.00|0.00"), S("Starobné poistenie|0.00|0.00"),
+                         S("Invalidné poistenie|0.00|0.00"), S("Poistenie v nezamestnanosti|0.00|0.00"),
+                         S("Poistenie na kurzarbeit|0.00|0.00"), S("Úrazové poistenie|0.00|0.00"),
+                         S("Garančné poistenie|0.00|0.00"), S("Poistné do rezervného fondu solidarity|0.00|0.00")}));
   EXPECT_EQ(Riadky(d->tblCast3), (QStringList{S("Zdravotné poistenie spolu|0.00|0.00"), S("Odvody za podnik spolu|0.00|0.00"),
                                               S("|0.00|0.00"), S("Celkový počet zamestnancov|0.00|0.00"),
                                               S("Celková cena práce|0.00|0.00")}));
