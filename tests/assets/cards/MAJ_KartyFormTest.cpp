@@ -1,4 +1,5 @@
 #include "assets/KartyKlient.h"
+#include "assets/NapisPolia.h"
 #include "assets/cards/MAJ_KartyForm.h"
 #include "assets/depreciation/MAJ_NahrOdpisyForm.h"
 
@@ -19,19 +20,6 @@ namespace {
 using TOdchod = TKlavesnica::TOdchod;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// Types the texts into the form's editors, in order, leaving each by odchod; a combo
-// box's entry is picked.
-void Napis(QWidget& f, const QList<std::pair<const char*, const char*>>& aPolia, TOdchod odchod) {
-  for (const auto& [sEditor, sText] : aPolia) {
-    QWidget* p = f.findChild<QWidget*>(S(sEditor));
-    ASSERT_NE(p, nullptr) << sEditor;
-    if (auto* pCombo = qobject_cast<QComboBox*>(p))
-      ASSERT_TRUE(TKlavesnica::Vyber(pCombo, S(sText), odchod)) << sEditor;
-    else
-      TKlavesnica::Napis(p, S(sText), odchod);
-  }
-}
 
 // Runs fHandle on the window of earlier years once the save has shown it; fHandle
 // closes it.
@@ -60,7 +48,7 @@ TEST(MAJ_KartyForm, NewCardTypedInTheForm) {
     ASSERT_TRUE(f->FReset(TMAJ_KartyZaznam::nZlozka)) << t.s.Messages().toStdString();
     f->resize(1000, 560);
     ASSERT_TRUE(TKlavesnica::Zobraz(*f));
-    Napis(*f,
+    NapisPolia(*f,
           {{"nazov", "Sústruh"}, {"refer", "DM0001"}, {"DBodbor_refer", "01"}, {"DBpoh_zar_refer", "02"},
            {"DButvar_refer", "U1"}, {"DBokruh_refer", "O1"}, {"cislo_stroja", "S-17"}, {"DBd_skupina_refer", "2"},
            {"d_sposob", "R - rovnomerný"}, {"d_vst_cena", "10000"}, {"u_sposob", "S - sadzbou"}},
@@ -92,7 +80,7 @@ TEST(MAJ_KartyForm, TakenOverCardAsksForItsEarlierYears) {
   ASSERT_TRUE(f->FReset(TMAJ_KartyZaznam::nZlozka));
   ASSERT_TRUE(TKlavesnica::Zobraz(*f));
   const TOdchod o = TOdchod::Tab;
-  Napis(*f,
+  NapisPolia(*f,
         {{"nazov", "Lis"}, {"refer", "DM0009"}, {"DBodbor_refer", "01"}, {"DBpoh_zar_refer", "01"},
          {"datum_zar", "15.03.2023"}, {"DButvar_refer", "U1"}, {"DBokruh_refer", "O1"}, {"DBd_skupina_refer", "2"},
          {"d_sposob", "R - rovnomerný"}, {"d_vst_cena", "12000"}, {"u_sposob", "X - žiadny"}},
