@@ -11,13 +11,19 @@
 TMajetokKlient::TMajetokKlient(const char* sMesiac, const char* sUctovny, const char* sDanovy) {
   SYS_Global->sRok = QStringLiteral("2025");
   SYS_Global->SetCurDate(QDate(2025, 12, 31));
-  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, majetok) VALUES (2024, 'N', 'A'), (2025, 'N', 'N') "
+  // No closing row of 2024: a year before the first reads as closed, as in a new
+  // client's first year.
+  s.AsOwner(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, majetok) VALUES (2025, 'N', 'N') "
                            "ON CONFLICT (rok) DO UPDATE SET majetok = excluded.majetok;"
                            "INSERT INTO ksz.lokal_param (rok) VALUES (2024), (2025) ON CONFLICT DO NOTHING"));
   Prepinace(sMesiac, sUctovny, sDanovy);
   nU1 = Zaznam(3, QStringLiteral("U1"));
   nU2 = Zaznam(3, QStringLiteral("U2"));
   nO1 = Zaznam(4, QStringLiteral("O1"));
+}
+
+void TMajetokKlient::PredchadzajuciRokOtvoreny() {
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, majetok) VALUES (2024, 'N', 'N')"));
 }
 
 void TMajetokKlient::Prepinace(const char* sMesiac, const char* sUctovny, const char* sDanovy) {
@@ -61,7 +67,7 @@ QString TMajetokKlient::Text(const QString& sSql, int nKarta) {
   return s.owner.Value(sSql, {{QStringLiteral("k"), nKarta}}).toString();
 }
 
-QString TMajetokKlient::Funkcia(int nTrieda, int nFunkcia, const QList<int>& aSubjekty,
+QString TMajetokKlient::Funkcia(TClientSession& s, int nTrieda, int nFunkcia, const QList<int>& aSubjekty,
                                 const std::function<void(TFNC_ParamForm&)>& fDialog) {
   std::unique_ptr<TSYS_PrehladGridForm> p;
   if (!CreateFunkcia(nTrieda, nFunkcia, p, nTrieda) || !p || !p->frmParam) {

@@ -4,6 +4,7 @@
 #include "support/SampleModule.h"
 #include "support/TestUcet.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 #include <memory>
@@ -13,6 +14,14 @@ TClientSession::TClientSession() : pOldModule(SYS_ConnectionForm) {
   db.Connect(module.SQLConnect);
   db.Connect(owner, QStringLiteral("ksz"));
   SYS_Global->sRok = QStringLiteral("2026");
+  SYS_Error->Reset();
+}
+
+TClientSession::TClientSession(const TSYS_NovaDatabaza& nova) : db(nova), pOldModule(SYS_ConnectionForm) {
+  SYS_ConnectionForm = &module;
+  db.Connect(module.SQLConnect);
+  db.Connect(owner, QStringLiteral("ksz"));
+  SYS_Global->sRok = QString::number(nova.nPrvyRok);
   SYS_Error->Reset();
 }
 

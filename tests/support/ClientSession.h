@@ -14,6 +14,9 @@
 class TClientSession {
 public:
   TClientSession();
+  // The same on a new client as the program creates it (TTestClientDatabase), its
+  // working year the first one.
+  explicit TClientSession(const TSYS_NovaDatabaza& nova);
   ~TClientSession();
   // Runs statements as the schema owner (catalogue rows, test tables).
   void AsOwner(const QString& sScript);

@@ -148,6 +148,18 @@ TTestClientDatabase::TTestClientDatabase(int nPrvyRok)
   }
 }
 
+TTestClientDatabase::TTestClientDatabase(const TSYS_NovaDatabaza& nova) : TTestClientDatabase(0) {
+  try {
+    TSYS_SqlLibrary library(LibraryFolder());
+    library.Load();
+    TSYS_Connection owner(UniqueName(QStringLiteral("owner_")));
+    owner.Connect(Info());
+    FillClientDatabase(owner, library, nova, Info().sUser);
+  } catch (const EKolmar& e) {
+    ADD_FAILURE() << "new client: " << e.Text().toStdString();
+  }
+}
+
 TTestClientDatabase::~TTestClientDatabase() {
   try {
     TSYS_Connection admin(UniqueName(QStringLiteral("admin_")));

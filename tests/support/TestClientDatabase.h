@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+struct TSYS_NovaDatabaza;
+
 // A client database made by the program's own creation routines (every creation
 // script of libkolmarsql.so), fresh for one test and dropped afterwards. The scripts
 // run once per test server, first year and set of scripts: each test gets a copy of
@@ -15,6 +17,10 @@ public:
   // With nPrvyRok as the client's first year; 0: the database alone, without content,
   // for a test that runs the creation scripts itself.
   explicit TTestClientDatabase(int nPrvyRok);
+  // A new client as the program creates one (FillClientDatabase, as the wizard runs
+  // it): the creation scripts, the chosen modules' set-up, the first year's rows,
+  // the parameters and the firm, nothing a test adds. Made anew for each test.
+  explicit TTestClientDatabase(const TSYS_NovaDatabaza& nova);
   ~TTestClientDatabase();
   const QString& Name() const { return sName; }
   // Login data of the test administrator (a member of ksz, app, app_read and

@@ -74,22 +74,28 @@ TMAJ_KartyForm::TMAJ_KartyForm() : TSYS_SubjektForm(nullptr, std::make_unique<TM
   DBD_Uplatnit = findChild<QWidget*>(QStringLiteral("d_uplatnit"));
   DBZv_cena = findChild<QWidget*>(QStringLiteral("zv_cena"));
   lblDoba = TSYS_FormLayout::Stitok(DBD_Zivotnost);
+  // The production code is typed and shown with its dots, stored without.
+  DBKp_refer->SetMaska(QStringLiteral("00.00.00"));
   FormCreate();
 
   TMAJ_KartyZaznam& k = Karta();
   const auto Pri = [this](const char* sPole, std::function<void()> f) {
     TSYS_FieldLink::OnLeave(Hlavicka, QString::fromLatin1(sPole), this, std::move(f));
   };
+  // The methods open and close the fields they need only while a new card is
+  // inserted; an existing card keeps its life and rate as saved.
   Pri("d_sposob", [this, &k] {
     k.ZmenaDanovehoSposobu();
-    NastavDanovySposob();
+    if (Novy())
+      NastavDanovySposob();
   });
   Pri("d_vst_cena", [&k] { k.ZmenaDanovejVstupnejCeny(); });
   Pri("u_vst_cena", [&k] { k.ZmenaUctovnejCeny(); });
   Pri("u_opravky", [&k] { k.ZmenaUctovnejCeny(); });
   Pri("u_sposob", [this, &k] {
     k.ZmenaUctovnehoSposobu();
-    NastavUctovnySposob();
+    if (Novy())
+      NastavUctovnySposob();
   });
   Pri("u_zivotnost", [&k] { k.ZmenaUctovnejZivotnosti(); });
   Pri("u_sadzba", [&k] { k.ZmenaUctovnejSadzby(); });

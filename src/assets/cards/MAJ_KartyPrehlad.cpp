@@ -11,6 +11,7 @@
 #include "assets/period/MAJ_KoniecRoka.h"
 #include "assets/period/MAJ_MesacneSpracovanie.h"
 #include "assets/depreciation/MAJ_NahrOdpisyForm.h"
+#include "assets/period/MAJ_BehSpracovania.h"
 #include "assets/period/MAJ_ObdobieMajetku.h"
 #include "assets/depreciation/MAJ_OdpisyZaznam.h"
 #include "assets/movements/MAJ_PohybKarty.h"
@@ -173,8 +174,7 @@ void TMAJ_KartyPrehlad::FAktualizaciaKariet2015() {
     // The update's script is not delivered with this program's SQL library.
     throw EKolmar(S("Interná chyba: súbor akt_majetok_2015.sql nebol nájdený !"));
   } catch (...) {
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    SYS_Error->SetFail(S("Aktualizácia kariet majetku nebola úspešná !"));
+    HlasNeuspechSpracovania(S("Aktualizácia kariet majetku nebola úspešná !"));
   }
   SYS_ConnectionForm->FEndTransaction();
 }

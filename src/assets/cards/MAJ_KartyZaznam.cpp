@@ -69,6 +69,8 @@ TSYS_ZaznamPopis TMAJ_KartyZaznam::PopisTriedy() {
                         "u_zost_cena"})
     p.Stlpec(S(s)).Suma();
   p.Stlpec(S("d_sposob")).Volby(DanoveSposoby()).Stlpec(S("u_sposob")).Volby(UctovneSposoby());
+  // Whole pieces; the accounting rate in per cent with one decimal.
+  p.Pole(S("kusy")).Format(S(",0")).Pole(S("u_sadzba")).Format(S(",0.0"));
   return p;
 }
 

@@ -12,8 +12,8 @@ TMAJ_StavbyForm::TMAJ_StavbyForm() : TMAJ_KlasifikaciaForm(std::make_unique<TMAJ
   setWindowTitle(QStringLiteral("Číselník stavieb"));
   TSYS_FormLayout(tsMain, Hlavicka)
       .Row("Kód klasifikácie:", Edit("refer").Dlzka(30).Do(DBRefer), "Názov:", Edit("nazov").Dlzka(50).Do(DBNazov))
-      .Row("Úplný názov kódu:", Memo("popis"))
-      .Row("Odpisová skupina:", Lookup("odp_skupina_refer"), "Doba odpisovania:", Edit("odp_skupina_doba").ReadOnly());
+      .Row("Úplný názov kódu:", Memo("popis"));
+  SkupinaDanovychUdajov(tsMain);
   FormCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "assets/depreciation/MAJ_DanoveOdpisy.h"
 
 #include "assets/cards/MAJ_KartyZaznam.h"
+#include "assets/period/MAJ_BehSpracovania.h"
 #include "assets/period/MAJ_ObdobieMajetku.h"
 #include "assets/depreciation/MAJ_OdpisoveSkupiny.h"
 #include "assets/depreciation/MAJ_Odpisy.h"
@@ -194,8 +195,7 @@ void SpracujDanoveOdpisy(bool bVypocet) {
   } catch (...) {
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->EndProgress();
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    SYS_Error->SetFail(S("Spracovanie daňových odpisov nebolo úspešné !"));
+    HlasNeuspechSpracovania(S("Spracovanie daňových odpisov nebolo úspešné !"));
   }
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->EndProgress();

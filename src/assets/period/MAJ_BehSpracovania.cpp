@@ -23,12 +23,21 @@ void BehSpracovaniaMajetku(const QString& sNeuspech, const std::function<void()>
   } catch (...) {
     if (SYS_TeplomerForm)
       SYS_TeplomerForm->EndProgress();
-    SYS_Error->SetFail(ExceptionText(std::current_exception()));
-    SYS_Error->SetFail(sNeuspech);
+    HlasNeuspechSpracovania(sNeuspech);
   }
   if (SYS_TeplomerForm)
     SYS_TeplomerForm->EndProgress();
   SYS_ConnectionForm->FEndTransaction();
+}
+
+void HlasNeuspechSpracovania(const QString& sNeuspech) {
+  try {
+    throw;
+  } catch (const EAbort&) {
+  } catch (...) {
+    SYS_Error->SetFail(ExceptionText(std::current_exception()));
+  }
+  SYS_Error->SetFail(sNeuspech);
 }
 
 void ZaciatokSpracovania(const QString& sText) {

@@ -17,6 +17,10 @@ class TMAJ_KartyZaznam;
 // reported with its text and then sNeuspech, and every change of the run rolls back.
 void BehSpracovaniaMajetku(const QString& sNeuspech, const std::function<void()>& fKroky);
 
+// In a handler of a run's failure: reports the caught exception's text, unless it is
+// the silent EAbort of a failure reported where it happened, and then sNeuspech.
+void HlasNeuspechSpracovania(const QString& sNeuspech);
+
 // The progress window's caption sText at its first position.
 void ZaciatokSpracovania(const QString& sText);
 

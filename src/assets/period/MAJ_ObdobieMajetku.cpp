@@ -1,6 +1,7 @@
 #include "assets/period/MAJ_ObdobieMajetku.h"
 
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 
@@ -29,22 +30,20 @@ QLabel* LabelObdobiaMajetku(QWidget* pParent) {
 }
 
 TMAJ_StavRoka ZamkniStavRoka(int nRok) {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Params rok{{QStringLiteral("rok"), nRok}};
-  const TSYS_Result u = c.Exec(QStringLiteral("SELECT rok, coalesce(majetok, 'N') FROM ksz.uzavierky "
-                                              "WHERE rok IN (:rok - 1, :rok) ORDER BY rok FOR UPDATE"),
-                               rok);
-  const TSYS_Result l = c.Exec(QStringLiteral("SELECT trim(coalesce(majetok_mesiac, '')), coalesce(uctovny_odpis, 'N'), "
-                                              "coalesce(danovy_odpis, 'N') FROM ksz.lokal_param WHERE rok = :rok "
-                                              "FOR UPDATE"),
-                               rok);
+  // The state is read as every module reads it: a year without a closing row is a
+  // closed one, so that a client's first year, which has no year before it, passes
+  // the previous year's test.
+  if (!SYS_Global->LockRok(QString::number(nRok), {nRok - 1, nRok}))
+    throw EAbort();
+  const auto Alebo = [](const QString& s, const char* sPrazdna) {
+    return s.isEmpty() ? QString::fromLatin1(sPrazdna) : s;
+  };
   TMAJ_StavRoka stav;
-  for (int i = 0; i < u.RowCount(); ++i)
-    (u.AsInteger(i, 0) == nRok ? stav.sMajetok : stav.sMajetokPred) = u.AsString(i, 1).trimmed();
-  if (l.RowCount() > 0) {
-    stav.sMesiac = l.AsString(0, 0);
-    stav.sUctovny = l.AsString(0, 1).trimmed();
-    stav.sDanovy = l.AsString(0, 2).trimmed();
-  }
+  stav.sMajetokPred = SYS_Global->GetUzavVar(QStringLiteral("MAJETOK"), nRok - 1);
+  stav.sMajetok = Alebo(SYS_Global->GetUzavVar(QStringLiteral("MAJETOK"), nRok), "N");
+  const QString sRok = QString::number(nRok);
+  stav.sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMajetokMesiac, sRok);
+  stav.sUctovny = Alebo(SYS_Global->GetLokalVar(SYS_Global->srUctovnyOdpis, sRok), "N");
+  stav.sDanovy = Alebo(SYS_Global->GetLokalVar(SYS_Global->srDanovyOdpis, sRok), "N");
   return stav;
 }

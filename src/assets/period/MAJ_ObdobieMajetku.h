@@ -20,8 +20,9 @@ QLabel* LabelObdobiaMajetku(QWidget* pParent);
 
 // The asset state of working year nRok and of the year before, read with the year's
 // rows of ksz.uzavierky and ksz.lokal_param locked for the rest of the transaction,
-// as the asset functions read it before they change anything. Raises on a database
-// error.
+// as the asset functions read it before they change anything (through the
+// framework's readers: a year without a closing row reads as closed). Raises on a
+// database error; EAbort when the lock failed, its failure already reported.
 struct TMAJ_StavRoka {
   QString sMajetokPred = QStringLiteral("N"), sMajetok = QStringLiteral("N"); // "A": the asset year closed
   QString sMesiac;                                                             // majetok_mesiac

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,4 +215,28 @@ TEST(MAJ_Ciselniky, GroupsAreReadOnceForTheRules) {
   EXPECT_EQ(s.aZ[1], Currency(7));
   EXPECT_EQ(s.aZ[2], Currency(6));
   EXPECT_EQ(a.value(Skupina(t, "0")).aZ[0], Currency());
+}
+
+// The production code's form takes the item and the code with their dots and keeps
+// them without; both classification forms show the group and its period in the box
+// "  Daňové údaje  ".
+TEST(MAJ_Ciselniky, CodesTypedWithTheirDotsAndTheTaxBox) {
+  TClientSession t;
+  auto p = Formular(t, 501, {{"polozka", "375"}, {"refer", "375012"}});
+  ASSERT_NE(p, nullptr);
+  const auto Text = [&p](const char* s) { return p->findChild<QLineEdit*>(S(s))->text(); };
+  EXPECT_EQ(Pole(*p, "polozka") + S("|") + Pole(*p, "refer") + S("|") + Text("polozka") + S("|") + Text("refer"),
+            S("3750|375012|3.75.0|37.50.12"));
+  p->FCancel(false);
+  for (const int nTrieda : {501, 502}) {
+    SCOPED_TRACE(nTrieda);
+    auto q = Formular(t, nTrieda, {});
+    ASSERT_NE(q, nullptr);
+    auto* pBox = q->findChild<QGroupBox*>(S("gbDanoveUdaje"));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->title(), S("  Daňové údaje  "));
+    for (const char* s : {"DBodp_skupina_refer", "odp_skupina_doba"})
+      EXPECT_TRUE(pBox->isAncestorOf(q->findChild<QWidget*>(S(s)))) << s;
+    q->FCancel(false);
+  }
 }

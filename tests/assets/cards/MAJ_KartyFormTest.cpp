@@ -1,4 +1,5 @@
 #include "assets/KartyKlient.h"
+#include "assets/NapisPolia.h"
 #include "assets/cards/MAJ_KartyForm.h"
 #include "assets/depreciation/MAJ_NahrOdpisyForm.h"
 
@@ -19,19 +20,6 @@ namespace {
 using TOdchod = TKlavesnica::TOdchod;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// Types the texts into the form's editors, in order, leaving each by odchod; a combo
-// box's entry is picked.
-void Napis(QWidget& f, const QList<std::pair<const char*, const char*>>& aPolia, TOdchod odchod) {
-  for (const auto& [sEditor, sText] : aPolia) {
-    QWidget* p = f.findChild<QWidget*>(S(sEditor));
-    ASSERT_NE(p, nullptr) << sEditor;
-    if (auto* pCombo = qobject_cast<QComboBox*>(p))
-      ASSERT_TRUE(TKlavesnica::Vyber(pCombo, S(sText), odchod)) << sEditor;
-    else
-      TKlavesnica::Napis(p, S(sText), odchod);
-  }
-}
 
 // Runs fHandle on the window of earlier years once the save has shown it; fHandle
 // closes it.
@@ -60,7 +48,7 @@ TEST(MAJ_KartyForm, NewCardTypedInTheForm) {
     ASSERT_TRUE(f->FReset(TMAJ_KartyZaznam::nZlozka)) << t.s.Messages().toStdString();
     f->resize(1000, 560);
     ASSERT_TRUE(TKlavesnica::Zobraz(*f));
-    Napis(*f,
+    NapisPolia(*f,
           {{"nazov", "Sústruh"}, {"refer", "DM0001"}, {"DBodbor_refer", "01"}, {"DBpoh_zar_refer", "02"},
            {"DButvar_refer", "U1"}, {"DBokruh_refer", "O1"}, {"cislo_stroja", "S-17"}, {"DBd_skupina_refer", "2"},
            {"d_sposob", "R - rovnomerný"}, {"d_vst_cena", "10000"}, {"u_sposob", "S - sadzbou"}},
@@ -69,7 +57,7 @@ TEST(MAJ_KartyForm, NewCardTypedInTheForm) {
     ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(pForm->DBDatum_zar->text(), S("01.05.2025"));
     EXPECT_EQ(pForm->DBU_vst_cena->text(), S("10 000,00"));
-    EXPECT_EQ(pForm->DBU_sadzba->text(), S("16,70"));
+    EXPECT_EQ(pForm->DBU_sadzba->text(), S("16,7"));
     EXPECT_TRUE(pForm->DBU_sadzba->isEnabled());
     if (o == TOdchod::Tab)
       EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-karta-majetku.png"))));
@@ -92,7 +80,7 @@ TEST(MAJ_KartyForm, TakenOverCardAsksForItsEarlierYears) {
   ASSERT_TRUE(f->FReset(TMAJ_KartyZaznam::nZlozka));
   ASSERT_TRUE(TKlavesnica::Zobraz(*f));
   const TOdchod o = TOdchod::Tab;
-  Napis(*f,
+  NapisPolia(*f,
         {{"nazov", "Lis"}, {"refer", "DM0009"}, {"DBodbor_refer", "01"}, {"DBpoh_zar_refer", "01"},
          {"datum_zar", "15.03.2023"}, {"DButvar_refer", "U1"}, {"DBokruh_refer", "O1"}, {"DBd_skupina_refer", "2"},
          {"d_sposob", "R - rovnomerný"}, {"d_vst_cena", "12000"}, {"u_sposob", "X - žiadny"}},
@@ -116,4 +104,42 @@ TEST(MAJ_KartyForm, TakenOverCardAsksForItsEarlierYears) {
             S("2023|12000.00|1666.70|10333.30"));
   EXPECT_EQ(t.Text(S("SELECT concat_ws('|', d_rok, u_rok, stroj) FROM ksz.maj_karty")), S("3|3|-1"));
   f->FCancel(false);
+}
+
+// Changing a method opens the tax life, the accounting rate and life to typing only
+// on a new card; on a card being corrected they stay closed and keep their values.
+// The card shows whole pieces, the rate with one decimal and the production code
+// with its dots.
+TEST(MAJ_KartyForm, MethodsOpenLifeAndRateOnlyOnANewCard) {
+  for (const bool bNova : {true, false}) {
+    SCOPED_TRACE(bNova ? "new card" : "card corrected");
+    TKarty t;
+    const int nKod = t.Text(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 501 AND refer = '291020'")).toInt();
+    const int nKarta = t.TMajetokKlient::Karta(
+        S("DM0050"), 2025,
+        {{S("odbor"), QString::number(t.nOdbor)}, {S("kp"), QString::number(nKod)}, {S("kusy"), S("3")},
+         {S("datum_zar"), S("DATE '2025-05-01'")}, {S("d_sposob"), S("'R'")}, {S("d_zivotnost"), S("6")},
+         {S("u_sposob"), S("'X'")}, {S("u_sadzba"), S("12.5")}, {S("u_zivotnost"), S("8")}});
+    std::unique_ptr<TSYS_SubjektForm> f;
+    ASSERT_TRUE(CreateTriedaForm(TMAJ_KartyZaznam::nTrieda, f));
+    auto* pForm = dynamic_cast<TMAJ_KartyForm*>(f.get());
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_TRUE(bNova ? f->FReset(TMAJ_KartyZaznam::nZlozka) : f->FRetrieve(nKarta)) << t.s.Messages().toStdString();
+    f->resize(1000, 560);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    if (!bNova) {
+      EXPECT_EQ(S("%1|%2|%3").arg(pForm->findChild<QWidget*>(S("kusy"))->property("text").toString(),
+                                  pForm->DBU_sadzba->text(), pForm->DBKp_refer->text()),
+                S("3|12,5|29.10.20"));
+      f->Hlavicka.Edit();
+    } else {
+      NapisPolia(*f, {{"DBodbor_refer", "01"}}, TOdchod::Tab);
+    }
+    NapisPolia(*f, {{"d_sposob", "O - odpis v mesiacoch"}, {"u_sposob", "S - sadzbou"}}, TOdchod::Tab);
+    EXPECT_EQ(pForm->DBD_Zivotnost->isEnabled(), bNova);
+    EXPECT_EQ(pForm->DBU_sadzba->isEnabled(), bNova);
+    EXPECT_EQ(pForm->DBU_zivotnost->isEnabled(), bNova);
+    EXPECT_EQ(pForm->DBU_sadzba->text(), bNova ? S("16,7") : S("12,5"));
+    f->FCancel(false);
+  }
 }

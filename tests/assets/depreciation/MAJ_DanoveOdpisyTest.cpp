@@ -105,7 +105,7 @@ TEST(MAJ_DanoveOdpisy, RefusedOutsideItsState) {
        S("Činnosť je možné vykonať len v mesiaci december, ak už bola spustená funkcia pre archiváciu kariet za mesiac "
          "december, ale mesiac ešte nebol uzavretý !"),
        true},
-      {"year before open", [](TDanove& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); },
+      {"year before open", [](TDanove& t) { t.PredchadzajuciRokOtvoreny(); },
        S("Predchádzajúci rok majetku nie je uzavretý, výpočet daňových odpisov nie je povolený !")},
       {"year closed", [](TDanove& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'A' WHERE rok = 2025")); },
        S("Aktuálny rok majetku je uzavretý, výpočet daňových odpisov nie je povolený !")},

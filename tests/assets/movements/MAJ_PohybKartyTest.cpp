@@ -127,7 +127,7 @@ TEST(MAJ_PohybKarty, RefusalsWriteNothing) {
       {"last month closed", [](TPohyby& t, TMAJ_VstupPohybu&) { t.Prepinace("13", "A", "N"); }, "Neuctovna", "02",
        "Posledný mesiac majetku je uzavretý, vytvorenie pohybov nie je povolené !"},
       {"previous year open",
-       [](TPohyby& t, TMAJ_VstupPohybu&) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); },
+       [](TPohyby& t, TMAJ_VstupPohybu&) { t.PredchadzajuciRokOtvoreny(); },
        "Neuctovna", "02", "Predchádzajúci rok majetku nie je uzavretý, vytvorenie pohybov nie je povolené !"},
   };
   for (const TPripad& p : aPripady) {

@@ -94,7 +94,7 @@ TEST(MAJ_KoniecRoka, RecalculationRefusals) {
       {"November", [](TDecember& t) { t.Prepinace("11", "A", "N"); }, sDecember},
       {"December before its depreciation", [](TDecember& t) { t.Prepinace("12", "N", "N"); }, sDecember},
       {"previous year open",
-       [](TDecember& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); },
+       [](TDecember& t) { t.PredchadzajuciRokOtvoreny(); },
        "Predchádzajúci rok majetku nie je uzavretý, prepočet účtovných odpisov nie je povolený !"},
       {"year closed", [](TDecember& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'A' WHERE rok = 2025")); },
        "Aktuálny rok majetku je uzavretý, prepočet účtovných odpisov nie je povolený !"},

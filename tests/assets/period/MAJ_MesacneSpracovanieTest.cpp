@@ -76,7 +76,7 @@ TEST(MAJ_MesacneSpracovanie, RefusalsWriteNothing) {
        [](TMesiac&, TFNC_MajSpracovanieForm& d) { TMesiac::Uzavri(d); },
        "Aktuálny rok majetku je uzavretý, spracovanie mesiaca nie je povolené !"},
       {"previous asset year open",
-       [](TMesiac& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); },
+       [](TMesiac& t) { t.PredchadzajuciRokOtvoreny(); },
        [](TMesiac&, TFNC_MajSpracovanieForm& d) { TMesiac::Uzavri(d); },
        "Predchádzajúci rok majetku nie je uzavretý, spracovanie mesiaca nie je povolené !"},
       {"no posted kind of the automatic depreciation",

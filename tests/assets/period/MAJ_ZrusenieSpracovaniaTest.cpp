@@ -144,7 +144,7 @@ TEST(MAJ_ZrusenieSpracovania, Refusals) {
       {"another user cancelled after the dialog opened", 5, Nic, [](TZrusenie& t) { t.Prepinace("4", "N", "N"); },
        "Zrušenie uzávierky mesiaca už bolo vykonané, funkciu spustil pravdepodobne iný užívateľ !", true},
       {"previous year open", 5,
-       [](TZrusenie& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024")); }, Nic,
+       [](TZrusenie& t) { t.PredchadzajuciRokOtvoreny(); }, Nic,
        "Predchádzajúci rok majetku nie je uzavretý, zrušenie uzávierky mesiaca nie je povolené !", true},
       {"year closed", 5,
        [](TZrusenie& t) { t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'A' WHERE rok = 2025")); }, Nic,

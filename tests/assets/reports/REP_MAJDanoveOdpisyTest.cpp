@@ -96,7 +96,7 @@ TEST(REP_MAJDanoveOdpisy, ForecastAfterTheRunAndRefused) {
   t.s.owner.Exec(S("UPDATE ksz.maj_karty SET d_odpis = 123.45"));
   const QStringList a = Riadky<TREP_MAJPredpokladDanOdpForm>({S("karta_refer"), S("d_odpis")});
   EXPECT_EQ(a.value(0), S("DM0200|123,45"));
-  t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024"));
+  t.PredchadzajuciRokOtvoreny();
   bool bOtvorene = true;
   Riadky<TREP_MAJPredpokladDanOdpForm>({}, &bOtvorene);
   EXPECT_FALSE(bOtvorene);

@@ -88,7 +88,7 @@ TEST(REP_MAJPlanUctOdpForm, ClosedDecemberAndOpenYearBefore) {
   ASSERT_TRUE(f.FInit(508, 508));
   EXPECT_EQ(RiadkyDat(*f.Data(), aStlpce), QStringList(S("DM0001|4176|1670,4|5824|139,2")));
 
-  t.s.owner.Exec(S("UPDATE ksz.uzavierky SET majetok = 'N' WHERE rok = 2024"));
+  t.PredchadzajuciRokOtvoreny();
   TREP_MAJPlanUctOdpForm g;
   g.FormCreate();
   EXPECT_FALSE(g.FInit(508, 508));

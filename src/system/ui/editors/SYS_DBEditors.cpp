@@ -113,19 +113,35 @@ void TSYS_DBEdit::ShowText(const QString& sText) {
     setCursorPosition(0);
 }
 
+void TSYS_DBEdit::SetMaska(const QString& sMaska) {
+  setInputMask(sMaska);
+  // The mask's own characters (before the blank's ";") that are no placeholder of
+  // QLineEdit's masks are its separators.
+  static const QString sZnaky = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\");
+  sOddelovace.clear();
+  for (const QChar c : QStringView(sMaska).left(sMaska.indexOf(QLatin1Char(';')) < 0 ? sMaska.size()
+                                                                                     : sMaska.indexOf(QLatin1Char(';'))))
+    if (!sZnaky.contains(c) && !sOddelovace.contains(c))
+      sOddelovace.append(c);
+}
+
 void TSYS_DBEdit::ShowField(const TSYS_Field* pField, bool bEditing) {
   int nMax = pField && pField->DataType() == TFieldType::String && pField->Size() > 0 ? pField->Size() : 32767;
   if (nDlzka > 0)
     nMax = std::min(nMax, nDlzka);
   if (JeIbanEdit(this))
     nMax = nIbanSMedzerami; // the blanks are not stored
-  if (maxLength() != nMax) // setting it lays the text out again, even when it stays
+  // A mask sets the length itself.
+  if (inputMask().isEmpty() && maxLength() != nMax) // setting it lays the text out again, even when it stays
     setMaxLength(nMax);
   ShowText(!pField ? QString() : bEditing ? pField->AsString() : pField->DisplayText());
 }
 
 void TSYS_DBEdit::StoreField(TSYS_Field& field) {
-  field.SetAsString(JeIbanEdit(this) ? QString(text()).remove(u' ') : text());
+  QString sText = JeIbanEdit(this) ? QString(text()).remove(u' ') : text();
+  for (const QChar c : std::as_const(sOddelovace))
+    sText.remove(c);
+  field.SetAsString(sText);
 }
 
 void TSYS_DBEdit::focusInEvent(QFocusEvent* e) {

@@ -28,6 +28,9 @@ public:
   explicit TSYS_DBEdit(QWidget* pParent = nullptr);
 
   int nDlzka = 0; // above 0: the typed text is at most this long, within the field's length
+  // An input mask (QLineEdit's) whose separators are shown and typed past but not
+  // stored: a code kept as "123456" shows and is typed as "12.34.56".
+  void SetMaska(const QString& sMaska);
 
   void ShowField(const TSYS_Field* pField, bool bEditing) override;
   void StoreField(TSYS_Field& field) override;
@@ -53,6 +56,7 @@ protected:
 
 private:
   void PlaceButton();
+  QString sOddelovace; // the separators of the mask, left out of the stored text
 
   QToolButton* pEditButton = nullptr;
 };
