@@ -637,7 +637,8 @@ TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
 
 // Without either form in PDF/ no copy is made and nothing stops: both files are
 // written and the statement prints on our own layout. With both forms there, the
-// program fills them itself and hands them to the viewer, the statement first.
+// program fills them itself and hands them, their pages showing the values, to the
+// viewer, the statement first.
 TEST(REP_MZDHlasenieDanForm, PrintUpTo2009WithAndWithoutTheForms) {
   {
     THlasenie2009 x;
@@ -669,6 +670,8 @@ TEST(REP_MZDHlasenieDanForm, PrintUpTo2009WithAndWithoutTheForms) {
             TPolia({{S("C1_00"), S("14000")}, {S("pocet_zamestnancov"), S("7")}}));
   EXPECT_EQ(PolaPdf(x.h.k.home.File(S("FDF/hlasenie09_2_0507260930001.pdf"))),
             TPolia({{S("2.3Priezvisko"), S("Zamestnanec 7")}}));
+  EXPECT_TRUE(PdfText(x.h.k.home.File(S("FDF/hlasenie09_1_050726093000.pdf"))).contains(S("14000")));
+  EXPECT_TRUE(PdfText(x.h.k.home.File(S("FDF/hlasenie09_2_0507260930001.pdf"))).contains(S("Zamestnanec 7")));
   EXPECT_TRUE(QFile::exists(x.h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))));
 }
 

@@ -445,7 +445,8 @@ TEST(REP_MZDPrehladMesForm, Print2012OfNineEmployees) {
 }
 
 // With the three forms in PDF/ the program fills them itself, each beside its FDF
-// file, and hands the filled forms to the viewer in their order.
+// file, and hands the filled forms, whose pages show the values, to the viewer in
+// their order.
 TEST(REP_MZDPrehladMesForm, Print2012FillsTheFormsAtHand) {
   TTlac2012 t(9);
   t.formulare.Formular(S("prehlad12_1.pdf"), {S("DIC"), S("I_r4")});
@@ -460,6 +461,9 @@ TEST(REP_MZDPrehladMesForm, Print2012FillsTheFormsAtHand) {
   EXPECT_EQ(polia(0), TPolia({{S("DIC"), S("2020654321")}, {S("I_r4"), S("172")}}));
   EXPECT_EQ(polia(1), TPolia({{S("1.1.Priezvisko"), S("Ďurčová")}, {S("1.1.UhrnPrijmov"), S("500")}}));
   EXPECT_EQ(polia(2), TPolia({{S("Mesiac"), S("2")}}));
+  // The filled page shows its values.
+  for (const auto& [i, s] : {std::pair{0, "2020654321"}, {0, "172"}, {1, "500"}})
+    EXPECT_TRUE(PdfText(t.k.home.File(S("FDF/") + t.aOtvorene[i])).contains(S(s))) << i << ' ' << s;
 }
 
 // 125 employees: two employee files, of 30 pages over the copy for page 1 and of 2
