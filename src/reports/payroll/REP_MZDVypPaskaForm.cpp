@@ -52,7 +52,8 @@ const QStringList& TREP_MZDVypPaskaForm::Polia() {
   static const QStringList a{"MENO",  "CISLO", "OBDOBIE", "UVAZOK", "DOVOLENKA", "TARIFA_Z", "TARIFA", "HODPR",
                              "RIADOK", "ZLOZKA1", "DNI1", "HOD1", "SK1", "ZLOZKA2", "DNI2", "HOD2", "SK2",
                              "UTVAR_REFER", "UTVAR_NAZOV", "VYPL_MIESTO_REFER", "VYPL_MIESTO_NAZOV",
-                             "HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD"};
+                             "HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD", "SUMA_VZDY1",
+                             "SUMA_VZDY2"};
   return a;
 }
 
@@ -89,7 +90,7 @@ TREP_MZDVypPaskaForm::TREP_MZDVypPaskaForm() : TREP_MZDParamForm(popisPaska) {
   pole("UTVAR_NAZOV", TFieldType::String, 50);
   pole("VYPL_MIESTO_REFER", TFieldType::String, 30);
   pole("VYPL_MIESTO_NAZOV", TFieldType::String, 50);
-  for (const char* s : {"HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD"})
+  for (const char* s : {"HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD", "SUMA_VZDY1", "SUMA_VZDY2"})
     pole(s, TFieldType::Integer);
 }
 
@@ -121,6 +122,7 @@ void TREP_MZDVypPaskaForm::AddRiadok(int& nPozicia, const QString& sCislo, const
     tblHlavicka.FieldByName(QStringLiteral("SK") + s).SetAsCurrency(nSuma);
     tblHlavicka.FieldByName(QStringLiteral("RIAD") + s + QStringLiteral("_BOLD")).SetAsInteger(bBold ? 1 : 0);
     tblHlavicka.FieldByName(QStringLiteral("HOD_DESAT") + s).SetAsInteger(nDesat);
+    tblHlavicka.FieldByName(QStringLiteral("SUMA_VZDY") + s).SetAsInteger(bVzdy ? 1 : 0);
     tblHlavicka.Post();
   }
   ++nPozicia;
@@ -291,7 +293,7 @@ void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {
         tblHlavicka.FieldByName(s).SetAsFloat(0);
       for (const char* s : {"SK1", "SK2"})
         tblHlavicka.FieldByName(s).SetAsCurrency(Currency());
-      for (const char* s : {"HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD"})
+      for (const char* s : {"HOD_DESAT1", "HOD_DESAT2", "RIAD1_BOLD", "RIAD2_BOLD", "SUMA_VZDY1", "SUMA_VZDY2"})
         tblHlavicka.FieldByName(s).SetAsInteger(0);
       tblHlavicka.Post();
     }
@@ -372,14 +374,6 @@ void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {
         {"Poistenie v nezamestnanosti", "fond_nez_pod"}, {"Poistenie na kurzarbeit", "fond_pfp_pod"},
         {"Úrazové poistenie", "fond_ura_pod"},        {"Garančné poistenie", "fond_gar_pod"},
         {"Rezervný fond", "fond_rez_pod"}};
-    if (chkPodnik->isChecked()) {
-      riadok(QString(), o, o, o, true, true, 2);
-      riadok(s("Poistné platené firmou"), o, o, o, true, true, 2);
-      for (const auto& [sText, sStlpec] : aPodnik)
-        if (c(sStlpec) != Currency())
-          riadok(s(sText), o, o, c(sStlpec), false, true, 2);
-    }
-
     // The payment by its method.
     QString sPlatba = s("PLAT POŠTOU");
     Currency nPlatba = c("plat");
@@ -405,6 +399,22 @@ void TREP_MZDVypPaskaForm::Napln(int& nPosun, QString& sPrepocet) {
     const QString sNote = sKurz.isEmpty() ? QString() : GetDualSuma(dPrvy, nPlatba, sMena);
     sPrepocet = sKurz;
     nPosun = sNote.isEmpty() ? 0 : 1;
+
+    // The employer's contributions, every one of them on every slip with its amount,
+    // 0,00 where there is none, as a block that ends just above the total labour
+    // cost: so each contribution stands in the same place on every slip of the run.
+    // A slip whose own lines reach that far has the block right after them, behind
+    // an empty row.
+    if (chkPodnik->isChecked()) {
+      const int nZaciatok = 2 * n - nPosun - 2 - 1 - int(std::size(aPodnik));
+      if (nPoz < nZaciatok)
+        nPoz = nZaciatok;
+      else
+        riadok(QString(), o, o, o, true, true, 2);
+      riadok(s("Poistné platené firmou"), o, o, o, true, true, 2);
+      for (const auto& [sText, sStlpec] : aPodnik)
+        riadok(s(sText), o, o, c(sStlpec), false, true, 2);
+    }
 
     Currency nCena = c("mzda_p");
     for (const auto& [sText, sStlpec] : aPodnik)

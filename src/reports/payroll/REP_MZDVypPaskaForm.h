@@ -8,8 +8,9 @@ class QSpinBox;
 
 // "Výplatné pásky": one pay slip per employee of a payroll month, n rows of two
 // columns each (tblHlavicka, dataset "Paska"): the worked time, the income lines,
-// the computed pay's lines, the deductions, the employer's contributions, and at
-// fixed positions at its end the total labour cost, the payment and the dual note.
+// the computed pay's lines, the deductions, and at fixed positions at its end the
+// employer's contributions (every one, 0,00 included), the total labour cost, the
+// payment and the dual note.
 // The month's computation is read for all chosen employees at once, in five
 // statements, whatever their number.
 class TREP_MZDVypPaskaForm : public TREP_MZDParamForm {
@@ -25,8 +26,9 @@ public:
   // (POSUN) and note (PREPOCET) of the month in the two out parameters.
   void Napln(int& nPosun, QString& sPrepocet);
   // One line of a slip at position nPozicia (advanced, unless the line is left out):
-  // a line whose values are all 0 is left out unless bVzdy; positions 1..n are the
-  // left column's rows, n+1..2n the right column's.
+  // a line whose values are all 0 is left out unless bVzdy, which also prints its
+  // amount when it is 0 (SUMA_VZDY); positions 1..n are the left column's rows,
+  // n+1..2n the right column's.
   void AddRiadok(int& nPozicia, const QString& sCislo, const QString& sText, const Currency& nDni,
                  const Currency& nHod, const Currency& nSuma, bool bBold, bool bVzdy, int nDesat);
 

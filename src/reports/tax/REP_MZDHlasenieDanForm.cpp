@@ -25,9 +25,11 @@
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/text/SYS_Format.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -434,22 +436,71 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
     h.nHR11 = f.edtHR11->Value();
     h.nHRE = f.edtHRE->Value();
     const QString sPdf = SYS_Global->sExePath + S("PDF/");
-    QString sSubor = FdfSubor(S("hlasenie09_1_"));
-    WriteRawFile(sSubor, TREP_MZDHlasenie2009Fdf::Hlasenie(h, sPdf + S("hlasenie09_1.pdf")));
-    SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor));
+    const QString sHlasenie = sPdf + S("hlasenie09_1.pdf"), sPriloha = sPdf + S("hlasenie09_2.pdf");
+    QList<TFdf> aFdf{{FdfSubor(S("hlasenie09_1_")), TREP_MZDHlasenie2009Fdf::Hlasenie(h, sHlasenie), sHlasenie}};
     const QString sCas = FdfSubor(S("hlasenie09_2_")).chopped(4);
     for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy(tblCast3, h.u.sDic, sPdf + S("hlasenie09_2_"))) {
-      const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
-      QFile::remove(sKopia);
-      if (!QFile::copy(sPdf + S("hlasenie09_2.pdf"), sKopia))
-        throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
-      QString sPriloha = sCas + QString::number(p.nPrvaStrana) + S(".fdf");
-      WriteRawFile(sPriloha, p.aObsah);
-      SYS_DocumentOpener()(QUrl::fromLocalFile(sPriloha));
+      // Each attachment file names a copy of the attachment form of its own, as a
+      // viewer of the FDF needs it; the copy only where the form is at hand, which
+      // the program fills itself. Without it the statement prints on our own layout.
+      if (QFileInfo(sPriloha).isFile()) {
+        const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
+        QFile::remove(sKopia);
+        if (!QFile::copy(sPriloha, sKopia))
+          throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
+      }
+      aFdf.append({sCas + QString::number(p.nPrvaStrana) + S(".fdf"), p.aObsah, sPriloha});
     }
+    TlacFormulara(aFdf, Strana2009(h));
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }
+}
+
+TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2009(const TREP_MZDHlasenie2009Fdf::THlasenie& h) {
+  const TREP_MZDHlasenieDanUdaje& u = h.u;
+  TSYS_FormularStrana s;
+  s.sNazov = windowTitle();
+  QString sZamestnavatel = u.sObchodne;
+  if (sZamestnavatel.isEmpty())
+    sZamestnavatel = QStringList({u.sPriezvisko, u.sMeno, u.sTitul}).join(u' ').simplified();
+  const QStringList aDruhy{S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")};
+  s.aHlavicka = {sZamestnavatel,
+                 S("DIČ: %1   %2").arg(u.sDic, TSYS_FormularStrana::Adresa(u.sUlica, u.sCislo, u.sPsc, u.sObec)),
+                 S("Rok: %1   %2").arg(u.nRok).arg(aDruhy.value(u.nDruh))};
+  s.aStlpce = {S("Suma / príjem"), S("Základ dane"), S("Preddavky"), S("Daňový bonus")};
+  const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
+  const auto T = [&h](int n) { return h.aSucty[n]; };
+  s.Riadok(QString(), S("I. časť"), {});
+  for (int n = 0; n <= 7; ++n)
+    s.Riadok(S("%1").arg(n, 2, 10, QLatin1Char('0')), QString(), {suma(T(n))});
+  s.Riadok(S("08"), QString(), {suma(T(7) > T(6) ? T(7) - T(6) : Currency())});
+  s.Riadok(S("09"), QString(), {suma(T(6) > T(7) ? T(6) - T(7) : Currency())});
+  s.Riadok(QString(), S("II. časť"), {});
+  s.Riadok(S("10"), QString(), {suma(h.nHR10)});
+  s.Riadok(S("11"), QString(), {suma(h.nHR11)});
+  s.Riadok(QString(), S("III. časť"), {});
+  for (int n = 12; n <= 15; ++n)
+    s.Riadok(QString::number(n), QString(), {suma(T(n - 4))});
+  s.Riadok(QString(), S("IV. časť"), {});
+  for (int n = 0; n < 4; ++n)
+    s.Riadok(QString(QChar(u'A' + n)), QString(), {suma(T(12 + n))});
+  s.Riadok(S("E"), QString(), {suma(h.nHRE)});
+  s.Riadok(QString(), S("Zamestnanci: %1, strany prílohy: %2, s bonusom: %3")
+                          .arg(h.nZamestnancov)
+                          .arg(h.nStran)
+                          .arg(h.nBonus),
+           {});
+  s.Riadok(QString(), S("Príloha: zamestnanci"), {});
+  int i = 0;
+  for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next())
+    s.Riadok(QString::number(++i),
+             S("%1 %2, %3").arg(tblCast3.FieldByName("PRIEZVISKO").AsString(), tblCast3.FieldByName("MENO").AsString(),
+                                tblCast3.FieldByName("RODNE_CISLO").AsString()),
+             {suma(tblCast3.FieldByName("PRIJEM").AsCurrency()), suma(tblCast3.FieldByName("ZAKLAD").AsCurrency()),
+              suma(tblCast3.FieldByName("PREDDAVKY").AsCurrency()), suma(tblCast3.FieldByName("BONUS").AsCurrency())});
+  tblCast3.First();
+  return s;
 }
 
 void TREP_MZDHlasenieDanForm::NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const {

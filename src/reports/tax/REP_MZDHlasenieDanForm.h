@@ -93,13 +93,19 @@ public:
 
   // The print of the working years up to 2009: the monthly proposal reviewed in
   // TMZD_HlasenieVstForm, the yearly lines into the statement form's FDF file, the
-  // employees of part III into the attachment's files, each opened in the viewer.
+  // employees of part III into the attachment's files (each over its own copy of
+  // the attachment form, copied where that form is in PDF/); then the forms filled
+  // where both are in PDF/, else Strana2009 on our own layout.
   void PrintHlasenie2009();
 
 private:
   void DefinujCast3();
   // The row of the employee on which q stands.
   void PridajCast3(const TSYS_DataSet& q);
+  // The statement up to 2009 on our own layout: the employer, its DIČ and seat, the
+  // year and kind; the lines of parts I to IV, the counts, and the employees of
+  // part III with their income, tax base, advances and tax bonus.
+  TSYS_FormularStrana Strana2009(const TREP_MZDHlasenie2009Fdf::THlasenie& h);
   // The statement form's header of the print up to 2009 from the dialog and the firm.
   void NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const;
 };

@@ -16,6 +16,7 @@
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/text/SYS_Format.h"
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/datasets/SYS_Query.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,24 +211,58 @@ void TREP_MZDPrehladMesForm::PrintExportPrehlad2012(bool bExport) {
 
 void TREP_MZDPrehladMesForm::Tlac2012(const TREP_MZDPrehladMesUdaje& u) {
   const QString sPdf = SYS_Global->sExePath + S("PDF/");
-  const auto zapis = [](QString sSubor, const QByteArray& aObsah) {
-    WriteRawFile(sSubor, aObsah);
-    if (!SYS_DocumentOpener()(QUrl::fromLocalFile(sSubor)))
-      SYS_Error->SetWarning(S("Súbor \"%1\" sa nepodarilo otvoriť !").arg(sSubor));
-  };
-  zapis(FdfSubor(S("prehlad12_1_")), TREP_MZDPrehladMesFdf::PrvaStrana(u, sPdf + S("prehlad12_1.pdf")));
+  const QString sPrva = sPdf + S("prehlad12_1.pdf"), sStrany = sPdf + S("prehlad12_2.pdf"),
+                sPotvrdenie = sPdf + S("prehlad12_pot.pdf");
+  QList<TFdf> aFdf{{FdfSubor(S("prehlad12_1_")), TREP_MZDPrehladMesFdf::PrvaStrana(u, sPrva), sPrva}};
   const int nStran = TREP_MZDPrehladMesXml::StranyCast5(u.aCast5.size());
   for (int nPrva = 1; nPrva <= nStran; nPrva += TREP_MZDPrehladMesFdf::nStranSuboru) {
-    // Each file fills a copy of the page form of its own.
+    // Each file names a copy of the page form of its own, as a viewer of the FDF
+    // needs it. The copy is made only where the page form is at hand: without it
+    // the statement prints on our own layout, and the program fills the page form
+    // itself, not the copy.
     const QString sKopia = sPdf + S("prehlad12_2_%1.pdf").arg(nPrva);
-    if (QFile::exists(sKopia) && !QFile::remove(sKopia))
-      throw EKolmar(S("Súbor %1 sa nedá prepísať !").arg(sKopia));
-    if (!QFile::copy(sPdf + S("prehlad12_2.pdf"), sKopia))
-      throw EKolmar(S("Formulár %1 sa nedá skopírovať !").arg(sPdf + S("prehlad12_2.pdf")));
-    zapis(FdfSubor(S("prehlad12_2_")).chopped(4) + QString::number(nPrva) + S(".fdf"),
-          TREP_MZDPrehladMesFdf::Zamestnanci(u, nPrva, sKopia));
+    if (QFileInfo(sStrany).isFile()) {
+      if (QFile::exists(sKopia) && !QFile::remove(sKopia))
+        throw EKolmar(S("Súbor %1 sa nedá prepísať !").arg(sKopia));
+      if (!QFile::copy(sStrany, sKopia))
+        throw EKolmar(S("Formulár %1 sa nedá skopírovať !").arg(sStrany));
+    }
+    aFdf.append({FdfSubor(S("prehlad12_2_")).chopped(4) + QString::number(nPrva) + S(".fdf"),
+                 TREP_MZDPrehladMesFdf::Zamestnanci(u, nPrva, sKopia), sStrany});
   }
-  zapis(FdfSubor(S("prehlad12_pot_")), TREP_MZDPrehladMesFdf::Potvrdenie(u, sPdf + S("prehlad12_pot.pdf")));
+  aFdf.append({FdfSubor(S("prehlad12_pot_")), TREP_MZDPrehladMesFdf::Potvrdenie(u, sPotvrdenie), sPotvrdenie});
+  TlacFormulara(aFdf, Strana2012(u));
+}
+
+TSYS_FormularStrana TREP_MZDPrehladMesForm::Strana2012(const TREP_MZDPrehladMesUdaje& u) const {
+  TSYS_FormularStrana s;
+  s.sNazov = windowTitle();
+  QString sZamestnavatel = u.sObchodne;
+  if (sZamestnavatel.isEmpty())
+    sZamestnavatel = QStringList({u.sPriezvisko, u.sMeno, u.sTitul}).join(u' ').simplified();
+  s.aHlavicka = {sZamestnavatel,
+                 S("DIČ: %1   %2").arg(u.sDic, TSYS_FormularStrana::Adresa(u.sUlica, u.sCislo, u.sPsc, u.sObec)),
+                 S("Obdobie: %1/%2   %3")
+                     .arg(u.nMesiac, 2, 10, QLatin1Char('0'))
+                     .arg(u.nRok)
+                     .arg(u.bOpravny ? S("opravný") : S("riadny"))};
+  s.aStlpce = {S("Suma / príjem"), S("Poistné"), S("Preddavky"), S("Daňový bonus")};
+  const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
+  s.Riadok(QString(), S("I. časť"), {});
+  for (int n = 0; n <= 8; ++n)
+    s.Riadok(QString::number(n), QString(), {suma(u.aRiadky[n])});
+  s.Riadok(QString(), S("II. časť"), {});
+  for (int n = 9; n <= 14; ++n)
+    s.Riadok(QString(QChar(u'A' + n - 9)), QString(), {suma(u.aRiadky[n])});
+  s.Riadok(QString(), S("III. Žiadosť o daňový bonus"), {suma(u.nBonus)});
+  s.Riadok(QString(), S("IV. Žiadosť o zamestnaneckú prémiu"), {suma(u.nPremium)});
+  s.Riadok(QString(), S("V. Zamestnanci"), {});
+  for (qsizetype i = 0; i < u.aCast5.size(); ++i) {
+    const TREP_PrehladCast5Riadok& z = u.aCast5[i];
+    s.Riadok(QString::number(i + 1), S("%1 %2, %3").arg(z.sPriezvisko, z.sMeno, z.sRodneCislo),
+             {suma(z.nPrijem), suma(z.nPoistSp + z.nPoistZp), suma(z.nPreddavky), suma(z.nBonusA + z.nBonusB)});
+  }
+  return s;
 }
 
 void TREP_MZDPrehladMesForm::Napln(TMZD_PrehladMesVstZaklad& f, const TREP_MZDPrehladMesUdaje& u) {

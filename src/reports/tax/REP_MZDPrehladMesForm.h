@@ -56,13 +56,18 @@ private:
   // One export: the quarter's months computed, the review form F filled, shown and
   // read back, the file of version v written and handed on. A failure is reported
   // as "Chyba pri vytváraní zostavy !" with its cause.
-  // bTlac (2012): the FDF files of the forms written and opened instead.
+  // bTlac (2012): the statement printed over its forms instead (Tlac2012).
   template <class F>
   void Export(const TREP_MZDPrehladMesXml::TVerzia& v, bool bTlac = false);
-  // The FDF files of the statement of 2012: the first page, the employee pages
-  // (each file over its own copy of the page form) and the closing page, each
-  // opened in the viewer as soon as it is written.
+  // The print of the statement of 2012 over its official forms: the FDF files of
+  // the first page, the employee pages (each file over its own copy of the page
+  // form, copied where the page form is in PDF/) and the closing page, then the
+  // forms filled where all three are in PDF/, else Strana2012 on our own layout.
   void Tlac2012(const TREP_MZDPrehladMesUdaje& u);
+  // The statement of 2012 on our own layout: the employer, its DIČ and seat, the
+  // month and kind; the lines of parts I and II, the requests' amounts and the
+  // employees of part V with their income, premiums, advances and tax bonus.
+  TSYS_FormularStrana Strana2012(const TREP_MZDPrehladMesUdaje& u) const;
   // The review form filled with the lines of month nMesiac and the payment date; the
   // request part closed but in the last month of a quarter, where each form's own
   // routine gives it the quarter sums and ticks the requests that have one.

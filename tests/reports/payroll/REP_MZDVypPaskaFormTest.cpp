@@ -73,8 +73,9 @@ TMzdyVysledky::TStlpce Mzda(int nZp, const char* sHruba, const char* sZdr, const
 
 } // namespace
 
-// With 14 rows the slip's lines fill the left column from the top, the total labour
-// cost is on row 12 of the right column and the payment on row 14; a dual note moves
+// With 14 rows the slip's lines fill the left column from the top, the employer's
+// contributions the right column down to the total labour cost on its row 12, and
+// the payment is on row 14; a dual note moves
 // both up one row and takes row 14. The net pay is never below zero and always bold;
 // the payment by bank names the net-pay account's IBAN in groups of four.
 TEST(REP_MZDVypPaskaForm, ClosingLinesAtTheirPositionsAndThePayment) {
@@ -93,13 +94,17 @@ TEST(REP_MZDVypPaskaForm, ClosingLinesAtTheirPositionsAndThePayment) {
   d->Napln(nPosun, sPrepocet);
   EXPECT_EQ(nPosun, 0);
   EXPECT_EQ(Riadky(d->tblHlavicka, S("100")),
-            (QStringList{S("1|*Odpracované dni, hodiny|0.00||0.00"), S("2|*Hrubá mzda|1000.00||0.00"),
-                         S("3|*Príjem spolu|1000.00||0.00"), S("4|Union zdravotná poisťovňa|-40.00||0.00"),
-                         S("5|*Čistá mzda|960.00||0.00"), S("6|*|0.00||0.00"), S("7|*Poistné platené firmou|0.00||0.00"),
-                         S("8|Zdravotné poistenie|100.00||0.00"), S("9|Nemocenské poistenie|14.00||0.00"),
-                         S("12||0.00|*Celková cena práce|1114.00"), S("14||0.00|*ČIASTKA K VÝPLATE|960.00")}));
+            (QStringList{S("1|*Odpracované dni, hodiny|0.00||0.00"),
+                         S("2|*Hrubá mzda|1000.00|*Poistné platené firmou|0.00"),
+                         S("3|*Príjem spolu|1000.00|Zdravotné poistenie|100.00"),
+                         S("4|Union zdravotná poisťovňa|-40.00|Nemocenské poistenie|14.00"),
+                         S("5|*Čistá mzda|960.00|Starobné poistenie|0.00"), S("6||0.00|Invalidné poistenie|0.00"),
+                         S("7||0.00|Poistenie v nezamestnanosti|0.00"), S("8||0.00|Poistenie na kurzarbeit|0.00"),
+                         S("9||0.00|Úrazové poistenie|0.00"), S("10||0.00|Garančné poistenie|0.00"),
+                         S("11||0.00|Rezervný fond|0.00"), S("12||0.00|*Celková cena práce|1114.00"),
+                         S("14||0.00|*ČIASTKA K VÝPLATE|960.00")}));
   const QStringList aZaporna = Riadky(d->tblHlavicka, S("200"));
-  EXPECT_TRUE(aZaporna.contains(S("4|*Čistá mzda|0.00||0.00"))) << aZaporna.join(u'\n').toStdString();
+  EXPECT_TRUE(aZaporna.contains(S("4|*Čistá mzda|0.00|Nemocenské poistenie|14.00"))) << aZaporna.join(u'\n').toStdString();
   const QStringList aBanka = Riadky(d->tblHlavicka, S("300"));
   EXPECT_TRUE(aBanka.contains(S("14||0.00|*NA ÚČET (SK31 1200 0000 1987 4263 7541)|864.00"))) << aBanka.join(u'\n').toStdString();
 
@@ -204,4 +209,84 @@ TEST(REP_MZDVypPaskaForm, BrokenTemplatesGiveTheMessageAndNoOutput) {
     EXPECT_FALSE(QFileInfo::exists(sPdf));
     x.t.prompter.aSaveFiles.clear(); // no file was asked for
   }
+}
+
+namespace {
+
+// The words of a printed slip's right column from the slip's header ("Os. číslo:
+// <sCislo>") down to the total labour cost, as pdftotext -bbox places them: each
+// as "rows below the header|left edge|text", the rows counted in the slip's 15 pt.
+QStringList PravyStlpec(const QString& sPdf, const QString& sCislo) {
+  const QString sHtml = RunTool(S("pdftotext"), {S("-bbox"), sPdf, S("-")});
+  const QRegularExpression slovo(
+      S("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  struct TSlovo {
+    double x, y;
+    QString s;
+  };
+  QList<TSlovo> a;
+  for (auto it = slovo.globalMatch(sHtml); it.hasNext();) {
+    const auto m = it.next();
+    a.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+  }
+  qsizetype i = 0;
+  while (i + 2 < a.size() && !(a[i].s == S("Os.") && a[i + 2].s == sCislo))
+    ++i;
+  QStringList r;
+  if (i + 2 >= a.size())
+    return r;
+  const double yHlavicka = a[i].y;
+  // The right column starts at 363 pt of the slip's 718, behind the 10 mm margin.
+  const double xPravy = 28.3 + 360;
+  for (qsizetype j = i + 3; j < a.size() && a[j].s != S("Celková"); ++j)
+    if (a[j].x >= xPravy && a[j].y > yHlavicka)
+      r << S("%1|%2|%3").arg(qRound((a[j].y - yHlavicka) / 15)).arg(qRound(a[j].x)).arg(a[j].s);
+  return r;
+}
+
+} // namespace
+
+// Two slips of one run, one with every employer's contribution, one with two of them
+// and fewer lines of its own: on both the contributions' block has the same rows in
+// the same places, ending just above the total labour cost, a contribution of 0
+// shown as 0,00 (every levy stands on the slip, none looks forgotten).
+TEST(REP_MZDVypPaskaForm, EmployersContributionsAlikeOnEverySlip) {
+  TPasky x;
+  TMzdyVysledky::TStlpce aVsetky = Mzda(x.nZp, "1000", "40", "960");
+  for (const char* s : {"fond_sta_pod", "fond_inv_pod", "fond_nez_pod", "fond_pfp_pod", "fond_ura_pod", "fond_gar_pod",
+                        "fond_rez_pod"})
+    aVsetky << std::pair{S(s), QVariant(S("1.5"))};
+  x.v.Vypocet(S("100"), 5, aVsetky, {{S("d_odp"), S("20")}, {S("h_odp"), S("160")}});
+  x.v.Vypocet(S("200"), 5, Mzda(x.nZp, "800", "32", "768"));
+  auto d = x.Dialog();
+  int nPosun = 0;
+  QString sPrepocet;
+  d->Napln(nPosun, sPrepocet);
+  const QStringList aBlok{S("20|*Poistné platené firmou|0.00"), S("21|Zdravotné poistenie|100.00"),
+                          S("22|Nemocenské poistenie|14.00"), S("23|Starobné poistenie|0.00"),
+                          S("24|Invalidné poistenie|0.00"), S("25|Poistenie v nezamestnanosti|0.00"),
+                          S("26|Poistenie na kurzarbeit|0.00"), S("27|Úrazové poistenie|0.00"),
+                          S("28|Garančné poistenie|0.00"), S("29|Rezervný fond|0.00"), S("30|*Celková cena práce|914.00")};
+  QStringList aPravy;
+  for (const QString& s : Riadky(d->tblHlavicka, S("200"))) {
+    const QStringList c = s.split(u'|');
+    if (!c[3].isEmpty())
+      aPravy << QString::number(c[0].toInt() + 16) + u'|' + c[3] + u'|' + c[4];
+  }
+  EXPECT_EQ(aPravy.mid(0, aBlok.size()), aBlok) << aPravy.join(u'\n').toStdString();
+
+  const QString sPdf = x.Pdf(*d, QStringLiteral("pasky-odvody"));
+  EXPECT_EQ(x.t.Messages(), QString());
+  const QStringList a = PravyStlpec(sPdf, S("100")), b = PravyStlpec(sPdf, S("200"));
+  ASSERT_FALSE(a.isEmpty()) << PdfText(sPdf).toStdString();
+  const auto texty = [](const QStringList& aSlova) {
+    QStringList r;
+    for (const QString& s : aSlova)
+      if (!s.section(u'|', 2).contains(QRegularExpression(S("^[0-9 ,]+$"))))
+        r << s;
+    return r;
+  };
+  EXPECT_EQ(texty(a), texty(b)) << a.join(u'\n').toStdString() << "\n--\n" << b.join(u'\n').toStdString();
+  EXPECT_EQ(b.filter(QRegularExpression(S("\\|0,00$"))).size(), 7) << b.join(u'\n').toStdString();
+  EXPECT_EQ(a.filter(QRegularExpression(S("\\|1,50$"))).size(), 7) << a.join(u'\n').toStdString();
 }

@@ -4,6 +4,8 @@
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "support/AcroForm.h"
+#include "support/FormularHost.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -553,21 +555,38 @@ struct TOtvorene {
 
 } // namespace
 
+namespace {
+
+// Seven employees of 2009, on payroll month 6, each with pay in January and July
+// (the first with a tax bonus), the FDF and PDF folders of the program folder and
+// the report host of the forms' page of our own.
+struct THlasenie2009 {
+  THlasenie2009() {
+    h.k.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '6' WHERE rok = 2009"));
+    for (int i = 1; i <= 7; ++i) {
+      const int n = h.Zamestnanec(QByteArray("Zamestnanec ").append(QByteArray::number(i)).constData(), "Ján",
+                                  "8001010001");
+      for (int m : {1, 7})
+        h.Mzda(n, m, "1000", "100", i == 1 ? "30" : "0");
+    }
+    QDir().mkpath(h.k.home.File(S("FDF")));
+    QDir().mkpath(h.k.home.File(S("PDF")));
+  }
+  QStringList Fdf() const { return QDir(h.k.home.File(S("FDF"))).entryList({S("*.fdf")}, QDir::Files, QDir::Name); }
+  THlasenieKlient h{2009};
+  TFormularHost formulare{h.k.home};
+};
+
+} // namespace
+
 // The print of 2009 on payroll month 6: the review form hides July to December,
 // the lines sum January to June only (closed with Esc it keeps the proposal); the
 // statement file and one attachment file of seven employees on two pages, the
-// blank attachment form copied beside it, both opened, the statement first.
+// blank attachment form copied beside it. Without the statement's form in PDF/
+// nothing goes to the viewer: the statement prints on our own layout.
 TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
-  THlasenieKlient h(2009);
-  h.k.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '6' WHERE rok = 2009"));
-  for (int i = 1; i <= 7; ++i) {
-    const int n = h.Zamestnanec(QByteArray("Zamestnanec ").append(QByteArray::number(i)).constData(), "Ján",
-                                "8001010001");
-    for (int m : {1, 7})
-      h.Mzda(n, m, "1000", "100", i == 1 ? "30" : "0");
-  }
-  QDir().mkpath(h.k.home.File(S("FDF")));
-  QDir().mkpath(h.k.home.File(S("PDF")));
+  THlasenie2009 x;
+  THlasenieKlient& h = x.h;
   {
     QFile prazdny(h.k.home.File(S("PDF/hlasenie09_2.pdf")));
     ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
@@ -575,6 +594,7 @@ TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
   }
   TOtvorene otvorene;
   TREP_MZDHlasenieDanForm& f = h.Otvor();
+  const QString sPdf = x.formulare.Pdf(f, h.k.t.prompter);
   QList<bool> aZobrazene;
   OnModalWindow([&aZobrazene](QWidget* p) {
     auto* v = qobject_cast<TMZD_HlasenieVstForm*>(p);
@@ -586,11 +606,11 @@ TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
   f.FRun();
   EXPECT_EQ(h.k.t.Messages(), QString());
   EXPECT_EQ(aZobrazene, (QList<bool>{true, true, true, true, true, true, false, false, false, false, false, false}));
-  const QStringList aFdf = QDir(h.k.home.File(S("FDF"))).entryList(QDir::Files, QDir::Name);
+  const QStringList aFdf = x.Fdf();
   ASSERT_EQ(aFdf.size(), 2) << aFdf.join(u' ').toStdString();
   EXPECT_EQ(aFdf[0], S("hlasenie09_1_050726093000.fdf"));
   EXPECT_EQ(aFdf[1], S("hlasenie09_2_0507260930001.fdf"));
-  EXPECT_EQ(otvorene.aSubory, (QStringList{aFdf[0], aFdf[1]}));
+  EXPECT_EQ(otvorene.aSubory, QStringList());
   EXPECT_EQ(FileContent(h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))), QByteArray("%PDF-1.4 blank"));
   const QHash<QString, QString> p = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[0]);
   for (const auto& [sPole, sHodnota] :
@@ -609,6 +629,50 @@ TEST(REP_MZDHlasenieDanForm, PrintUpTo2009) {
   const QHash<QString, QString> a = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[1]);
   EXPECT_EQ(a.value(S("pocet")), S("2"));
   EXPECT_EQ(a.value(S("2.3Priezvisko")), S("Zamestnanec 7"));
+  const QStringList aStrana{S("Hlásenie o vyúčtovaní dane"), S("Rok: 2009 hlásenie"), S("00 14 000,00"),
+                            S("01 700,00"), S("05 -30,00"), S("A 30,00"),
+                            S("Zamestnanci: 7, strany prílohy: 2, s bonusom: 1"), S("1 Zamestnanec 1 Ján, 8001010001 2 000,00 2 000,00 200,00 60,00")};
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
+}
+
+// Without either form in PDF/ no copy is made and nothing stops: both files are
+// written and the statement prints on our own layout. With both forms there, the
+// program fills them itself and hands them, their pages showing the values, to the
+// viewer, the statement first.
+TEST(REP_MZDHlasenieDanForm, PrintUpTo2009WithAndWithoutTheForms) {
+  {
+    THlasenie2009 x;
+    TOtvorene otvorene;
+    TREP_MZDHlasenieDanForm& f = x.h.Otvor();
+    const QString sPdf = x.formulare.Pdf(f, x.h.k.t.prompter);
+    OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+    f.FRun();
+    EXPECT_EQ(x.h.k.t.Messages(), QString());
+    EXPECT_EQ(x.Fdf(), QStringList({S("hlasenie09_1_050726093000.fdf"), S("hlasenie09_2_0507260930001.fdf")}));
+    EXPECT_FALSE(QFile::exists(x.h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))));
+    EXPECT_EQ(otvorene.aSubory, QStringList());
+    const QStringList aStrana{S("Hlásenie o vyúčtovaní dane"), S("00 14 000,00"),
+                              S("7 Zamestnanec 7 Ján, 8001010001 2 000,00 2 000,00 200,00 0,00")};
+    EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
+  }
+  THlasenie2009 x;
+  x.formulare.Formular(S("hlasenie09_1.pdf"), {S("C1_00"), S("pocet_zamestnancov")});
+  x.formulare.Formular(S("hlasenie09_2.pdf"), {S("2.3Priezvisko")});
+  TOtvorene otvorene;
+  TREP_MZDHlasenieDanForm& f = x.h.Otvor();
+  f.bCreatePDF = true;
+  OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+  f.FRun();
+  EXPECT_EQ(x.h.k.t.Messages(), QString());
+  ASSERT_EQ(otvorene.aSubory, QStringList({S("hlasenie09_1_050726093000.pdf"), S("hlasenie09_2_0507260930001.pdf")}));
+  using TPolia = QList<std::pair<QString, QString>>;
+  EXPECT_EQ(PolaPdf(x.h.k.home.File(S("FDF/hlasenie09_1_050726093000.pdf"))),
+            TPolia({{S("C1_00"), S("14000")}, {S("pocet_zamestnancov"), S("7")}}));
+  EXPECT_EQ(PolaPdf(x.h.k.home.File(S("FDF/hlasenie09_2_0507260930001.pdf"))),
+            TPolia({{S("2.3Priezvisko"), S("Zamestnanec 7")}}));
+  EXPECT_TRUE(PdfText(x.h.k.home.File(S("FDF/hlasenie09_1_050726093000.pdf"))).contains(S("14000")));
+  EXPECT_TRUE(PdfText(x.h.k.home.File(S("FDF/hlasenie09_2_0507260930001.pdf"))).contains(S("Zamestnanec 7")));
+  EXPECT_TRUE(QFile::exists(x.h.k.home.File(S("PDF/hlasenie09_2_1.pdf"))));
 }
 
 // Without a pay day, and with a file where the FDF folder should be, the print

@@ -5,6 +5,8 @@
 #include "reports/tax/REP_MZDPrehladMesForm.h"
 #include "reports/tax/REP_MZDPrehladMesXml.h"
 
+#include "support/AcroForm.h"
+#include "support/FormularHost.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -351,8 +353,9 @@ TEST(REP_MZDPrehladMesForm, Statement2012WithItsEmployees) {
 namespace {
 
 // The print of February 2012 over nZamestnancov employees (the first "Ďurčová
-// Ľudmila", the others numbered), row 2 of -7.05, the page form of the test's own in
-// the program folder's PDF folder; what the viewer was handed is kept in aOtvorene.
+// Ľudmila", the others numbered), row 2 of -7.05, a page form of the test's own in
+// the program folder's PDF folder, the report host of the forms' page of our own;
+// what the viewer was handed is kept in aOtvorene.
 struct TTlac2012 {
   explicit TTlac2012(int nZamestnancov) {
     for (int i = 0; i < nZamestnancov; ++i) {
@@ -375,10 +378,19 @@ struct TTlac2012 {
   }
   ~TTlac2012() { SYS_DocumentOpener() = fOldOpener; }
 
-  void Tlac() {
+  // The print to PDF; the file our own layout is printed into, without bFormulare
+  // (the forms at hand, nothing printed there).
+  QString Tlac(bool bFormulare = false) {
     TREP_MZDPrehladMesForm& f = k.Otvor(2);
+    f.bCreatePDF = true;
+    const QString sPdf = bFormulare ? QString() : formulare.Pdf(f, k.t.prompter);
     PotvrdFormular<TMZD_PrehladMesVstForm12>();
     f.PrintExportPrehlad2012(false);
+    return sPdf;
+  }
+  // The FDF files written, by name.
+  QStringList Subory() const {
+    return QDir(k.home.File(S("FDF"))).entryList({S("*.fdf")}, QDir::Files, QDir::Name);
   }
   QByteArray Fdf(const QString& sNazov) const { return CitajSubor(k.home.File(S("FDF/") + sNazov)); }
   QString Pole(const QString& sNazov, const QString& sPole) const {
@@ -389,22 +401,33 @@ struct TTlac2012 {
   }
 
   TPrehladMesKlient k{2012, 2};
+  TFormularHost formulare{k.home};
   TSYS_DocumentOpener fOldOpener;
   QStringList aOtvorene;
 };
 
+// The lines of our own layout that show the statement of nine employees: the title,
+// the month, line 2 of -7.05, line 4 (the nine employees' tax of 20.00) and the first
+// employee with her income, premiums, tax and bonus.
+const QStringList aStrana2012{S("Prehľad o príjmoch zo závislej činnosti (mesačný)"), S("Obdobie: 02/2012 riadny"),
+                              S("2 -7,05"), S("4 172,95"), S("1 Ďurčová Ľudmila, 7000000000 500,00 27,00 20,00 0,00")};
+
 } // namespace
 
-// Nine employees: the first page, one employee file of three pages over the copy of
-// the page form for page 1, and the closing page, opened in that order; each file
-// byte for byte as reviewed against the forms' field lists (the national letters of
-// the first employee escaped, row 2 of -7.05 as its sign, 7 and 05).
+// Nine employees without the first page's and the closing page's forms in PDF/: the
+// first page, one employee file of three pages over the copy of the page form for
+// page 1 and the closing page are written, each byte for byte as reviewed against
+// the forms' field lists (the national letters of the first employee escaped, row 2
+// of -7.05 as its sign, 7 and 05); nothing goes to the viewer, the statement prints
+// on our own layout.
 TEST(REP_MZDPrehladMesForm, Print2012OfNineEmployees) {
   TTlac2012 t(9);
-  t.Tlac();
+  const QString sPdf = t.Tlac();
+  EXPECT_EQ(t.k.t.Messages(), QString());
   const QStringList aSubory{S("prehlad12_1_050726093000.fdf"), S("prehlad12_2_0507260930001.fdf"),
                             S("prehlad12_pot_050726093000.fdf")};
-  EXPECT_EQ(t.aOtvorene, aSubory) << t.k.t.Messages().toStdString();
+  EXPECT_EQ(t.Subory(), aSubory);
+  EXPECT_EQ(t.aOtvorene, QStringList());
   EXPECT_TRUE(QFile::exists(t.k.home.File(S("PDF/prehlad12_2_1.pdf"))));
   EXPECT_EQ(t.Pole(aSubory[0], S("I_r2z")) + u'|' + t.Pole(aSubory[0], S("I_r2")) + u'|' +
                 t.Pole(aSubory[0], S("I_r2d")),
@@ -418,28 +441,55 @@ TEST(REP_MZDPrehladMesForm, Print2012OfNineEmployees) {
                          t.Fdf(aSubory[i]).replace(t.k.home.File(S("PDF")).toUtf8(), "PROGRAM/PDF")),
               QString())
         << aVzory[i];
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana2012), aStrana2012) << PdfText(sPdf).toStdString();
+}
+
+// With the three forms in PDF/ the program fills them itself, each beside its FDF
+// file, and hands the filled forms, whose pages show the values, to the viewer in
+// their order.
+TEST(REP_MZDPrehladMesForm, Print2012FillsTheFormsAtHand) {
+  TTlac2012 t(9);
+  t.formulare.Formular(S("prehlad12_1.pdf"), {S("DIC"), S("I_r4")});
+  t.formulare.Formular(S("prehlad12_2.pdf"), {S("1.1.Priezvisko"), S("1.1.UhrnPrijmov")});
+  t.formulare.Formular(S("prehlad12_pot.pdf"), {S("Mesiac")});
+  t.Tlac(true);
+  EXPECT_EQ(t.k.t.Messages(), QString());
+  ASSERT_EQ(t.aOtvorene, QStringList({S("prehlad12_1_050726093000.pdf"), S("prehlad12_2_0507260930001.pdf"),
+                                      S("prehlad12_pot_050726093000.pdf")}));
+  using TPolia = QList<std::pair<QString, QString>>;
+  const auto polia = [&t](int i) { return PolaPdf(t.k.home.File(S("FDF/") + t.aOtvorene[i])); };
+  EXPECT_EQ(polia(0), TPolia({{S("DIC"), S("2020654321")}, {S("I_r4"), S("172")}}));
+  EXPECT_EQ(polia(1), TPolia({{S("1.1.Priezvisko"), S("Ďurčová")}, {S("1.1.UhrnPrijmov"), S("500")}}));
+  EXPECT_EQ(polia(2), TPolia({{S("Mesiac"), S("2")}}));
+  // The filled page shows its values.
+  for (const auto& [i, s] : {std::pair{0, "2020654321"}, {0, "172"}, {1, "500"}})
+    EXPECT_TRUE(PdfText(t.k.home.File(S("FDF/") + t.aOtvorene[i])).contains(S(s))) << i << ' ' << s;
 }
 
 // 125 employees: two employee files, of 30 pages over the copy for page 1 and of 2
-// pages over the copy for page 31; without the page form the print stops with the
-// reason after the first page's file.
+// pages over the copy for page 31. Without the page form in PDF/ nothing is copied
+// and nothing stops: every file is written and the statement prints on our own layout.
 TEST(REP_MZDPrehladMesForm, Print2012FilesOfThirtyPages) {
   {
     TTlac2012 t(125);
     t.Tlac();
-    ASSERT_EQ(t.aOtvorene.size(), 4) << t.k.t.Messages().toStdString();
-    EXPECT_EQ(t.Pole(t.aOtvorene[1], S("pocet")), S("30"));
-    EXPECT_EQ(t.Pole(t.aOtvorene[1], S("30.strana")), S("30"));
-    EXPECT_EQ(t.aOtvorene[2], S("prehlad12_2_05072609300031.fdf"));
-    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("pocet")), S("2"));
-    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("1.strana")), S("31"));
-    EXPECT_EQ(t.Pole(t.aOtvorene[2], S("PocetStran")), S("32"));
+    const QStringList a = t.Subory();
+    ASSERT_EQ(a.size(), 4) << t.k.t.Messages().toStdString();
+    EXPECT_EQ(t.Pole(a[1], S("pocet")), S("30"));
+    EXPECT_EQ(t.Pole(a[1], S("30.strana")), S("30"));
+    EXPECT_EQ(a[2], S("prehlad12_2_05072609300031.fdf"));
+    EXPECT_EQ(t.Pole(a[2], S("pocet")), S("2"));
+    EXPECT_EQ(t.Pole(a[2], S("1.strana")), S("31"));
+    EXPECT_EQ(t.Pole(a[2], S("PocetStran")), S("32"));
     EXPECT_TRUE(QFile::exists(t.k.home.File(S("PDF/prehlad12_2_31.pdf"))));
   }
-  TTlac2012 t(5);
+  TTlac2012 t(9);
   QFile::remove(t.k.home.File(S("PDF/prehlad12_2.pdf")));
-  t.Tlac();
-  EXPECT_EQ(t.aOtvorene, QStringList{S("prehlad12_1_050726093000.fdf")});
-  EXPECT_EQ(t.k.t.Messages(), S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\rFormulár %1 sa nedá skopírovať !")
-                                  .arg(t.k.home.File(S("PDF/prehlad12_2.pdf"))));
+  const QString sPdf = t.Tlac();
+  EXPECT_EQ(t.k.t.Messages(), QString());
+  EXPECT_EQ(t.Subory(), QStringList({S("prehlad12_1_050726093000.fdf"), S("prehlad12_2_0507260930001.fdf"),
+                                     S("prehlad12_pot_050726093000.fdf")}));
+  EXPECT_FALSE(QFile::exists(t.k.home.File(S("PDF/prehlad12_2_1.pdf"))));
+  EXPECT_EQ(t.aOtvorene, QStringList());
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana2012), aStrana2012) << PdfText(sPdf).toStdString();
 }
