@@ -38,9 +38,11 @@ QString Blok(TKonfSkript nDruh, const TSYS_Result& h, int i, const TSYS_Result& 
   QStringList a;
   a << QStringLiteral("WITH h AS (")
     << QStringLiteral("  INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny)")
+    // One arg() for all markers: a second one would look for markers in the row's
+    // own text too, so that a "%1" typed in it would be replaced and the folder's
+    // marker left in the script.
     << QStringLiteral("  SELECT %1, %2, '', %3, localtimestamp, localtimestamp")
-           .arg(sRok, Riadok(h, i, 1))
-           .arg(Zlozka(nDruh));
+           .arg(sRok, Riadok(h, i, 1), QString::number(Zlozka(nDruh)));
   if (bUpg)
     a << QStringLiteral("   WHERE NOT EXISTS (SELECT 1 FROM ksz.vysledovka_suvaha_hlavicka v LEFT OUTER JOIN ksz.subjekty s "
                         "ON s.cislo_subjektu = v.cislo_subjektu WHERE s.zlozka = 62 AND s.rok = %1 AND v.typ = %2 "
@@ -66,8 +68,7 @@ QString Blok(TKonfSkript nDruh, const TSYS_Result& h, int i, const TSYS_Result& 
     for (int j = 0; j < p.RowCount(); ++j) {
       // Lines are numbered afresh in their order.
       QString s = QStringLiteral("  (%1, %2, %3, %4, %5")
-                      .arg(j + 1)
-                      .arg(Lit(p.Value(j, 0)), Lit(p.Value(j, 1)), Lit(p.Value(j, 2)),
+                      .arg(QString::number(j + 1), Lit(p.Value(j, 0)), Lit(p.Value(j, 1)), Lit(p.Value(j, 2)),
                            p.Value(j, 3).isNull() ? QStringLiteral("NULL") : p.Value(j, 3).toString());
       if (bZnamienko)
         s += QStringLiteral(", ") + Lit(p.Value(j, 4));

@@ -144,18 +144,18 @@ TSYS_NastaveniaForm::TSYS_NastaveniaForm(QWidget* parent) : QDialog(parent) {
     tsModuly = StranaModulov();
     pZalozky->addTab(tsModuly, QStringLiteral("Moduly"));
   } else {
+    // The workstation's server and its client list are changed while no client
+    // works on them.
     tsUzivHeslo = StranaUzivHeslo();
     pZalozky->addTab(tsUzivHeslo, QStringLiteral("Heslo pre prístup do programu"));
+    tsRozsirene = StranaRozsirene();
+    pZalozky->addTab(tsRozsirene, QStringLiteral("Rozšírené nastavenia"));
   }
-  tsRozsirene = StranaRozsirene();
-  pZalozky->addTab(tsRozsirene, QStringLiteral("Rozšírené nastavenia"));
 
   connect(pZalozky, &QTabWidget::currentChanged, this, &TSYS_NastaveniaForm::PageControlChange);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (Save())
-      accept();
-  });
+  // Each page saves by its own button; closing the window saves nothing, so a
+  // setting that cannot be saved never keeps it open.
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pZalozky);
@@ -467,29 +467,69 @@ QWidget* TSYS_NastaveniaForm::StranaObnovy() {
 QWidget* TSYS_NastaveniaForm::StranaRozsirene() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("tsExtended"));
-  const TIniFile ini(SYS_Global->IniPath());
-  edtServer = new QLineEdit(SYS_Global->GetServer(), p);
-  edtServer->setObjectName(QStringLiteral("edtServer"));
-  edtZaloha = new QLineEdit(ini.ReadString(Ini::System, Ini::Zaloha, QString()), p);
-  edtZaloha->setObjectName(QStringLiteral("edtZaloha"));
-  chkKontrolaVerzie = new QCheckBox(QStringLiteral("kontrola novej verzie pri štarte programu"), p);
-  chkKontrolaVerzie->setObjectName(QStringLiteral("chkKontrolaVerzie"));
-  chkKontrolaVerzie->setChecked(ini.ReadString(Ini::System, Ini::KontrolaVerzie, QStringLiteral("1")) == QLatin1String("1"));
-  btnZoznamKlientov = Tlacidlo(QStringLiteral("Upraviť zoznam klientov podľa obsahu servera"),
-                               QStringLiteral("btnZoznamKlientov"), p);
-  connect(btnZoznamKlientov, &QPushButton::clicked, this, &TSYS_NastaveniaForm::UpravitZoznamKlientov);
-  btnStavSQL = Tlacidlo(QStringLiteral("Stav SQL"), QStringLiteral("btnStavSQL"), p);
+  const auto skupina = [p](const QString& sNazov) {
+    auto* pBox = new QGroupBox(sNazov, p);
+    return std::pair{pBox, new QFormLayout(pBox)};
+  };
+  auto [pServer, server] = skupina(QStringLiteral("  SQL Server  "));
+  edtInstancia = new QLineEdit(pServer);
+  edtInstancia->setObjectName(QStringLiteral("edtInstancia"));
+  chkUpravit = new QCheckBox(QStringLiteral("upraviť zoznam klientov podľa obsahu servera"), pServer);
+  chkUpravit->setObjectName(QStringLiteral("chkUpravit"));
+  btnStavSQL = Tlacidlo(QStringLiteral("Stav SQL"), QStringLiteral("btnStavSQL"), pServer);
   connect(btnStavSQL, &QPushButton::clicked, this, [this] {
     TSYS_StavSQLForm stav(this);
-    stav.Enter(edtServer->text().trimmed());
+    stav.Enter(edtInstancia->text().trimmed());
   });
-  auto* form = new QFormLayout(p);
-  form->addRow(QStringLiteral("Databázový server:"), edtServer);
-  form->addRow(QStringLiteral("Adresár pre zálohy:"), edtZaloha);
-  form->addRow(QString(), chkKontrolaVerzie);
-  form->addRow(QString(), btnZoznamKlientov);
-  form->addRow(QString(), btnStavSQL);
+  server->addRow(QStringLiteral("Inštancia:"), edtInstancia);
+  auto* upravit = new QHBoxLayout;
+  upravit->addWidget(chkUpravit);
+  upravit->addStretch();
+  upravit->addWidget(btnStavSQL);
+  server->addRow(upravit);
+
+  auto [pZaloha, zaloha] = skupina(QStringLiteral("  Nastavenie zálohy  "));
+  Browse = new QLineEdit(pZaloha);
+  Browse->setObjectName(QStringLiteral("Browse"));
+  btnBrowse = Tlacidlo(QStringLiteral("…"), QStringLiteral("btnBrowse"), pZaloha);
+  btnBrowse->setToolTip(QStringLiteral("Výber adresára zálohy"));
+  connect(btnBrowse, &QPushButton::clicked, this, [this] {
+    const QString sAdresar = SYS_Prompter().FolderName(QStringLiteral("Adresár zálohy"), Browse->text().trimmed());
+    if (!sAdresar.isEmpty())
+      Browse->setText(QDir::toNativeSeparators(sAdresar));
+  });
+  auto* adresar = new QHBoxLayout;
+  adresar->addWidget(Browse, 1);
+  adresar->addWidget(btnBrowse);
+  zaloha->addRow(new QLabel(QStringLiteral("Záloha na prenosné médium (adresár):"), pZaloha));
+  zaloha->addRow(adresar);
+
+  auto [pOstatne, ostatne] = skupina(QStringLiteral("  Ostatné  "));
+  chkKontrolaVerzie = new QCheckBox(QStringLiteral("kontrola novej verzie pri štarte programu"), pOstatne);
+  chkKontrolaVerzie->setObjectName(QStringLiteral("chkKontrolaVerzie"));
+  ostatne->addRow(chkKontrolaVerzie);
+
+  btnUlozKonf = Tlacidlo(QStringLiteral("Ulož"), QStringLiteral("btnUlozKonf"), p);
+  connect(btnUlozKonf, &QPushButton::clicked, this, &TSYS_NastaveniaForm::UlozKonf);
+  auto* layout = new QVBoxLayout(p);
+  for (QGroupBox* pBox : {pServer, pZaloha, pOstatne})
+    layout->addWidget(pBox);
+  layout->addStretch();
+  auto* tlacidla = new QHBoxLayout;
+  tlacidla->addStretch();
+  tlacidla->addWidget(btnUlozKonf);
+  layout->addLayout(tlacidla);
+  LoadRozsirene();
   return p;
+}
+
+void TSYS_NastaveniaForm::LoadRozsirene() {
+  const TIniFile ini(SYS_Global->IniPath());
+  edtInstancia->setText(SYS_Global->GetServer());
+  const QString sZaloha = SYS_Global->GetZaloha();
+  Browse->setText(QDir::toNativeSeparators(sZaloha));
+  chkKontrolaVerzie->setChecked(ini.ReadString(Ini::System, Ini::KontrolaVerzie, QStringLiteral("1")) == QLatin1String("1"));
+  chkUpravit->setChecked(false);
 }
 
 void TSYS_NastaveniaForm::Enter(int nZalozka) {
@@ -503,15 +543,25 @@ void TSYS_NastaveniaForm::Enter(int nZalozka) {
 }
 
 bool TSYS_NastaveniaForm::Save() {
-  const QString sZaloha = edtZaloha->text().trimmed();
+  const QString sZaloha = Browse->text().trimmed();
   if (!sZaloha.isEmpty() && !QDir(sZaloha).exists()) {
     SYS_Error->SetFail(QStringLiteral("Neexistujúci adresár pre odloženie zálohy !"));
+    Browse->setFocus();
     return false;
   }
-  SYS_Global->SetServer(edtServer->text().trimmed());
-  SYS_Global->SetZaloha(sZaloha);
+  SYS_Global->SetZaloha(QDir::fromNativeSeparators(sZaloha));
+  SYS_Global->SetServer(edtInstancia->text().trimmed());
   TIniFile(SYS_Global->IniPath())
       .WriteString(Ini::System, Ini::KontrolaVerzie, chkKontrolaVerzie->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return true;
+}
+
+bool TSYS_NastaveniaForm::UlozKonf() {
+  if (!Save())
+    return false;
+  if (chkUpravit->isChecked())
+    UpravitZoznamKlientov();
+  accept();
   return true;
 }
 
@@ -605,6 +655,17 @@ void TSYS_NastaveniaForm::PageControlChange() {
     LoadObnova();
   else if (pStrana && pStrana == tsModuly)
     LoadModuly();
+  else if (pStrana && pStrana == tsRozsirene)
+    OhlasChybajuciAdresar();
+}
+
+// A remembered folder for the backup copies that is gone is said when the page is
+// shown; the page stays usable and the window closes as ever.
+void TSYS_NastaveniaForm::OhlasChybajuciAdresar() {
+  const QString sZaloha = SYS_Global->GetZaloha();
+  if (!sZaloha.isEmpty() && !QFileInfo(sZaloha).isDir())
+    SYS_Error->SetWarning(QStringLiteral("Adresár zálohy \"%1\" sa nenašiel, zvoľte iný adresár alebo pole vymažte.")
+                              .arg(QDir::toNativeSeparators(sZaloha)));
 }
 
 QString TSYS_NastaveniaForm::NacitajDatabazu() {

@@ -16,10 +16,10 @@ class QTabWidget;
 // "Konfigurácia systému": with a chosen client the facts of its server, the
 // workstation's environment with the working date (checked at every closing), the
 // backup of the client database and its restore into a new client database, the
-// modules of the client; without one the password of the own login; always the
-// workstation settings (the server of the client databases, the backup folder, the
-// check for a new version at start, the client list completed from the client
-// databases of the server).
+// modules of the client; without one the password of the own login and the
+// workstation settings (the server of the client databases, the folder for the
+// backup copies, the check for a new version at start, the client list completed
+// from the client databases of the server), saved by their page's "Ulož".
 class TSYS_NastaveniaForm : public QDialog {
   Q_OBJECT
 public:
@@ -32,8 +32,15 @@ public:
                        nZalozkaObnova = 5, nZalozkaRozsirene = 7;
   // Shows the window modally on page nZalozka (the first page shown when it has none).
   void Enter(int nZalozka);
-  // Writes the settings; false (and a message) when the backup folder does not exist.
+  // Writes the workstation settings; false (and a message) when the folder for the
+  // backup copies does not exist.
   bool Save();
+  // "Ulož" of the workstation settings: Save, then the client list completed when
+  // asked for, and the window closes. False when nothing was saved (the window
+  // stays open then).
+  bool UlozKonf();
+  // The workstation settings as kolmarx.ini holds them into the page.
+  void LoadRozsirene();
   // "upraviť zoznam klientov podľa obsahu servera": a client section for every
   // client database of the server that none names yet, then the main window's
   // client list anew. False after a reported failure.
@@ -59,11 +66,14 @@ public:
 
   QTabWidget* pZalozky = nullptr;
   QWidget *tsZaloha = nullptr, *tsObnova = nullptr, *tsRozsirene = nullptr;
-  QLineEdit* edtServer = nullptr;
-  QLineEdit* edtZaloha = nullptr;
-  QCheckBox* chkKontrolaVerzie = nullptr;
-  QPushButton* btnZoznamKlientov = nullptr;
+  // The workstation settings, only while no client is chosen.
+  QLineEdit* edtInstancia = nullptr;
+  QCheckBox* chkUpravit = nullptr;   // the client list completed by "Ulož"
   QPushButton* btnStavSQL = nullptr; // the service window of the server typed above
+  QLineEdit* Browse = nullptr;       // the folder for the backup copies
+  QPushButton* btnBrowse = nullptr;  // its choice in a folder dialog
+  QCheckBox* chkKontrolaVerzie = nullptr;
+  QPushButton* btnUlozKonf = nullptr;
   QLabel *lblDatum = nullptr, *lblAdresar = nullptr; // lblAdresar: the dump folder (lblCesta)
   QProgressBar* pbZaloha = nullptr;
   QPushButton* btnZaloha = nullptr;
@@ -88,6 +98,7 @@ private:
   QWidget* StranaZalohy();
   QWidget* StranaObnovy();
   QWidget* StranaRozsirene();
+  void OhlasChybajuciAdresar();
 
   // The backup, restore and modules of the client database.
 public:

@@ -173,6 +173,45 @@ TEST_F(UCT_KonfTest, ExportedScriptsRecreateTheLayouts) {
   EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) FROM ksz.subjekty WHERE zlozka = 62 AND rok = 2014")).toInt(), 2);
 }
 
+// Texts holding the markers of text building ("%1", "%3") go into the scripts as
+// typed, in every family and in the upgrade script: the fresh database gets them
+// unchanged and the scripts keep no marker of their own.
+TEST_F(UCT_KonfTest, TextsWithPercentMarkersStayAsTyped) {
+  const QList<TRiadok> aRiadky{
+      {45, 46, {{"refer", "%1"}, {"riadok", "01"}, {"popis", "Zľava %2 a %3 %"}}, {{"604...", {}, {}}}},
+      {46, 47, {{"refer", "%3"}, {"riadok", "%1"}, {"popis", "%1%2"}}, {{"501...", {}, "A"}}},
+      {59, 62, {{"refer", "%1%"}, {"typ", "SUV"}, {"riadok", "%2"}, {"popis", "100 %1"}}, {{"311...", {}, "N"}}},
+  };
+  for (const TRiadok& r : aRiadky)
+    ASSERT_GT(Uloz(r), 0) << s.Messages().toStdString();
+  QStringList aSkripty{QStringLiteral("SELECT set_config('kolmar.prvy_rok', '2026', true)")};
+  for (const TKonfSkript n : {TKonfSkript::Vysledovka, TKonfSkript::Suvaha, TKonfSkript::Zavierka}) {
+    SCOPED_TRACE(KonfSkriptSubor(n).toStdString());
+    QString sPath;
+    ASSERT_TRUE(GenerujKonfSkript(n, sPath)) << s.Messages().toStdString();
+    aSkripty << QString::fromUtf8(Obsah(sPath));
+  }
+  TTestClientDatabase fresh;
+  TSYS_Connection owner{QStringLiteral("fresh_owner")};
+  fresh.Connect(owner, QStringLiteral("ksz"));
+  RunOwnerScripts(owner, aSkripty);
+  const QString sZdroj = Stav(s.owner, 2026);
+  EXPECT_TRUE(sZdroj.contains(QStringLiteral("46|%1||Zľava %2 a %3 %|VYS|01|"))) << sZdroj.toStdString();
+  EXPECT_TRUE(sZdroj.contains(QStringLiteral("47|%3||%1%2|SUV|%1|"))) << sZdroj.toStdString();
+  EXPECT_TRUE(sZdroj.contains(QStringLiteral("62|%1%||100 %1|SUV|%2|"))) << sZdroj.toStdString();
+  EXPECT_EQ(Stav(owner, 2026), sZdroj);
+
+  QString sUpg;
+  ASSERT_TRUE(GenerujKonfSkript(TKonfSkript::ZavierkaUpg, sUpg));
+  RunOwnerScripts(owner, {QString::fromUtf8(Obsah(sUpg))});
+  RunOwnerScripts(owner, {QString::fromUtf8(Obsah(sUpg))});
+  EXPECT_EQ(owner.Value(QStringLiteral("SELECT string_agg(concat_ws('|', s.refer, v.popis, v.riadok), ' / ') FROM "
+                                       "ksz.vysledovka_suvaha_hlavicka v JOIN ksz.subjekty s ON s.cislo_subjektu = "
+                                       "v.cislo_subjektu WHERE s.zlozka = 62 AND s.rok = 2014"))
+                .toString(),
+            QStringLiteral("%1%|100 %1|%2"));
+}
+
 // A text with a control character cannot go into a script: the balance sheet and
 // the closing statements say so, the income statement ends silently, and no file
 // is written or replaced.

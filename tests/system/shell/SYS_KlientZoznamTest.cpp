@@ -167,7 +167,8 @@ TEST(SYS_KlientZoznam, SettingsWindowAddsTheClientDatabasesWithoutASection) {
 
   const int nHighest = t.Sections().last().nCislo;
   TSYS_NastaveniaForm settings(t.form.get());
-  settings.btnZoznamKlientov->click();
+  settings.chkUpravit->setChecked(true);
+  settings.btnUlozKonf->click();
   ASSERT_EQ(t.SectionsOf(t.beta.Name()).size(), 1) << t.LastMessage().toStdString();
   const TKlientIni beta = t.SectionsOf(t.beta.Name()).first();
   EXPECT_EQ(beta.sNazov, t.beta.Name());
@@ -179,7 +180,8 @@ TEST(SYS_KlientZoznam, SettingsWindowAddsTheClientDatabasesWithoutASection) {
   EXPECT_TRUE(t.Klienti().contains(t.beta.Name())) << "the main window's list anew";
   EXPECT_FALSE(t.module.SQLConnect2.IsConnected());
 
-  settings.btnZoznamKlientov->click();
+  settings.chkUpravit->setChecked(true);
+  settings.btnUlozKonf->click();
   EXPECT_EQ(t.SectionsOf(t.beta.Name()).size(), 1) << "added once";
   EXPECT_EQ(t.SectionsOf(t.alfa.Name()).size(), 1);
   EXPECT_FALSE(t.LastMessage().contains(t.beta.Name())) << t.LastMessage().toStdString();

@@ -2,6 +2,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/TempHome.h"
+#include "system/core/config/IniFile.h"
 #include "system/core/config/SYS_Config.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_PonukaZalohy.h"
@@ -14,7 +15,9 @@
 #include "system/data/client_database/SYS_Zalohovanie.h"
 #include "support/TestClientDatabase.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -313,7 +316,8 @@ TEST_F(SYS_NastaveniaFormTest, ModulesPageSwitchesTheWarehouseOn) {
 TEST_F(SYS_NastaveniaFormTest, WithAClientTheServerAndTheEnvironmentAreShown) {
   qputenv("KOLMARX_TEST_PASSWORD", "tajne-heslo");
   TSYS_NastaveniaForm form;
-  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Moduly|Rozšírené nastavenia"));
+  EXPECT_EQ(Zalozky(form), QStringLiteral("SQL Server|Prostredie|Záloha databázy|Obnova databázy|Moduly"));
+  EXPECT_EQ(form.tsRozsirene, nullptr);
   const auto Fakt = [&](const char* s) { return form.aFakty.value(QString::fromLatin1(s))->text(); };
   EXPECT_TRUE(Fakt("lblTyp").startsWith(QStringLiteral("PostgreSQL 15"))) << Fakt("lblTyp").toStdString();
   EXPECT_EQ(Fakt("lblPripojenie"), s.owner.Value(QStringLiteral("SHOW max_connections")).toString());
@@ -412,6 +416,125 @@ TEST_F(SYS_NastaveniaFormTest, TheOwnPasswordChangesAfterTheOldOneIsProven) {
   EXPECT_EQ(SYS_Global->sUserPassword, sNove);
   EXPECT_TRUE(form.StareK->text().isEmpty() && form.NoveK->text().isEmpty() && form.isVisible());
   form.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx_tsUzivHeslo.png")));
+}
+
+// Without a client the workstation's page shows the settings of kolmarx.ini in its
+// three groups. The user walks it by keys: the server typed, the folder for the
+// backup copies chosen in the folder dialog, the version check switched off; "Ulož"
+// writes them and closes the window. A folder typed that does not exist is refused
+// and the window stays open; a remembered folder that is gone is said when the page
+// is shown, and Esc still closes the window.
+TEST_F(SYS_NastaveniaFormTest, WorkstationPageSavesByItsOwnButton) {
+  SYS_Global->sKlient.clear();
+  const TIniFile ini(SYS_Global->IniPath());
+  const auto nastavenia = [&] {
+    return QStringList{ini.ReadString(Ini::System, Ini::Server, QString()), ini.ReadString(Ini::System, Ini::Zaloha, QString()),
+                       ini.ReadString(Ini::System, Ini::KontrolaVerzie, QString())};
+  };
+  const QString sServer = SYS_Global->GetServer();
+  QTemporaryDir novy;
+  {
+    TSYS_NastaveniaForm form;
+    ASSERT_NE(form.tsRozsirene, nullptr);
+    QStringList aSkupiny, aTexty;
+    for (const QGroupBox* p : form.tsRozsirene->findChildren<QGroupBox*>())
+      aSkupiny << p->title();
+    for (const QLabel* p : form.tsRozsirene->findChildren<QLabel*>())
+      aTexty << p->text();
+    for (const QAbstractButton* p : form.tsRozsirene->findChildren<QAbstractButton*>())
+      aTexty << p->text();
+    EXPECT_EQ(aSkupiny, QStringList({QStringLiteral("  SQL Server  "), QStringLiteral("  Nastavenie zálohy  "),
+                                     QStringLiteral("  Ostatné  ")}));
+    for (const char* sText : {"Inštancia:", "upraviť zoznam klientov podľa obsahu servera", "Stav SQL",
+                              "Záloha na prenosné médium (adresár):", "kontrola novej verzie pri štarte programu", "Ulož"})
+      EXPECT_TRUE(aTexty.contains(QString::fromUtf8(sText))) << sText << " in " << aTexty.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form.edtInstancia->text(), sServer);
+    EXPECT_EQ(form.Browse->text(), adresar.path() + QLatin1Char('/'));
+    EXPECT_TRUE(form.chkKontrolaVerzie->isChecked()) << "a missing key counts as on";
+    EXPECT_FALSE(form.chkUpravit->isChecked());
+
+    s.prompter.aFolders = QStringList{novy.path()};
+    OnModalWindow([&](QWidget* p) {
+      ASSERT_EQ(p, &form);
+      ASSERT_TRUE(form.pZalozky->currentWidget() == form.tsRozsirene);
+      TKlavesnica::Prepis(form.edtInstancia, QStringLiteral("uctovnik:5433"));
+      ASSERT_TRUE(TKlavesnica::Tabom(form.btnBrowse));
+      QTest::keyClick(form.btnBrowse, Qt::Key_Space);
+      ASSERT_TRUE(TKlavesnica::Tabom(form.chkKontrolaVerzie));
+      QTest::keyClick(form.chkKontrolaVerzie, Qt::Key_Space);
+      ASSERT_TRUE(TKlavesnica::Tabom(form.btnUlozKonf));
+      QTest::keyClick(form.btnUlozKonf, Qt::Key_Space);
+      EXPECT_FALSE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaRozsirene);
+    EXPECT_EQ(s.prompter.aFolderQuestions, QStringList(QStringLiteral("Adresár zálohy|") + adresar.path() + QLatin1Char('/')));
+    EXPECT_EQ(s.Messages(), QString());
+  }
+  EXPECT_EQ(nastavenia(), QStringList({QStringLiteral("uctovnik:5433"), novy.path(), QStringLiteral("0")}));
+
+  // A folder typed that does not exist: refused, nothing written, the window open
+  // until Esc.
+  SYS_Global->SetServer(sServer);
+  const QStringList aPred = nastavenia();
+  const QString sNeexistuje = novy.path() + QStringLiteral("/nie-je");
+  {
+    TSYS_NastaveniaForm form;
+    OnModalWindow([&](QWidget* p) {
+      TKlavesnica::Prepis(form.Browse, sNeexistuje);
+      ASSERT_TRUE(TKlavesnica::Tabom(form.btnUlozKonf));
+      QTest::keyClick(form.btnUlozKonf, Qt::Key_Space);
+      EXPECT_TRUE(p->isVisible());
+      EXPECT_EQ(s.Messages(), QStringLiteral("Neexistujúci adresár pre odloženie zálohy !"));
+      s.prompter.aMessages.clear();
+      QTest::keyClick(p, Qt::Key_Escape);
+      EXPECT_FALSE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaRozsirene);
+  }
+  EXPECT_EQ(nastavenia(), aPred);
+
+  // The remembered folder is gone: said when the page is shown; Esc closes.
+  ASSERT_TRUE(novy.remove());
+  {
+    TSYS_NastaveniaForm form;
+    OnModalWindow([&](QWidget* p) {
+      EXPECT_EQ(s.Messages(), QStringLiteral("Adresár zálohy \"%1/\" sa nenašiel, zvoľte iný adresár alebo pole vymažte.")
+                                  .arg(novy.path()));
+      s.prompter.aMessages.clear();
+      QTest::keyClick(p, Qt::Key_Escape);
+      EXPECT_FALSE(p->isVisible());
+      if (p->isVisible())
+        p->close();
+    });
+    form.Enter(TSYS_NastaveniaForm::nZalozkaRozsirene);
+  }
+  EXPECT_EQ(nastavenia(), aPred);
+}
+
+// With a client the workstation's settings are not offered, and a remembered folder
+// for the copies that is gone does not keep the window from closing: Enter saves
+// nothing, Esc closes.
+TEST_F(SYS_NastaveniaFormTest, WithAClientAFolderThatIsGoneDoesNotHoldTheWindow) {
+  QTemporaryDir zmizne;
+  SYS_Global->SetZaloha(zmizne.path());
+  ASSERT_TRUE(zmizne.remove());
+  TSYS_NastaveniaForm form;
+  EXPECT_EQ(form.tsRozsirene, nullptr);
+  EXPECT_EQ(form.edtInstancia, nullptr);
+  OnModalWindow([&](QWidget* p) {
+    QTest::keyClick(p, Qt::Key_Return);
+    EXPECT_EQ(s.Messages(), QString());
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+    if (p->isVisible())
+      p->close();
+  });
+  form.Enter(TSYS_NastaveniaForm::nZalozkaSQL);
+  EXPECT_EQ(s.Messages(), QString());
 }
 
 } // namespace

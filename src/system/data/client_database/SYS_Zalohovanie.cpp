@@ -11,6 +11,7 @@
 #include "system/data/connection/SYS_Connection.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,11 +46,43 @@ QString Databaza(const QString& sDatabaza) {
   return QStringLiteral("dbname='") + s + QLatin1Char('\'');
 }
 
+// A server or program text never carries the password; should one ever echo it,
+// it is masked.
+QString Maskovane(QString sText) {
+  if (!SYS_Global->sUserPassword.isEmpty())
+    sText.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
+  return sText;
+}
+
+// How a PostgreSQL client program that failed ended: by its exit code, or by a
+// signal (its number).
+struct TKoniec {
+  bool bSignal = false;
+  int nKod = 0;
+};
+
+TKoniec KoniecProcesu(const QProcess& p) {
+  // For a program ended by a signal QProcess gives the signal's number as the code.
+  return {p.exitStatus() == QProcess::CrashExit, p.exitCode()};
+}
+
+QString TextKonca(const QString& sProgram, const TKoniec& koniec) {
+  return (koniec.bSignal ? QStringLiteral("Program %1 skončil chybou (signál %2) !")
+                         : QStringLiteral("Program %1 skončil chybou (kód %2) !"))
+      .arg(sProgram, QString::number(koniec.nKod));
+}
+
 // What the error lines of a PostgreSQL client program (written in its own
 // English: no Slovak translation of the client programs exists) say, in Slovak;
-// never empty. A fault not known here is told as the program's end with its lines
-// as the detail.
-QString PopisChyby(const QString& sProgram, const QStringList& aChyby, int nKod) {
+// never empty. The lines themselves go to the program's log, never to the user: a
+// fault not known here, and every end by a signal, is told as the program's end.
+QString PopisChyby(const QString& sProgram, const QStringList& aChyby, const TKoniec& koniec) {
+  const QString sKoniec = TextKonca(sProgram, koniec);
+  qWarning().noquote() << Maskovane(sKoniec);
+  for (const QString& sRiadok : aChyby)
+    qWarning().noquote() << Maskovane(sRiadok);
+  if (koniec.bSignal)
+    return sKoniec;
   const QString sText = aChyby.join(QLatin1Char('\n'));
   static const QRegularExpression reDatabaza(QStringLiteral("database \"([^\"]*)\" does not exist"));
   const QRegularExpressionMatch m = reDatabaza.match(sText);
@@ -66,6 +99,8 @@ QString PopisChyby(const QString& sProgram, const QStringList& aChyby, int nKod)
       {"could not read", "Súbor zálohy je poškodený alebo neúplný !"},
       {"unexpected end of file", "Súbor zálohy je poškodený alebo neúplný !"},
       {"could not find block ID", "Súbor zálohy je poškodený alebo neúplný !"},
+      {"found unexpected block ID", "Súbor zálohy je poškodený alebo neúplný !"},
+      {"could not uncompress data", "Súbor zálohy je poškodený alebo neúplný !"},
       {"password authentication failed", "Server odmietol prihlásenie: nesprávne meno alebo heslo !"},
       {"no password supplied", "Server odmietol prihlásenie: chýba heslo !"},
       {"server version mismatch", "Verzia programu nezodpovedá verzii databázového servera !"},
@@ -81,8 +116,7 @@ QString PopisChyby(const QString& sProgram, const QStringList& aChyby, int nKod)
   for (const auto& z : aZname)
     if (sText.contains(QLatin1String(z.sAnglicky)))
       return QString::fromUtf8(z.sSlovensky);
-  const QString sKoniec = QStringLiteral("Program %1 skončil s chybou (kód %2) !").arg(sProgram).arg(nKod);
-  return aChyby.isEmpty() ? sKoniec : FailText(sKoniec, aChyby.join(QLatin1Char('\r')));
+  return sKoniec;
 }
 
 // The client programs write their own lines: the progress and PopisChyby read
@@ -114,8 +148,11 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
   const TConnectInfo info = TSYS_ConnectionForm::LoginInfo(QString());
   TBeh beh;
   QTemporaryFile heslo(QDir::tempPath() + QStringLiteral("/kolmarx_pgpass.XXXXXX"));
+  errno = 0;
   if (!heslo.open() || !heslo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-    beh.sChyba = QStringLiteral("Dočasný súbor s heslom sa nepodarilo vytvoriť: ") + heslo.errorString();
+    const int nErrno = errno;
+    beh.sChyba = QStringLiteral("Dočasný súbor s heslom sa nepodarilo vytvoriť: ") +
+                 FileErrorCause(nErrno, QStringLiteral("neznáma chyba"));
     return beh;
   }
   heslo.write(QStringLiteral("*:*:*:%1:%2\n").arg(PoleHesla(info.sUser), PoleHesla(info.sPassword)).toUtf8());
@@ -162,16 +199,8 @@ TBeh Spusti(const QString& sProgram, QStringList aArgs, const std::function<void
     aChyby.append(QString::fromLocal8Bit(aZvysok.trimmed()));
   beh.bOk = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (!beh.bOk)
-    beh.sChyba = PopisChyby(sProgram, aChyby, p.exitCode());
+    beh.sChyba = PopisChyby(sProgram, aChyby, KoniecProcesu(p));
   return beh;
-}
-
-// A server or program text never carries the password; should one ever echo it,
-// it is masked.
-QString Maskovane(QString sText) {
-  if (!SYS_Global->sUserPassword.isEmpty())
-    sText.replace(SYS_Global->sUserPassword, QStringLiteral("*****"));
-  return sText;
 }
 
 // Reports the failure sChyba for the cause sPricina (its password masked); false.
@@ -487,5 +516,5 @@ bool TSYS_Zalohovanie::Skontroluj(const QString& sZaloha, const QStringList& aAr
   const QString sChyby = QString::fromLocal8Bit(aChyby).trimmed();
   return Zlyhanie(sObnovaZlyhala, sChyba.arg(sZaloha, PopisChyby(QStringLiteral("pg_restore"),
                                                                sChyby.isEmpty() ? QStringList() : sChyby.split(QLatin1Char('\n')),
-                                                               p.exitCode())));
+                                                               KoniecProcesu(p))));
 }

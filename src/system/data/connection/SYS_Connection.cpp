@@ -113,9 +113,12 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
   // The session's settings travel with the login rather than as a statement after
   // it: a round trip less for every connection. Backslashes in string literals are
   // ordinary characters on every server, so a literal written with its apostrophes
-  // doubled cannot end early.
+  // doubled cannot end early. JIT compilation is off whatever the server's own
+  // setting: the queries of a client database are short, and compiling them costs
+  // more than running them (a year's journal by date spent 659 of its 669 ms in the
+  // compiler on a server with JIT on).
   db.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=kolmarx;client_encoding=UTF8;"
-                                      "options='-c DateStyle=ISO,MDY -c standard_conforming_strings=on'"));
+                                      "options='-c DateStyle=ISO,MDY -c standard_conforming_strings=on -c jit=off'"));
   if (!db.open()) {
     const QString sText = db.lastError().databaseText().isEmpty() ? db.lastError().text() : db.lastError().databaseText();
     db.setPassword(QString());

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
@@ -85,6 +86,55 @@ QByteArray Poskodena(QByteArray a, qsizetype nOd, qsizetype nDlzka, bool bNuly) 
   return a;
 }
 
+// What the program writes to its log (Qt's messages) while it lives.
+class TLog {
+public:
+  TLog() {
+    pZapis = this;
+    predosly = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& sSprava) {
+      pZapis->aRiadky.append(sSprava);
+    });
+  }
+  ~TLog() {
+    qInstallMessageHandler(predosly);
+    pZapis = nullptr;
+  }
+  QStringList aRiadky;
+
+private:
+  static inline TLog* pZapis = nullptr;
+  QtMessageHandler predosly = nullptr;
+};
+
+// The words of the client programs' English lines; a message the user reads holds
+// none of them.
+const QRegularExpression reAnglicky(
+    QStringLiteral("pg_restore:|\\b(error|ERROR|DETAIL|could|invalid|failed|unexpected|input|table|data|COPY)\\b"));
+
+// The backup a damaged where pg_restore reads it for ever: a compressed block of
+// table data whose stream ends before the block does (a complete empty stream, then
+// zeros). The block is found by its length (a sign byte and four bytes, lowest
+// first) before the stream's header. Empty when a holds no such block.
+QByteArray Nekonecna(const QByteArray& a) {
+  const qsizetype n = a.size();
+  qsizetype nBlok = -1, nDlzka = 0;
+  for (qsizetype i = 5; nBlok < 0 && i + 1 < n; ++i) {
+    const QByteArray aDlzka = a.mid(i - 4, 4);
+    const qsizetype nL = qsizetype(uchar(aDlzka[0])) | qsizetype(uchar(aDlzka[1])) << 8 |
+                         qsizetype(uchar(aDlzka[2])) << 16 | qsizetype(uchar(aDlzka[3])) << 24;
+    if (uchar(a[i]) == 0x78 && uchar(a[i + 1]) == 0x9c && a[i - 5] == '\0' && nL > 32 && i + nL <= n) {
+      nBlok = i;
+      nDlzka = nL;
+    }
+  }
+  if (nBlok < 0)
+    return QByteArray();
+  const QByteArray aPrazdny = QByteArray::fromHex("789c030000000001"); // the zlib stream of nothing
+  QByteArray aPoskodena = a;
+  aPoskodena.replace(nBlok, nDlzka, aPrazdny + QByteArray(nDlzka - aPrazdny.size(), '\0'));
+  return aPoskodena;
+}
+
 // Whether pg_restore with aArgs ended within nMs, and then whether it succeeded;
 // one that did not end is ended.
 enum class TCitanie { Uspesne, Chyba, Neskoncilo };
@@ -97,6 +147,32 @@ TCitanie PgRestore(const QStringList& aArgs, int nMs) {
     return TCitanie::Neskoncilo;
   }
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? TCitanie::Uspesne : TCitanie::Chyba;
+}
+
+// Sends signal nSignal to every pg_restore this program started whose arguments
+// hold sArgument (any, when empty); how many got it.
+int PosliPgRestore(int nSignal, const QByteArray& sArgument) {
+  int nPoslane = 0;
+  const QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& sTask : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile deti(tasks.filePath(sTask + QStringLiteral("/children")));
+    if (!deti.open(QIODevice::ReadOnly))
+      continue;
+    for (const QByteArray& sPid : deti.readAll().split(' ')) {
+      const pid_t nPid = pid_t(sPid.trimmed().toInt());
+      if (nPid <= 0)
+        continue;
+      QFile meno(QStringLiteral("/proc/%1/comm").arg(nPid));
+      if (!meno.open(QIODevice::ReadOnly) || meno.readAll().trimmed() != "pg_restore")
+        continue;
+      QFile argumenty(QStringLiteral("/proc/%1/cmdline").arg(nPid));
+      if (!sArgument.isEmpty() && (!argumenty.open(QIODevice::ReadOnly) || !argumenty.readAll().split('\0').contains(sArgument)))
+        continue;
+      ::kill(nPid, nSignal);
+      ++nPoslane;
+    }
+  }
+  return nPoslane;
 }
 
 // The test's own bound on a step that could hang: once nMs passed, every
@@ -122,20 +198,7 @@ public:
   bool Uplynul() const { return bUplynul; }
 
 private:
-  static void ZabiPgRestore() {
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& sTask : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-      QFile deti(tasks.filePath(sTask + QStringLiteral("/children")));
-      if (!deti.open(QIODevice::ReadOnly))
-        continue;
-      for (const QByteArray& sPid : deti.readAll().split(' ')) {
-        const pid_t nPid = pid_t(sPid.trimmed().toInt());
-        QFile meno(QStringLiteral("/proc/%1/comm").arg(nPid));
-        if (nPid > 0 && meno.open(QIODevice::ReadOnly) && meno.readAll().trimmed() == "pg_restore")
-          ::kill(nPid, SIGKILL);
-      }
-    }
-  }
+  static void ZabiPgRestore() { PosliPgRestore(SIGKILL, QByteArray()); }
   std::mutex m;
   std::condition_variable cv;
   bool bKoniec = false;
@@ -634,12 +697,18 @@ TEST_F(SYS_Zalohovanie, FailedRestoreLeavesNoDatabase) {
     ASSERT_LT(nOd, n * 98 / 100) << "no place passes the first check";
     s.prompter.aMessages.clear();
     TSYS_Zalohovanie obnova;
+    TLog log;
     EXPECT_FALSE(obnova.Obnov(poskodena.fileName(), sNova));
     const QStringList aSpravy = s.MessageTexts();
     ASSERT_EQ(aSpravy.size(), 1) << s.Messages().toStdString();
-    // Told with a cause, never the context alone.
+    // Told with a cause, never the context alone, in Slovak: pg_restore's own
+    // English lines go to the log.
     EXPECT_TRUE(aSpravy[0].startsWith(sKontext)) << aSpravy[0].toStdString();
     EXPECT_FALSE(aSpravy[0].mid(sKontext.size()).trimmed().isEmpty()) << aSpravy[0].toStdString();
+    EXPECT_FALSE(reAnglicky.match(aSpravy[0]).hasMatch()) << aSpravy[0].toStdString();
+    ASSERT_GE(log.aRiadky.size(), 2) << log.aRiadky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.aRiadky[0].startsWith(QStringLiteral("Program pg_restore skončil chybou (kód ")))
+        << log.aRiadky[0].toStdString();
     EXPECT_FALSE(existuje());
   }
   s.prompter.aMessages.clear();
@@ -657,25 +726,9 @@ TEST_F(SYS_Zalohovanie, RestoreOfABackupThatNeverEndsStopsWithACause) {
   TSYS_Zalohovanie zaloha;
   ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
   const QByteArray aDobra = Obsah(zaloha.Subor());
-  const qsizetype n = aDobra.size();
-  ASSERT_GT(n, 10000);
-  // The damage: a compressed block of table data whose stream ends before the
-  // block does (a complete empty stream, then zeros). The block is found by its
-  // length (a sign byte and four bytes, lowest first) before the stream's header.
-  qsizetype nBlok = -1, nDlzka = 0;
-  for (qsizetype i = 5; nBlok < 0 && i + 1 < n; ++i) {
-    const QByteArray aDlzka = aDobra.mid(i - 4, 4);
-    const qsizetype nL = qsizetype(uchar(aDlzka[0])) | qsizetype(uchar(aDlzka[1])) << 8 |
-                         qsizetype(uchar(aDlzka[2])) << 16 | qsizetype(uchar(aDlzka[3])) << 24;
-    if (uchar(aDobra[i]) == 0x78 && uchar(aDobra[i + 1]) == 0x9c && aDobra[i - 5] == '\0' && nL > 32 && i + nL <= n) {
-      nBlok = i;
-      nDlzka = nL;
-    }
-  }
-  ASSERT_GE(nBlok, 0) << "no compressed block in the backup";
-  const QByteArray aPrazdny = QByteArray::fromHex("789c030000000001"); // the zlib stream of nothing
-  QByteArray aPoskodena = aDobra;
-  aPoskodena.replace(nBlok, nDlzka, aPrazdny + QByteArray(nDlzka - aPrazdny.size(), '\0'));
+  ASSERT_GT(aDobra.size(), 10000);
+  const QByteArray aPoskodena = Nekonecna(aDobra);
+  ASSERT_FALSE(aPoskodena.isEmpty()) << "no compressed block in the backup";
   QFile poskodena(adresar.filePath(QStringLiteral("nekonecna.backup")));
   ASSERT_TRUE(poskodena.open(QIODevice::WriteOnly));
   poskodena.write(aPoskodena);
@@ -710,6 +763,50 @@ TEST_F(SYS_Zalohovanie, RestoreOfABackupThatNeverEndsStopsWithACause) {
   EXPECT_TRUE(obnova.Obnov(zaloha.Subor(), sNova)) << s.Messages().toStdString();
   EXPECT_TRUE(existuje());
   DropTestDatabase(server, sNova);
+}
+
+// A pg_restore that ends by a signal while it reads the backup (here the one it
+// would read for ever, ended by signal 11) is told by the signal, in Slovak, and no
+// database is made.
+TEST_F(SYS_Zalohovanie, RestoreWhoseReadingEndsByASignalTellsTheSignal) {
+  TSYS_Zalohovanie zaloha;
+  ASSERT_TRUE(zaloha.Zalohuj()) << s.Messages().toStdString();
+  const QByteArray aPoskodena = Nekonecna(Obsah(zaloha.Subor()));
+  ASSERT_FALSE(aPoskodena.isEmpty()) << "no compressed block in the backup";
+  QFile poskodena(adresar.filePath(QStringLiteral("signal.backup")));
+  ASSERT_TRUE(poskodena.open(QIODevice::WriteOnly));
+  poskodena.write(aPoskodena);
+  poskodena.close();
+  const QString sNova = QStringLiteral("obnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  s.prompter.aMessages.clear();
+  TSYS_Zalohovanie obnova;
+  std::atomic<bool> bKoniec{false};
+  std::atomic<int> nPoslane{0};
+  // The reading into nothing is the one that does not end: it gets the signal.
+  std::thread signal([&] {
+    for (int i = 0; i < 600 && !bKoniec && nPoslane == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      nPoslane = PosliPgRestore(SIGSEGV, QByteArrayLiteral("--file=-"));
+    }
+  });
+  TLog log;
+  bool bObnovena = true;
+  {
+    TStraz straz(120000);
+    bObnovena = obnova.Obnov(poskodena.fileName(), sNova);
+    bKoniec = true;
+    signal.join();
+  }
+  ASSERT_EQ(nPoslane, 1);
+  EXPECT_FALSE(bObnovena);
+  EXPECT_EQ(s.MessageTexts(), QStringList(QStringLiteral("Chyba pri obnove databázy !\r\rChybové hlásenie:\rSúbor \"%1\" je "
+                                                         "poškodený: Program pg_restore skončil chybou (signál 11) !")
+                                              .arg(poskodena.fileName())))
+      << s.Messages().toStdString();
+  EXPECT_TRUE(log.aRiadky.join(QLatin1Char('\n')).contains(QStringLiteral("signál 11"))) << log.aRiadky.join(QLatin1Char('\n')).toStdString();
+  TSYS_Connection server(QStringLiteral("server"));
+  Server(server);
+  EXPECT_FALSE(Existuje(server, sNova));
 }
 
 // The share of the archive's member the bar shows: halves to even, held between 1

@@ -2,6 +2,7 @@
 #include "system/data/connection/SYS_Connection.h"
 #include "system/data/connection/SYS_SqlText.h"
 
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST(SYS_Connection, TheSessionsSettingsComeWithTheLogin) {
   EXPECT_EQ(r.AsString(0, 2), QStringLiteral("UTF8"));
   EXPECT_EQ(r.AsString(0, 3), QStringLiteral("a\\b"));
   EXPECT_EQ(r.AsString(0, 4), QStringLiteral("2026-03-04"));
+}
+
+// An office's own server may compile queries by JIT: the program's session does not,
+// while another session of the same database does.
+TEST(SYS_Connection, TheSessionRunsWithoutJitOnAServerWithJit) {
+  TTestDatabase db;
+  {
+    TSYS_Connection admin{QStringLiteral("jit_zapni")};
+    admin.Connect(db.Info());
+    admin.ExecScript(QStringLiteral("SET ROLE kolmar_admin; ALTER DATABASE %1 SET jit = on").arg(db.Name()));
+  }
+  QSqlDatabase plain = TTestServer::Get().Connect(db.Name());
+  {
+    QSqlQuery q(plain);
+    ASSERT_TRUE(q.exec(QStringLiteral("SHOW jit")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("on")) << "the database's own setting does not hold";
+  }
+  const QString sPlain = plain.connectionName();
+  plain.close();
+  plain = QSqlDatabase();
+  QSqlDatabase::removeDatabase(sPlain);
+
+  TSYS_Connection c{QStringLiteral("jit")};
+  c.Connect(db.Info());
+  EXPECT_EQ(c.Value(QStringLiteral("SHOW jit")).toString(), QStringLiteral("off"));
+  EXPECT_EQ(c.Counts().nTrips, 1) << "the setting comes with the login, not as a statement of its own";
 }
 
 // Inside a transaction a failing statement rolls back only itself.
