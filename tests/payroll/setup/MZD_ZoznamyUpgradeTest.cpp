@@ -53,11 +53,11 @@ QString Katalog(TSYS_Connection& c) {
 // A database as 2.64.23 left it: the insurers', pay points', deduction types' and
 // wage types' tables, their rows going only after their register rows and the
 // classes 908, 918, 919, 921 and 928 without forms; none of the other lists, of the
-// payroll's menu and lookups or of the delivered rows. The firm kept one health
-// insurer of its own.
+// payroll's menu and lookups or of the delivered rows, the health insurers among them.
+// The firm kept one health insurer of its own.
 void PredoslaVerzia(TSYS_Connection& owner) {
   owner.ExecScript(S(
-      "DELETE FROM ksz.subjekty WHERE zlozka IN (900, 901, 905, 906, 907, 908, 913, 914, 915, 916, 917, 919, 921, 928);"
+      "DELETE FROM ksz.subjekty WHERE zlozka IN (900, 901, 905, 906, 907, 908, 913, 914, 915, 916, 917, 918, 919, 921, 928);"
       "DROP TABLE ksz.mzd_rodinny_stav, ksz.mzd_stat, ksz.mzd_druh_ppv, ksz.mzd_profesia, ksz.mzd_zrusenie_ppv, "
       "ksz.mzd_invalidita, ksz.mzd_sposob_vypl;"
       "DO $$ DECLARE t text; BEGIN FOREACH t IN ARRAY ARRAY['mzd_druh_mzdy', 'mzd_typ_zrazky', 'mzd_vyplatne_miesto', "
@@ -102,7 +102,7 @@ TEST(MZD_ZoznamyUpgrade, BringsTheCodeListsAndWageTypesOfANewDatabase) {
     EXPECT_EQ(p->Hlavicka.RecordCount(), 5);
     t.prompter.aMessages.clear();
     EXPECT_TRUE(DeleteSubjekt(nVlastna)) << t.Messages().toStdString();
-    EXPECT_EQ(owner.Value(S("SELECT count(*) FROM ksz.mzd_zp")).toInt(), 0);
+    EXPECT_EQ(owner.Value(S("SELECT count(*) FROM ksz.mzd_zp WHERE cislo_subjektu = %1").arg(nVlastna)).toInt(), 0);
   }
   owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.23' WHERE param_name = 'verzia_klienta'"));
   t.prompter.aMessages.clear();
