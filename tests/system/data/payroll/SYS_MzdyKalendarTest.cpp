@@ -256,7 +256,7 @@ TEST_F(SYS_MzdyKalendar, CountsTheWorkingDaysBetweenTwoDates) {
 // full-time week), in whole half-hours rounded half up.
 TEST_F(SYS_MzdyKalendar, CountsTheFundOfAContractInThePayrollMonth) {
   ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
-  ASSERT_TRUE(VyplnKalend(QStringLiteral("2027")));
+  Nedodany(2027);
   Sviatok(2026, 6, 1);
   const QDate dZiadny;
   const struct {
