@@ -136,11 +136,13 @@ INSERT INTO mzd_chranene_dodane (zlozka, refer, nazov, oznac) VALUES
   (913, '001', 'Pracovný pomer', NULL),
   -- An employment relationship whose insurance follows the wage types of its pay.
   (913, '002', 'Pracovný pomer s poistením podľa druhov miezd', NULL),
-  -- The three agreements on work outside an employment relationship, each insured
-  -- as the law says for it; the agreement on work activity may be seasonal work.
-  (913, '003', 'Dohoda o vykonaní práce', NULL),
+  -- The three agreements on work outside an employment relationship, each named as
+  -- the computation insures it: "003" the students' agreement (no unemployment and
+  -- sickness insurance, no health insurance), "004" the agreement on work activity
+  -- (which may be seasonal work) and "005" the agreement on the performance of work.
+  (913, '003', 'Dohoda o brigádnickej práci študentov', NULL),
   (913, '004', 'Dohoda o pracovnej činnosti', NULL),
-  (913, '005', 'Dohoda o brigádnickej práci študentov', NULL),
+  (913, '005', 'Dohoda o vykonaní práce', NULL),
   -- The reduced work capacities the insurance of agreements and of the employment
   -- relationship insured by wage types tells apart.
   (916, '001', 'Pokles schopnosti pracovať do 70 %', NULL),

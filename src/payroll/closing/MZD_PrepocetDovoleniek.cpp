@@ -67,12 +67,13 @@ QHash<TVysledok, int> Vysledky(int nRok, int nMesiac) {
 }
 
 // The contracts that keep a vacation record in year nRok, with their wage-data
-// line where they have one. A contract's number is the contract line's, so that one
-// without a wage-data line still gets its record.
+// line where they have one. A contract's number is its wage-data line's, which the
+// month's results and the income lines are kept by; a contract without a wage-data
+// line still gets its record, with no number, no days and nothing carried over.
 TSYS_Result Zmluvy(int nRok) {
   return Spojenie().Exec(
       S("SELECT coalesce(mp.narok, 0) AS narok, coalesce(mp.vlanajsia, 0) AS vlanajsia, z.cislo_subjektu AS pracovnik, "
-        "zp.zmluva, mp.cislo_subjektu AS mzdy, mp.riadok "
+        "mp.zmluva, mp.cislo_subjektu AS mzdy, mp.riadok "
         "FROM ksz.mzd_zakladne_udaje z JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = z.cislo_subjektu "
         "JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu "
         "LEFT JOIN ksz.mzd_mzdove_udaje_hlavicka mh ON mh.pracovnik = z.cislo_subjektu "
@@ -80,7 +81,7 @@ TSYS_Result Zmluvy(int nRok) {
         "JOIN ksz.subjekty subinter ON subinter.cislo_subjektu = zp.druh_ppv "
         "WHERE (z.rok_vymaz IS NULL OR z.rok_vymaz = 0 OR z.rok_vymaz > :rok) AND rtrim(subinter.refer) IN ('001', '002') "
         "AND (zp.ukon_ppv IS NULL OR extract(year FROM zp.ukon_ppv) >= :rok) "
-        "ORDER BY z.cislo_subjektu, zp.zmluva, mp.cislo_subjektu, mp.riadok"),
+        "ORDER BY z.cislo_subjektu, mp.zmluva, zp.zmluva, mp.cislo_subjektu, mp.riadok"),
       {{S("rok"), nRok}});
 }
 
@@ -106,7 +107,8 @@ void Prepocet(int nRok) {
   for (int i = 0; i < z.RowCount(); ++i) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, z.RowCount());
     const int nPracovnik = N(z, i, "pracovnik"), nZmluva = N(z, i, "zmluva");
-    const TMesiace m = aDni.value({nPracovnik, nZmluva});
+    const bool bZmluva = !z.IsNull(i, z.Column(S("zmluva")));
+    const TMesiace m = bZmluva ? aDni.value({nPracovnik, nZmluva}) : TMesiace{};
     Currency nZostatok = z.AsCurrency(i, z.Column(S("narok"))) + z.AsCurrency(i, z.Column(S("vlanajsia")));
     TDni aSpolu;
     for (int nMes = 1; nMes < nMesiac && nMes <= 12; ++nMes) {
@@ -114,7 +116,7 @@ void Prepocet(int nRok) {
       nZostatok = nZostatok - dm[0] - dm[1] - dm[2];
       for (int k = 0; k < 3; ++k)
         aSpolu[k] += dm[k];
-      const int nUvazok = aVysledky.value({{nPracovnik, nZmluva}, nMes});
+      const int nUvazok = bZmluva ? aVysledky.value({{nPracovnik, nZmluva}, nMes}) : 0;
       if (nUvazok < 1)
         continue;
       if (!pUvazok->FRetrieve(nUvazok))
@@ -129,7 +131,8 @@ void Prepocet(int nRok) {
     if (!pDovolenka->FReset(910, sRok))
       throw EKolmar(sChyba);
     pDovolenka->Pole("pracovnik").SetAsInteger(nPracovnik);
-    pDovolenka->Pole("zmluva").SetAsInteger(nZmluva);
+    if (bZmluva)
+      pDovolenka->Pole("zmluva").SetAsInteger(nZmluva);
     pDovolenka->Pole("narok").SetAsCurrency(z.AsCurrency(i, z.Column(S("narok"))));
     pDovolenka->Pole("vlanajsia").SetAsCurrency(z.AsCurrency(i, z.Column(S("vlanajsia"))));
     pDovolenka->Pole("cerpanie").SetAsCurrency(aSpolu[0]);

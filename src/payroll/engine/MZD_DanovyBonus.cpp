@@ -72,7 +72,7 @@ QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {
   return S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
         "CAST(p.dat_nar + interval '15 years' AS date) >= CAST(:prvy AS date), "
         "CAST(p.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date), "
-        "coalesce(b.cislo_subjektu, 0), coalesce(b.%1, 0) "
+        "coalesce(b.cislo_subjektu, 0), b.%1 "
         "FROM ksz.mzd_deti_polozka p JOIN ksz.mzd_deti_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
         "LEFT JOIN LATERAL (SELECT d.cislo_subjektu, d.%1 FROM ksz.mzd_danovy_bonus d "
         "  JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
@@ -86,13 +86,14 @@ QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti(const TSYS_Result& q) {
   QList<TDieta> a;
   for (int i = 0; i < q.RowCount(); ++i)
     a << TDieta{int(q.AsInteger(i, 0)), q.AsBoolean(i, 1), q.AsBoolean(i, 2), q.AsBoolean(i, 3),
-                int(q.AsInteger(i, 4)), q.AsCurrency(i, 5)};
+                int(q.AsInteger(i, 4)), q.AsCurrency(i, 5), !q.IsNull(i, 5)};
   return a;
 }
 
 void TMZD_DanovyBonus::Zapis(const TDieta& d, const Currency& nSuma) const {
-  // A record that already holds the month's amount is left as it is.
-  if (d.nZaznam != 0 && d.nMesiac == nSuma)
+  // A record that already holds the month's amount is left as it is; an empty month
+  // holds none, not even 0.00.
+  if (d.nZaznam != 0 && d.bMesiac && d.nMesiac == nSuma)
     return;
   const QString sChyba = S("Chyba pri uložení záznamu do triedy daňového bonusu !");
   const std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(nTriedaBonusu);

@@ -17,13 +17,14 @@ class TMZD_Vypocet;
 class TMZD_DanovyBonus {
 public:
   // A child line: its line number, the bonus claimed, whether the child is under 15
-  // and under 18 in the payroll month, its tax-bonus record of the year (0: none)
-  // and that record's amount of the month.
+  // and under 18 in the payroll month, its tax-bonus record of the year (0: none),
+  // that record's amount of the month and whether the month holds one at all.
   struct TDieta {
     int nRiadok = 0;
     bool bBonus = false, bDo15 = false, bDo18 = false;
     int nZaznam = 0;
     Currency nMesiac;
+    bool bMesiac = false;
   };
   // The month's result: the amounts after the reduction, the total, the children
   // counted and each child's share, by the children's order.

@@ -128,7 +128,7 @@ struct TDovolenky {
 };
 
 const char* const sPrepocitane =
-    "100:1:20:5:2,0,3,0,0,0,0,0,0,0,0,0:5:1:0.5 300:2:0:0:0,0,0,0,0,0,0,0,0,0,0,0:0:2:0 | "
+    "100:1:20:5:2,0,3,0,0,0,0,0,0,0,0,0:5:1:0.5 300:0:0:0,0,0,0,0,0,0,0,0,0,0,0:0:0:0 | "
     "1:2:0:0:23 3:3:0:0:18.5 | 100:1:5:1:0.5:18.5 200:1 300:1";
 
 } // namespace
@@ -138,13 +138,16 @@ const char* const sPrepocitane =
 // type that is no vacation not counted), his contract results of January and March
 // the month's days and the balance after it, his wage-data line the totals and the
 // balance; the agreement's record is gone, the ended contract gets none, the
-// contract without a wage-data line gets one from 0 and its balance may go below 0.
+// contract without a wage-data line gets one with no contract number and nothing
+// counted, for its days are kept by the wage-data line's number.
 // Another year's record stays. A second run gives the same.
 TEST(MZD_PrepocetDovoleniek, RebuildsTheYearFromTheClosedMonthsIncomes) {
   TDovolenky d;
   const QString sKoniec = d.Spusti();
   EXPECT_TRUE(sKoniec.endsWith(S("Funkcia bola úspešne dokončená !"))) << sKoniec.toStdString();
   EXPECT_EQ(d.Stav(), S(sPrepocitane));
+  EXPECT_EQ(d.Hodnota(S("SELECT count(*) FROM ksz.mzd_dovolenka WHERE zmluva IS NULL AND pracovnik = %1").arg(d.c.nPracovnik)),
+            S("1"));
   EXPECT_EQ(d.Hodnota(S("SELECT count(*) FROM ksz.subjekty WHERE cislo_subjektu = %1").arg(d.nStaraB)), S("0"));
   EXPECT_EQ(d.Hodnota(S("SELECT trim_scale(narok)::text FROM ksz.mzd_dovolenka WHERE cislo_subjektu = %1").arg(d.nMinulyRok)), S("7"));
   const QString sCisla = d.Hodnota(S("SELECT string_agg(cislo_subjektu::text, ',' ORDER BY cislo_subjektu) FROM ksz.mzd_dovolenka"));
@@ -162,7 +165,7 @@ TEST(MZD_PrepocetDovoleniek, WithJanuaryOpenNothingIsTaken) {
   TDovolenky d;
   d.t.owner.Exec(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '1' WHERE rok = 2026"));
   EXPECT_TRUE(TMZD_PrepocetDovoleniek::Spusti(2026, 1)) << d.t.Messages().toStdString();
-  EXPECT_EQ(d.Stav(), S("100:1:20:5:0,0,0,0,0,0,0,0,0,0,0,0:0:0:0 300:2:0:0:0,0,0,0,0,0,0,0,0,0,0,0:0:0:0 | "
+  EXPECT_EQ(d.Stav(), S("100:1:20:5:0,0,0,0,0,0,0,0,0,0,0,0:0:0:0 300:0:0:0,0,0,0,0,0,0,0,0,0,0,0:0:0:0 | "
                         "1 3 | 100:1:0:0:0:25 200:1 300:1"));
 }
 

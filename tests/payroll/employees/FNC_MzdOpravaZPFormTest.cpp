@@ -20,10 +20,17 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
+// The firm's insurers are those the test makes, in place of the delivered ones.
+bool BezDodanychPoistovni(TClientSession& t) {
+  t.owner.Exec(S("DELETE FROM ksz.subjekty WHERE zlozka = 918"));
+  return true;
+}
+
 // "100" computed from October 2025 to March 2026 and "200" in December 2025, all
 // with insurer "24"; insurer "25" exists; the payroll month is March 2026.
 struct TPoistovne {
   TClientSession t;
+  bool bBezDodanych = BezDodanychPoistovni(t);
   TMzdyZamestnanci m{t, 3};
   TMzdyZamestnanci::TZamestnanec a = m.Zamestnanec(S("100")), b = m.Zamestnanec(S("200"));
   int nStara = m.Register(918, 2026, S("24")), nNova = m.Register(918, 2026, S("25"));

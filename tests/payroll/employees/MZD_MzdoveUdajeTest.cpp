@@ -466,6 +466,8 @@ TEST(MZD_MzdoveUdaje, TypedInsurersWarnAndPropose) {
   for (TKlavesnica::TOdchod odchod : TKlavesnica::Odchody()) {
     SCOPED_TRACE(TKlavesnica::Nazov(odchod));
     TSvet w(6);
+    // The firm's insurers are these, in place of the delivered ones.
+    w.t.owner.Exec(S("DELETE FROM ksz.subjekty WHERE zlozka = 918"));
     for (const auto& [sKod, sUcet] : {std::pair{"24", "2612345607"}, std::pair{"25", ""}}) {
       const int n = w.m.Register(918, 2026, S(sKod));
       w.t.owner.Exec(S("INSERT INTO ksz.mzd_zp (cislo_subjektu, ucet) VALUES (:z, :u)"), {{S("z"), n}, {S("u"), S(sUcet)}});

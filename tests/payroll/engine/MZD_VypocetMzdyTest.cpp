@@ -384,3 +384,38 @@ TEST_F(MZD_VypocetMzdy, AComputedPaysFormShowsOnlyTheWarning) {
       aTexty << p->text();
   EXPECT_EQ(aTexty, QStringList({S("Priame prezeranie dát triedy nie je povolené !")}));
 }
+
+// A child who turned 18 before May shares no bonus of May: his record of the year,
+// made in an earlier month, gets May's 0.00 written, not left empty, whether the
+// month was empty or held an amount; a month that already holds the share is kept.
+TEST_F(MZD_VypocetMzdy, AChildOf18GetsTheMonthsShareOf0Written) {
+  const struct {
+    const char* sNazov;
+    QDate dNarodenie;
+    const char* sMaj; // May of the record before the run, null: empty
+    const char* sZaznam;
+  } aCases[] = {
+      {"18 in April, May empty", QDate(2008, 4, 10), nullptr, "1:0"},
+      {"18 in April, May held an amount", QDate(2008, 4, 10), "50.00", "1:0"},
+      {"9, May empty", QDate(2017, 3, 1), nullptr, "1:58"},
+      {"9, May already held the share", QDate(2017, 3, 1), "58.00", "1:58"},
+  };
+  QList<std::pair<TZam, const char*>> aZam;
+  int i = 0;
+  for (const auto& c : aCases) {
+    const TZam z = f.Zamestnanec(QStringLiteral("C%1").arg(++i), false);
+    f.vstupy.Dieta(z, c.dNarodenie);
+    f.Mzda(z, C("200.00"));
+    const int n = f.m.Register(903, 2026, QStringLiteral("B%1").arg(i));
+    t.owner.Exec(S("INSERT INTO ksz.mzd_danovy_bonus (cislo_subjektu, pracovnik, riadok_deti, m3, m5) "
+                   "VALUES (:n, :p, 1, 50, :m5)"),
+                 {{S("n"), n}, {S("p"), z.nPracovnik}, {S("m5"), c.sMaj ? QVariant(S(c.sMaj)) : QVariant()}});
+    aZam << std::pair{z, c.sZaznam};
+  }
+  Spusti();
+  i = 0;
+  for (const auto& [z, sZaznam] : aZam) {
+    SCOPED_TRACE(aCases[i++].sNazov);
+    EXPECT_EQ(f.Bonusy(z), S(sZaznam));
+  }
+}

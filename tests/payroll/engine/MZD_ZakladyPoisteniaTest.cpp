@@ -205,3 +205,49 @@ TEST(MZD_ZakladyPoisteniaLimity, OldAgeBaseBetweenItsLimits) {
     EXPECT_EQ(v.mnZakFond_Sta_U, C(c.sKopia)) << c.sNazov;
   }
 }
+
+// A clerk picks an agreement by the name the delivered list gives it: each is
+// insured as the law says for that agreement. The students' agreement pays no
+// sickness, unemployment and health insurance; the agreements on work activity and
+// on the performance of work pay every insurance, each reported as its own kind.
+TEST_F(MZD_ZakladyPoistenia, EachDeliveredAgreementIsInsuredAsItsNameSays) {
+  const struct {
+    const char* sNazov;
+    const char* sOcakavane;
+  } aPripady[] = {
+      {"Dohoda o brigádnickej práci študentov", "0110111 ZECD3 sta STA inv INV URA GAR REZ"},
+      {"Dohoda o pracovnej činnosti", "1111111 ZECD2 zdr ZDR nem NEM sta STA inv INV nez NEZ URA GAR REZ"},
+      {"Dohoda o vykonaní práce", "1111111 ZECD1 zdr ZDR nem NEM sta STA inv INV nez NEZ URA GAR REZ"},
+  };
+  QStringList aOcakavane;
+  int i = 0;
+  for (const auto& p : aPripady) {
+    const QString sKod = t.owner
+                             .Value(S("SELECT rtrim(refer) FROM ksz.subjekty WHERE zlozka = 913 AND nazov = :n"),
+                                    {{S("n"), S(p.sNazov)}})
+                             .toString();
+    ASSERT_FALSE(sKod.isEmpty()) << p.sNazov;
+    const auto z = m.Zamestnanec(QStringLiteral("%1").arg(++i, 5, 10, QLatin1Char('0')));
+    const int n = m.Zmluva(z, 1, sKod, QDate(2020, 1, 1), QDate(), 0);
+    vstupy.Zmluva(n, {{S("hlavna"), S("A")}, {S("dlho_nezam"), S("N")}, {S("np"), S("N")}});
+    m.MzdoveUdaje(z, 1, S("A"), 0);
+    vstupy.MzdoveUdaje(z, 1, {{S("f_rucne"), S("N")}});
+    vstupy.MzdoveUdajeHlavicka(z, TStlpce{{S("zdr_poist"), 1}});
+    vstupy.Prijem(z, 1, 5, nVsetky, C("400.00"));
+    aOcakavane << QStringLiteral("%1 ").arg(i, 5, 10, QLatin1Char('0')) + S(p.sOcakavane);
+  }
+  TMZD_VypocetMiezd2026().Vypocitaj({5, 0, false});
+  ASSERT_TRUE(t.Messages().endsWith(S("Výpočet miezd bol úspešne vykonaný !"))) << t.Messages().toStdString();
+  EXPECT_EQ(t.owner
+                .Value(S("SELECT string_agg(concat_ws(' ', rtrim(p.refer), u.rozsahsp, u.typ_zam, "
+                         "CASE WHEN u.fond_zdr <> 0 THEN 'zdr' END, CASE WHEN u.fond_zdr_pod <> 0 THEN 'ZDR' END, "
+                         "CASE WHEN u.fond_nem <> 0 THEN 'nem' END, CASE WHEN u.fond_nem_pod <> 0 THEN 'NEM' END, "
+                         "CASE WHEN u.fond_sta <> 0 THEN 'sta' END, CASE WHEN u.fond_sta_pod <> 0 THEN 'STA' END, "
+                         "CASE WHEN u.fond_inv <> 0 THEN 'inv' END, CASE WHEN u.fond_inv_pod <> 0 THEN 'INV' END, "
+                         "CASE WHEN u.fond_nez <> 0 THEN 'nez' END, CASE WHEN u.fond_nez_pod <> 0 THEN 'NEZ' END, "
+                         "CASE WHEN u.fond_ura_pod <> 0 THEN 'URA' END, CASE WHEN u.fond_gar_pod <> 0 THEN 'GAR' END, "
+                         "CASE WHEN u.fond_rez_pod <> 0 THEN 'REZ' END), E'\\n' ORDER BY p.refer) "
+                         "FROM ksz.mzd_uvazok u JOIN ksz.subjekty p ON p.cislo_subjektu = u.pracovnik WHERE u.mesiac = 5"))
+                .toString(),
+            aOcakavane.join(u'\n'));
+}

@@ -49,6 +49,8 @@ TEST(MZD_PoistovnaForm, TypedInsurersAndTheirBankConnection) {
     SCOPED_TRACE(k.sNazov);
     const TKlavesnica::TOdchod odchod = TKlavesnica::Odchody().at(nPripad++ % 2);
     TClientSession t;
+    // The clerk types the insurers into a firm that has none yet.
+    t.owner.Exec(S("DELETE FROM ksz.subjekty WHERE zlozka = 918"));
     std::unique_ptr<TSYS_SubjektForm> p;
     ASSERT_TRUE(CreateTriedaForm(k.nTrieda, p));
     ASSERT_TRUE(p->FReset(k.nTrieda));

@@ -53,11 +53,11 @@ QString Katalog(TSYS_Connection& c) {
 // A database as 2.64.23 left it: the insurers', pay points', deduction types' and
 // wage types' tables, their rows going only after their register rows and the
 // classes 908, 918, 919, 921 and 928 without forms; none of the other lists, of the
-// payroll's menu and lookups or of the delivered rows. The firm kept one health
-// insurer of its own.
+// payroll's menu and lookups or of the delivered rows, the health insurers among them.
+// The firm kept one health insurer of its own.
 void PredoslaVerzia(TSYS_Connection& owner) {
   owner.ExecScript(S(
-      "DELETE FROM ksz.subjekty WHERE zlozka IN (900, 901, 905, 906, 907, 908, 913, 914, 915, 916, 917, 919, 921, 928);"
+      "DELETE FROM ksz.subjekty WHERE zlozka IN (900, 901, 905, 906, 907, 908, 913, 914, 915, 916, 917, 918, 919, 921, 928);"
       "DROP TABLE ksz.mzd_rodinny_stav, ksz.mzd_stat, ksz.mzd_druh_ppv, ksz.mzd_profesia, ksz.mzd_zrusenie_ppv, "
       "ksz.mzd_invalidita, ksz.mzd_sposob_vypl;"
       "DO $$ DECLARE t text; BEGIN FOREACH t IN ARRAY ARRAY['mzd_druh_mzdy', 'mzd_typ_zrazky', 'mzd_vyplatne_miesto', "
@@ -102,7 +102,7 @@ TEST(MZD_ZoznamyUpgrade, BringsTheCodeListsAndWageTypesOfANewDatabase) {
     EXPECT_EQ(p->Hlavicka.RecordCount(), 5);
     t.prompter.aMessages.clear();
     EXPECT_TRUE(DeleteSubjekt(nVlastna)) << t.Messages().toStdString();
-    EXPECT_EQ(owner.Value(S("SELECT count(*) FROM ksz.mzd_zp")).toInt(), 0);
+    EXPECT_EQ(owner.Value(S("SELECT count(*) FROM ksz.mzd_zp WHERE cislo_subjektu = %1").arg(nVlastna)).toInt(), 0);
   }
   owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.23' WHERE param_name = 'verzia_klienta'"));
   t.prompter.aMessages.clear();
@@ -135,4 +135,59 @@ TEST(MZD_Zoznamy, EveryListOpensFromThePayrollMenu) {
   ASSERT_NE(pOkno, nullptr);
   pOkno->resize(1250, 500);
   EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-priame-mzdy.png"))));
+}
+
+// A database of 2.64.81: the agreements "003" and "005" under the names delivered
+// then, the firm's own name of "004", no days of rest and no delivered insurers, the
+// firm's insurer "25" being another insurer than the delivered one. The upgrade
+// swaps the two delivered names, keeps the firm's, brings the days of rest and the
+// insurers 24 and 27, and leaves the firm's 25 as it is; run again, it renames
+// nothing twice.
+TEST(MZD_ZoznamyUpgrade, NamesTheAgreementsAsTheyAreComputedAndBringsTheInsurers) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto Druhy = [&] {
+    return owner
+        .Value(S("SELECT string_agg(rtrim(refer) || ' ' || nazov, ' | ' ORDER BY refer) FROM ksz.subjekty "
+                 "WHERE zlozka = 913 AND rtrim(refer) IN ('003', '004', '005')"))
+        .toString();
+  };
+  const auto Poistovne = [&] {
+    return owner
+        .Value(S("SELECT string_agg(rtrim(s.refer) || ' ' || s.nazov || ' ' || coalesce(z.platitel, '-'), ' | ' "
+                 "ORDER BY s.refer, s.cislo_subjektu) FROM ksz.subjekty s JOIN ksz.mzd_zp z USING (cislo_subjektu) "
+                 "WHERE s.zlozka = 918"))
+        .toString();
+  };
+  EXPECT_EQ(Druhy(), S("003 Dohoda o brigádnickej práci študentov | 004 Dohoda o pracovnej činnosti | "
+                       "005 Dohoda o vykonaní práce"));
+  EXPECT_EQ(Poistovne(), S("24 Dôvera zdravotná poisťovňa, a. s. - | 25 Všeobecná zdravotná poisťovňa, a. s. - | "
+                           "27 Union zdravotná poisťovňa, a. s. -"));
+  owner.ExecScript(S(
+      "UPDATE ksz.subjekty SET nazov = CASE rtrim(refer) WHEN '003' THEN 'Dohoda o vykonaní práce' WHEN '004' THEN 'DoPČ' "
+      "ELSE 'Dohoda o brigádnickej práci študentov' END WHERE zlozka = 913 AND rtrim(refer) IN ('003', '004', '005');"
+      "DELETE FROM ksz.subjekty WHERE zlozka = 918;"
+      "WITH s AS (INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny) "
+      "VALUES (918, '25', 'Dôvera', now(), now()) RETURNING cislo_subjektu) "
+      "INSERT INTO ksz.mzd_zp (cislo_subjektu, platitel) SELECT cislo_subjektu, '123' FROM s;"
+      "DROP TABLE ksz.mzd_sviatky;"
+      "UPDATE ksz.global_param SET param_value = '2.64.81' WHERE param_name = 'verzia_klienta'"));
+  const QString sNove = S("003 Dohoda o brigádnickej práci študentov | 004 DoPČ | 005 Dohoda o vykonaní práce");
+  const QString sPoistovne =
+      S("24 Dôvera zdravotná poisťovňa, a. s. - | 25 Dôvera 123 | 27 Union zdravotná poisťovňa, a. s. -");
+  for (int nBeh = 0; nBeh < 2; ++nBeh) {
+    SCOPED_TRACE(nBeh);
+    owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.81' WHERE param_name = 'verzia_klienta'"));
+    t.prompter.aMessages.clear();
+    {
+      THlavneOkno okno(t.db);
+      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+    }
+    EXPECT_EQ(Druhy(), sNove);
+    EXPECT_EQ(Poistovne(), sPoistovne);
+    EXPECT_EQ(owner.Value(S("SELECT count(*) || ' ' || min(datum) || ' ' || max(datum) FROM ksz.mzd_sviatky "
+                            "WHERE datum BETWEEN '2026-01-01' AND '2026-12-31'"))
+                  .toString(),
+              S("11 2026-01-01 2026-12-26"));
+  }
 }

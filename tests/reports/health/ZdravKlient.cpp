@@ -28,6 +28,8 @@ TZdravKlient::TZdravKlient(int nRok, int nMzdyMesiac)
     : m(s, nMzdyMesiac), nRok(nRok), sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza) {
   SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sDatabaza = S("vzor_2026");
+  // The firm's insurers are those the tests register, in place of the delivered ones.
+  s.owner.Exec(S("DELETE FROM ksz.subjekty WHERE zlozka = 918"));
   s.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (:rok, :mesiac) "
                  "ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac"),
                {{S("rok"), nRok}, {S("mesiac"), QString::number(nMzdyMesiac)}});

@@ -6,7 +6,10 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMzdyVysledky::TMzdyVysledky(TClientSession& t, int nMesiac) : t(t), m(t, nMesiac) {}
+TMzdyVysledky::TMzdyVysledky(TClientSession& t, int nMesiac) : t(t), m(t, nMesiac) {
+  // The firm's insurers are those the tests make, in place of the delivered ones.
+  t.owner.Exec(S("DELETE FROM ksz.subjekty WHERE zlozka = 918"));
+}
 
 int TMzdyVysledky::Kod(int nZlozka, const QString& sRefer) const {
   return t.owner

@@ -202,15 +202,16 @@ TEST_F(KlientTest, SwitchingTheWorkingYearReadsThePayrollCalendarAgain) {
   ASSERT_TRUE(klient.Connect(QStringLiteral("Firma"))) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
   ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
-  owner.Exec(QStringLiteral("UPDATE ksz.mzd_kalendar k SET d1 = 'S', dnipr = dnipr - 1, dnisv = 1 FROM ksz.subjekty s "
+  // 1 and 6 January are the delivered holidays; 2 January is marked one besides.
+  owner.Exec(QStringLiteral("UPDATE ksz.mzd_kalendar k SET d2 = 'S', dnipr = dnipr - 1, dnisv = dnisv + 1 FROM ksz.subjekty s "
                             "WHERE s.cislo_subjektu = k.cislo_subjektu AND s.rok = 2026 AND k.mesiac = 1"));
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 0);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 2);
   klient.SetRok(QStringLiteral("2025"));
   klient.SetRok(QStringLiteral("2026"));
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 1);
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 21);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 3);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 19);
   EXPECT_TRUE(Texts(TMsgKind::Fail).isEmpty()) << Texts(TMsgKind::Fail).join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -517,7 +518,7 @@ TEST_F(KlientTest, UpgradeFrom26425BringsThePayrollCalendar) {
     EXPECT_EQ(owner.Value(QStringLiteral("SELECT count(*) || '/' || sum(k.dnipr) FROM ksz.mzd_kalendar k JOIN "
                                          "ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok = 2026"))
                   .toString(),
-              QStringLiteral("12/261"));
+              QStringLiteral("12/254")); // 261 weekdays, 7 of them delivered holidays
     klient.Disconnect();
     owner.ExecScript(sStara);
   }

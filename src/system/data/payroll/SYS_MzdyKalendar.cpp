@@ -24,15 +24,28 @@ TSYS_ZaznamPopis TSYS_MzdyKalendar::PopisTriedy() {
   return TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.mzd_kalendar")).Stlpce(aStlpce);
 }
 
-TSYS_MzdyKalendar::TMesiac TSYS_MzdyKalendar::Standard(int nRok, int nMesiac) {
+TSYS_MzdyKalendar::TMesiac TSYS_MzdyKalendar::Standard(int nRok, int nMesiac, const QList<QDate>& aSviatky) {
   TMesiac m;
   m.nDniKal = QDate(nRok, nMesiac, 1).daysInMonth();
   for (int d = 1; d <= m.nDniKal; ++d) {
-    const bool bPracovny = GetDenTyzdna(QDate(nRok, nMesiac, d)) < 6;
-    m.aDni[size_t(d - 1)] = bPracovny ? u'P' : u'D';
-    m.nDniPr += bPracovny ? 1 : 0;
+    const QDate dDen(nRok, nMesiac, d);
+    const bool bPracovny = GetDenTyzdna(dDen) < 6;
+    const bool bSviatok = bPracovny && aSviatky.contains(dDen);
+    m.aDni[size_t(d - 1)] = bSviatok ? u'S' : bPracovny ? u'P' : u'D';
+    m.nDniPr += bPracovny && !bSviatok ? 1 : 0;
+    m.nDniSv += bSviatok ? 1 : 0;
   }
   return m;
+}
+
+QList<QDate> TSYS_MzdyKalendar::Sviatky(TSYS_Connection& c, int nRok) {
+  const TSYS_Result r = c.Exec(QStringLiteral("SELECT datum FROM ksz.mzd_sviatky WHERE datum BETWEEN :od AND :do "
+                                              "ORDER BY datum"),
+                               {{QStringLiteral("od"), QDate(nRok, 1, 1)}, {QStringLiteral("do"), QDate(nRok, 12, 31)}});
+  QList<QDate> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a << r.AsDate(i, 0);
+  return a;
 }
 
 Currency TSYS_MzdyKalendar::Hodiny(int nDni, const Currency& nUvazok) {

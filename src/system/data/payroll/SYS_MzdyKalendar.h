@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QList>
 #include <array>
 
 class TSYS_Connection;
@@ -38,8 +39,11 @@ public:
   static QString StlpecDna(int nDen);
   static bool JeDenFondu(QChar c) { return c == u'P' || c == u'S'; }
   // A month of the standard calendar: Monday to Friday working days, the weekend rest
-  // days, no holidays.
-  static TMesiac Standard(int nRok, int nMesiac);
+  // days; a day of aSviatky (the year's days of rest) on a weekday is a holiday.
+  static TMesiac Standard(int nRok, int nMesiac, const QList<QDate>& aSviatky = {});
+  // The delivered days of rest of year nRok besides the Sundays, in date order; none
+  // for a year whose days of rest are not delivered.
+  static QList<QDate> Sviatky(TSYS_Connection& c, int nRok);
   // Whole half-hours of nDni days at nUvazok weekly hours (a week of five days),
   // halves away from zero.
   static Currency Hodiny(int nDni, const Currency& nUvazok);

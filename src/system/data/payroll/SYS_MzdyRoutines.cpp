@@ -160,13 +160,17 @@ bool VyplnKalend(const QString& spRok) {
     zaznam.Vytvor();
     for (int i = 0; i < r.RowCount(); ++i)
       zaznam.FDelete(int(r.AsInteger(i, 0)));
+    // The year's days of rest mark its holidays; a year whose days of rest are not
+    // delivered gets the weekdays as working days, and the user is told which days
+    // are left for him to mark.
+    const QList<QDate> aSviatky = TSYS_MzdyKalendar::Sviatky(Work(), nRok);
     const TSYS_Priebeh priebeh;
     const QString sNeulozeny = QStringLiteral("Záznam kalendára sa nepodarilo uložiť !");
     for (int nMesiac = 1; nMesiac <= 12; ++nMesiac) {
       TSYS_Priebeh::Pozicia(nMesiac, 12);
       if (!zaznam.FReset(TSYS_MzdyKalendar::nTrieda, spRok))
         throw EKolmar(sNeulozeny);
-      const TSYS_MzdyKalendar::TMesiac m = TSYS_MzdyKalendar::Standard(nRok, nMesiac);
+      const TSYS_MzdyKalendar::TMesiac m = TSYS_MzdyKalendar::Standard(nRok, nMesiac, aSviatky);
       zaznam.Pole("mesiac").SetAsInteger(nMesiac);
       for (int d = 1; d <= m.nDniKal; ++d)
         zaznam.Hlavicka.FieldByName(TSYS_MzdyKalendar::StlpecDna(d)).SetAsString(QString(m.aDni[size_t(d - 1)]));
@@ -176,6 +180,11 @@ bool VyplnKalend(const QString& spRok) {
       if (!zaznam.FUpdate(true, spRok))
         throw EKolmar(sNeulozeny);
     }
+    if (aSviatky.isEmpty())
+      SYS_Error->SetWarning(QStringLiteral("Štátne sviatky a dni pracovného pokoja roku %1 nie sú dodané s programom, "
+                                           "v kalendári nie sú označené a pracovné dni ich zahŕňajú: označte ich "
+                                           "vo funkcii Nastavenie kalendára !")
+                                .arg(nRok));
   });
 }
 

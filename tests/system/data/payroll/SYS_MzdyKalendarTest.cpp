@@ -55,6 +55,18 @@ protected:
                      .arg(nDen),
                  {{QStringLiteral("rok"), nRok}, {QStringLiteral("mesiac"), nMesiac}});
   }
+  // Fills year nRok, whose days of rest are not delivered: the standard calendar, and
+  // the user told that its holidays are left for him to mark.
+  void Nedodany(int nRok) {
+    ASSERT_TRUE(VyplnKalend(QString::number(nRok))) << t.Messages().toStdString();
+    EXPECT_EQ(t.Messages(), Nedodane(nRok));
+    t.prompter.aMessages.clear();
+  }
+  static QString Nedodane(int nRok) {
+    return S("Štátne sviatky a dni pracovného pokoja roku %1 nie sú dodané s programom, v kalendári nie sú označené a "
+             "pracovné dni ich zahŕňajú: označte ich vo funkcii Nastavenie kalendára !")
+        .arg(nRok);
+  }
   void ExpectNoMessage() {
     EXPECT_EQ(t.Messages(), QString());
     t.prompter.aMessages.clear();
@@ -66,11 +78,15 @@ protected:
 } // namespace
 
 // A year without its calendar gets twelve months of the standard calendar: Monday
-// to Friday "P", the weekend "D", the days a month lacks empty, no holidays.
+// to Friday "P", the weekend "D", the days a month lacks empty; a delivered day of
+// rest on a weekday is a holiday "S" (1 and 6 January 2026), one on a weekend stays
+// "D". A year whose days of rest are not delivered has no holidays, and says so.
 TEST_F(SYS_MzdyKalendar, FillsAYearWithTheStandardCalendar) {
-  for (const char* sRok : {"2025", "2026", "2027", "2028"})
+  for (const char* sRok : {"2025", "2026"})
     ASSERT_TRUE(VyplnKalend(QLatin1String(sRok))) << t.Messages().toStdString();
   ExpectNoMessage();
+  Nedodany(2027);
+  Nedodany(2028);
   const struct {
     int nRok, nMesiac;
     const char* sMesiac;
@@ -80,7 +96,12 @@ TEST_F(SYS_MzdyKalendar, FillsAYearWithTheStandardCalendar) {
       {2027, 4, "30/22/0/PPDDPPPPPDDPPPPPDDPPPPPDDPPPPP-"},
       {2028, 2, "29/21/0/PPPPDDPPPPPDDPPPPPDDPPPPPDDPP--"},
       {2025, 3, "31/21/0/DDPPPPPDDPPPPPDDPPPPPDDPPPPPDDP"},
-      {2026, 1, "31/22/0/PPDDPPPPPDDPPPPPDDPPPPPDDPPPPPD"},
+      {2026, 1, "31/20/2/SPDDPSPPPDDPPPPPDDPPPPPDDPPPPPD"},
+      {2026, 4, "30/20/2/PPSDDSPPPPDDPPPPPDDPPPPPDDPPPP-"},
+      {2026, 5, "31/20/1/SDDPPPPPDDPPPPPDDPPPPPDDPPPPPDD"},
+      {2026, 9, "30/22/0/PPPPDDPPPPPDDPPPPPDDPPPPPDDPPP-"},
+      {2026, 12, "31/21/2/PPPPDDPPPPPDDPPPPPDDPPPSSDDPPPP"},
+      {2025, 11, "30/20/0/DDPPPPPDDPPPPPDDPPPPPDDPPPPPDD-"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Mesiac(c.nRok, c.nMesiac), QLatin1String(c.sMesiac)) << c.nRok << "/" << c.nMesiac;
@@ -113,13 +134,14 @@ TEST_F(SYS_MzdyKalendar, RebuildsAYearWithoutExactlyTwelveRecords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sPrípad);
     t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka = 920"));
-    ASSERT_TRUE(VyplnKalend(QStringLiteral("2027"))) << t.Messages().toStdString();
+    Nedodany(2027);
     Sviatok(2027, 1, 1);
     if (*c.sZmena)
       t.AsOwner(QString::fromUtf8(c.sZmena));
     const QString sPred = Zaznamy(2027);
     ASSERT_TRUE(VyplnKalend(QStringLiteral("2027"))) << t.Messages().toStdString();
-    ExpectNoMessage();
+    EXPECT_EQ(t.Messages(), c.bNanovo ? Nedodane(2027) : QString());
+    t.prompter.aMessages.clear();
     EXPECT_EQ(Zaznamy(2027).count(u',') + 1, 12);
     EXPECT_EQ(Zaznamy(2027) != sPred, c.bNanovo);
     EXPECT_EQ(Mesiac(2027, 1), c.bNanovo ? QStringLiteral("31/21/0/PDDPPPPPDDPPPPPDDPPPPPDDPPPPPDD")
@@ -132,7 +154,7 @@ TEST_F(SYS_MzdyKalendar, RebuildsAYearWithoutExactlyTwelveRecords) {
 // A calendar that cannot be written leaves the year as it was: the records the
 // filling deleted come back, and the failure is the filling's.
 TEST_F(SYS_MzdyKalendar, AFailedFillingChangesNothing) {
-  ASSERT_TRUE(VyplnKalend(QStringLiteral("2027")));
+  Nedodany(2027);
   t.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = (SELECT max(cislo_subjektu) FROM "
                            "ksz.subjekty WHERE zlozka = 920);"
                            "ALTER TABLE ksz.mzd_kalendar ADD CONSTRAINT bez_dna_d CHECK (d1 <> 'D') NOT VALID"));
@@ -149,17 +171,17 @@ TEST_F(SYS_MzdyKalendar, AFailedFillingChangesNothing) {
 // memory; another year, or the flag cleared, reads the records again.
 TEST_F(SYS_MzdyKalendar, HoldsTheCalendarOfTheYearAskedFor) {
   ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
-  ASSERT_TRUE(VyplnKalend(QStringLiteral("2027")));
+  Nedodany(2027);
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
   EXPECT_TRUE(SYS_Global->bInitKal);
   EXPECT_EQ(MzdyKalendar().Rok(), 2026);
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 22);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 20);
 
-  Sviatok(2026, 1, 1);
+  Sviatok(2026, 1, 2);
   const TSYS_Connection::TCounts pred = t.module.SQLConnect.Counts();
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
   EXPECT_EQ(t.module.SQLConnect.Counts().nTrips, pred.nTrips);
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 22);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 20);
 
   ASSERT_TRUE(InitKal(QStringLiteral("2027")));
   EXPECT_EQ(MzdyKalendar().Rok(), 2027);
@@ -169,9 +191,9 @@ TEST_F(SYS_MzdyKalendar, HoldsTheCalendarOfTheYearAskedFor) {
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
   SYS_Global->bInitKal = false;
   ASSERT_TRUE(InitKal(QStringLiteral("2026")));
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 21);
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 1);
-  EXPECT_EQ(MzdyKalendar().Mesiac(1).aDni[0], u'S');
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniPr, 19);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).nDniSv, 3);
+  EXPECT_EQ(MzdyKalendar().Mesiac(1).aDni[1], u'S');
   EXPECT_EQ(MzdyKalendar().Mesiac(1).aDni[2], u'D');
   ExpectNoMessage();
 }
@@ -234,7 +256,7 @@ TEST_F(SYS_MzdyKalendar, CountsTheWorkingDaysBetweenTwoDates) {
 // full-time week), in whole half-hours rounded half up.
 TEST_F(SYS_MzdyKalendar, CountsTheFundOfAContractInThePayrollMonth) {
   ASSERT_TRUE(VyplnKalend(QStringLiteral("2026")));
-  ASSERT_TRUE(VyplnKalend(QStringLiteral("2027")));
+  Nedodany(2027);
   Sviatok(2026, 6, 1);
   const QDate dZiadny;
   const struct {
