@@ -275,7 +275,9 @@ TEST_F(CIS_Kontacia, OverviewAndReferencedAccount) {
       a << p->Hlavicka.FieldByName(QString::fromLatin1(s)).DisplayText();
     aRiadky << a.join(QLatin1Char('|'));
   }
-  EXPECT_EQ(aRiadky, (QStringList{S("K0||321100||"), S("K1|Nákladový|518100||"), S("K2|Výnosový|548100|01|200")}));
+  // With them the rounding template a new client is delivered with, offered on both sides.
+  EXPECT_EQ(aRiadky, (QStringList{S("K0||321100||"), S("K1|Nákladový|518100||"), S("K2|Výnosový|548100|01|200"),
+                                  S("ZAOKR||648001||")}));
 
   t.prompter.aMessages.clear();
   EXPECT_FALSE(DeleteSubjekt(nBez));

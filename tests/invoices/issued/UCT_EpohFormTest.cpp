@@ -223,6 +223,13 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
   t.s.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = :k"),
                  {{QStringLiteral("k"), t.nKontZaokr}});
   t.Zaokruhlovanie("000");
+  // The template of the sales the line is posted by, as the bookkeeper picks it.
+  const int nTrzby = t.Zaznam(18, QStringLiteral("TRZBY"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+                 {{QStringLiteral("k"), nTrzby}});
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) "
+                                "SELECT :k, 1, 0, cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '602001'"),
+                 {{QStringLiteral("k"), nTrzby}});
   ASSERT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.spolocne_ucty WHERE rok = 2026 AND kont_zaokr IS NOT NULL")),
             QStringLiteral("1"));
   TUCT_EpohForm f;
@@ -235,6 +242,7 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
   TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
   f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+  f.FillLookup(&f.Polozka, QStringLiteral("kontacia"), nTrzby);
   TKlavesnica::Napis(f.DBText_r, QStringLiteral("Sluzba"), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("100"), TKlavesnica::TOdchod::Tab);
@@ -243,8 +251,8 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
   EXPECT_FALSE(t.s.Messages().contains(QStringLiteral("kontácia"))) << t.s.Messages().toStdString();
   const int n = f.nCislo_subjektu;
   ASSERT_GT(n, 0);
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT suma::numeric(19,2) FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
-            QStringLiteral("120.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma, fakt_suma, stav) FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
+            QStringLiteral("120.0000|120.0000|Z"));
 
   auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
   p->nTriedaG = TUCT_EpohZaznam::nTrieda;
@@ -254,9 +262,12 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
   SYS_AuditLog->StartAudit();
   p->FUctuj(true);
   SYS_AuditLog->StopAudit();
+  QStringList aLog;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    aLog << r.sTyp + QLatin1Char('|') + r.sSprava;
   EXPECT_EQ(t.Text(QStringLiteral("SELECT stav FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
             QStringLiteral("R"))
-      << t.s.Messages().toStdString();
-  EXPECT_EQ(t.Text(QStringLiteral("SELECT sum(suma)::numeric(19,2) FROM ksz.dennik WHERE prv_doklad = :d"), n),
-            QStringLiteral("120.00"));
+      << aLog.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT sum(suma)::text FROM ksz.dennik WHERE prv_doklad = :d"), n),
+            QStringLiteral("120.0000"));
 }
