@@ -112,8 +112,9 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (2501, 17), (2
 
 -- The shared accounts of the client's first year (the year the program hands to the
 -- creation scripts; without it the current year) on the delivered analytic
--- accounts. The department and activity of exchange differences and the two posting
--- templates stay to the firm. Each account is checked before the row is written.
+-- accounts, and the posting template of invoice rounding below. The department and
+-- activity of exchange differences and the template of the self-assessment stay to
+-- the firm. Each account is checked before the row is written.
 CREATE TEMPORARY TABLE spolocne_ucty_dodane (
   riadok  integer GENERATED ALWAYS AS IDENTITY,
   stlpec  text,
@@ -170,3 +171,25 @@ SELECT coalesce(nullif(current_setting('kolmar.prvy_rok', true), '')::integer, e
        max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pospred_dph'),
        max(u.cislo_subjektu) FILTER (WHERE d.stlpec = 'ucet_pripred_dph')
   FROM spolocne_ucty_dodane d JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = d.ucet;
+
+-- The posting template of invoice rounding ("ZAOKR", on other operating revenue
+-- 648001, offered on both sides) as the first year's rounding template: an issued
+-- invoice needs it whatever the rounding setting, so without it a new firm's first
+-- invoice would be refused before there is anything to round. The firm may change it.
+INSERT INTO ksz.subjekty (zlozka, refer, nazov, datum_vzniku, datum_zmeny)
+VALUES (18, 'ZAOKR', 'Zaokrúhlenie faktúr', localtimestamp, localtimestamp);
+INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu)
+SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 18 AND refer = 'ZAOKR';
+INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, ucet)
+SELECT k.cislo_subjektu, 1, u.cislo_subjektu
+  FROM ksz.subjekty k JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = '648001'
+ WHERE k.zlozka = 18 AND k.refer = 'ZAOKR';
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM ksz.kontacia_polozka p JOIN ksz.subjekty k ON k.cislo_subjektu = p.cislo_subjektu
+                  WHERE k.zlozka = 18 AND k.refer = 'ZAOKR') THEN
+    RAISE EXCEPTION 'Dodaná kontácia zaokrúhlenia faktúr: účet "648001" nie je analytický účet účtového rozvrhu !';
+  END IF;
+END
+$$;
+UPDATE ksz.spolocne_ucty SET kont_zaokr = (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 18 AND refer = 'ZAOKR');

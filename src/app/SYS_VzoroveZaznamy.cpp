@@ -715,7 +715,10 @@ void TSYS_VzoroveZaznamy::Zauctuj(int nTrieda, const QList<int>& aDoklady) {
 }
 
 // A few rows of each layout, numbered as the official forms number them, so that the
-// statements of the sample's postings show something in every column.
+// statements of the sample's postings show something in every column. The balance
+// sheet carries the period's result into equity, the balances of every cost and
+// revenue account (classes 5 and 6): without it the sheet of a year whose costs and
+// revenues are not closed yet cannot balance.
 void TSYS_VzoroveZaznamy::Vykazy() {
   struct TRiadokVykazu {
     const char* sRiadok;
@@ -724,22 +727,34 @@ void TSYS_VzoroveZaznamy::Vykazy() {
     bool bSuctovy, bAktivum;
     QList<const char*> aUcty; // synthetic accounts of an account row
     QList<int> aSucty;        // rows of a sum row, negative subtracted
+    bool bVysledok = false;   // the synthetic accounts of classes 5 and 6
   };
   const QList<TRiadokVykazu> aSuvaha{
       {"1", "SPOLU MAJETOK", "SUV", true, true, {}, {2, 3}},
       {"2", "Pohľadávky", "SUV", false, true, {"311..."}, {}},
       {"3", "Finančné účty", "SUV", false, true, {"211...", "221..."}, {}},
-      {"66", "SPOLU VLASTNÉ IMANIE A ZÁVÄZKY", "SUV", true, false, {}, {67, 68}},
+      {"66", "SPOLU VLASTNÉ IMANIE A ZÁVÄZKY", "SUV", true, false, {}, {67, 68, 69}},
       {"67", "Základné imanie", "SUV", false, false, {"411..."}, {}},
-      {"68", "Záväzky", "SUV", false, false, {"321...", "343..."}, {}}};
+      {"68", "Záväzky", "SUV", false, false, {"321...", "343..."}, {}},
+      {"69", "Výsledok hospodárenia za účtovné obdobie", "SUV", false, false, {}, {}, true}};
+  QList<int> aVysledok;
+  const TSYS_Result vysledok = SYS_ConnectionForm->SQLConnect.Exec(
+      QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = :zlozka AND refer ~ '^[56][0-9]{2}[.]{3}$' "
+                     "ORDER BY refer"),
+      {{QStringLiteral("zlozka"), nZlozkaRozvrh}});
+  for (int i = 0; i < vysledok.RowCount(); ++i)
+    aVysledok.append(int(vysledok.AsInteger(i, 0)));
   const QList<TRiadokVykazu> aVysledovka{
       {"1", "Tržby z predaja služieb", "VYS", false, false, {"602..."}, {}},
       {"2", "Spotreba materiálu a služieb", "VYS", false, false, {"501...", "518..."}, {}},
       {"3", "Výsledok hospodárenia za účtovné obdobie", "VYS", true, false, {}, {1, -2}}};
-  const auto zapis = [this](int nTrieda, int nZlozka, const TRiadokVykazu& r) {
+  const auto zapis = [this, &aVysledok](int nTrieda, int nZlozka, const TRiadokVykazu& r) {
     QList<TRiadok> aRiadky;
     for (const char* sUcet : r.aUcty)
       aRiadky.append({{}, {{"ucet", Dodany(nZlozkaRozvrh, QString::fromLatin1(sUcet))}}});
+    if (r.bVysledok)
+      for (int nUcet : aVysledok)
+        aRiadky.append({{}, {{"ucet", nUcet}}});
     for (int n : r.aSucty)
       aRiadky.append({{{"suc_riad", n}}, {}});
     Zaznam(nTrieda, nZlozka, QString::fromLatin1(r.sTyp) + QString::fromLatin1(r.sRiadok).rightJustified(3, u'0'),

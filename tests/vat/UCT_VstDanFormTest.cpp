@@ -392,7 +392,8 @@ TEST(UCT_VstDanForm, PickListsOfTheLine) {
     f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(c.dDatum);
     EXPECT_EQ(ponuka("sadzba", 26), QString::fromLatin1(c.sKody));
   }
-  EXPECT_EQ(ponuka("kontacia", 18), QStringLiteral("K518"));
+  // The fixture's template and the rounding template a new client is delivered with.
+  EXPECT_EQ(ponuka("kontacia", 18), QStringLiteral("K518 ZAOKR"));
 }
 
 // Both VAT document forms show every line editor, the VAT base and the template

@@ -27,7 +27,7 @@ TSYS_ComboColumn Codes(std::initializer_list<std::pair<const char*, const char*>
 }
 
 const TSYS_ComboColumn& ZaokrNa() {
-  static const TSYS_ComboColumn c = Codes({{"1", "desiatky centov"}, {"2", "eurá"}, {"3", "50 centov"}});
+  static const TSYS_ComboColumn c = Codes({{"1", "desiatky centov"}, {"2", "eurá"}, {"3", "50 centov"}, {"4", "5 centov"}});
   return c;
 }
 

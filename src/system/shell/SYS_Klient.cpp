@@ -293,6 +293,10 @@ bool TSYS_Klient::UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>
   const int nExe = SYS_Global->nExeVersion;
   const QString sExe = TSYS_Global::IntToVersion(nExe);
   Progress(1, QStringLiteral("Verzia ") + TSYS_Global::IntToVersion(nFrom));
+  // What a script left undone on purpose it says by a warning (a delivered row the
+  // firm's own row keeps out); the upgrade tells each after it has succeeded.
+  QStringList aVarovania;
+  Admin().CollectWarnings(&aVarovania);
   try {
     for (const auto& [nVersion, sText] : aScripts) {
       if (nVersion <= nFrom)
@@ -309,11 +313,15 @@ bool TSYS_Klient::UpgradeDatabazy(int nFrom, const QList<std::pair<int, QString>
     if (r.RowCount() != 1 || r.AsString(0, 0) != sExe)
       throw EKolmar(QStringLiteral("Verziu %1 sa nepodarilo zapísať do databázy klienta !").arg(sExe));
   } catch (const EKolmar& e) {
+    Admin().CollectWarnings(nullptr);
     Progress(-1, QString());
     SYS_Error->SetFail(Masked(e.Text()));
     return false;
   }
+  Admin().CollectWarnings(nullptr);
   Progress(-1, QString());
+  for (const QString& sVarovanie : aVarovania)
+    SYS_Error->SetWarning(sVarovanie);
   return true;
 }
 

@@ -62,7 +62,9 @@ protected:
         "UPDATE ksz.global_param SET param_value = '2009' WHERE param_name = 'uctovny_rok';"
         "CREATE TABLE ksz.test_euro (poradie serial PRIMARY KEY, skript integer);"
         "GRANT SELECT, INSERT ON ksz.test_euro TO app; GRANT USAGE ON SEQUENCE ksz.test_euro_poradie_seq TO app;"
-        // The fixture's own 548000 and 648000 are the only analytic accounts of their synthetic ones.
+        // The fixture's own 548000 and 648000 are the only analytic accounts of their synthetic ones;
+        // the delivered rounding template on 648001 goes with it.
+        "DELETE FROM ksz.subjekty WHERE zlozka = 18 AND refer = 'ZAOKR';"
         "DELETE FROM ksz.subjekty WHERE zlozka = 17 AND refer IN ('548001', '648001')"));
     for (const char* sUcet : {"211000", "221000", "548000", "648000"})
       aUcty[QString::fromLatin1(sUcet)] = Ucet(QString::fromLatin1(sUcet));

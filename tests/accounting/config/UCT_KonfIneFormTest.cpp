@@ -81,6 +81,9 @@ TEST_F(UCT_KonfIneFormTest, PackedCodesRoundTrip) {
       {"tens of cents, mathematically", true, 0, 0,
        {"XX", "D1", "A1", "XX", "D2", "D1", "B1", "B2", "A"}, QStringLiteral("111"),
        QStringLiteral("XX|D1|A1|XX|D2|D1|B1|B2|A")},
+      {"five cents, as cash is paid, mathematically", true, 3, 0,
+       {"XX", "XX", "XX", "XX", "XX", "XX", "XX", "XX", "A"}, QStringLiteral("141"),
+       QStringLiteral("XX|XX|XX|XX|XX|XX|XX|XX|A")},
   };
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sName);

@@ -54,14 +54,14 @@ protected:
 };
 
 // A new client's first year has its shared accounts on the delivered analytic
-// accounts, and its card shows them with their names.
+// accounts and the delivered rounding template, and its card shows them.
 TEST_F(UCT_SpolocneUctyFormTest, TheCardShowsTheDeliveredAccounts) {
   TUCT_SpolocneUctyForm card;
   ASSERT_TRUE(card.FRetrieve(2026)) << session.Messages().toStdString();
   EXPECT_EQ(Ucty(card), QStringLiteral("ucet_odb=311001,ucet_zvlpoh=315001,ucet_dod=321001,ucet_zvlzav=325001,"
                                        "ucet_pospred=314001,ucet_pripred=324001,ucet_pospred_dph=314001,"
                                        "ucet_pripred_dph=324001,ucet_ces=261001,ucet_vnuzuc=395001,"
-                                       "ucet_kurz_straty=563001,ucet_kurz_zisky=663001"));
+                                       "ucet_kurz_straty=563001,ucet_kurz_zisky=663001,kont_zaokr=ZAOKR"));
   EXPECT_EQ(card.Hlavicka.FieldByName(QStringLiteral("ucet_kurz_zisky_nazov")).AsString(), QStringLiteral("Kurzové zisky"));
   // The editors show what the row holds.
   auto* pOdb = card.findChild<TSYS_ButtonEdit*>(QStringLiteral("DBucet_odb_nazov"));

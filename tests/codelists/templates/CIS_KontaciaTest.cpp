@@ -148,12 +148,15 @@ TEST_F(CIS_Kontacia, ChecksInOrder) {
       {"K1", "Nájom", "N", {nSOkruhom, nUtvar}, "Pre účet \"548100\" okruh činnosti je povinná položka !"},
       {"K1", "Nájom", "A", {nSoStrojom, 0, 0, 0, 10}, "Pre účet \"512100\" číslo stroja je povinná položka !"},
   };
+  // A new client has the delivered rounding template only; a refused save adds nothing to it.
+  const QString sDodane = Pocty();
+  ASSERT_EQ(sDodane, QStringLiteral("1/1/1"));
   for (const auto& k : aPripady) {
     SCOPED_TRACE(k.sSprava);
     TKontForm f;
     EXPECT_FALSE(Sablona(f, k.sRefer, k.sNazov, k.sSpecialna, {k.riadok}));
     EXPECT_EQ(Prva(), S(k.sSprava));
-    EXPECT_EQ(Pocty(), QStringLiteral("0/0/0"));
+    EXPECT_EQ(Pocty(), sDodane);
   }
 }
 
@@ -272,7 +275,9 @@ TEST_F(CIS_Kontacia, OverviewAndReferencedAccount) {
       a << p->Hlavicka.FieldByName(QString::fromLatin1(s)).DisplayText();
     aRiadky << a.join(QLatin1Char('|'));
   }
-  EXPECT_EQ(aRiadky, (QStringList{S("K0||321100||"), S("K1|Nákladový|518100||"), S("K2|Výnosový|548100|01|200")}));
+  // With them the rounding template a new client is delivered with, offered on both sides.
+  EXPECT_EQ(aRiadky, (QStringList{S("K0||321100||"), S("K1|Nákladový|518100||"), S("K2|Výnosový|548100|01|200"),
+                                  S("ZAOKR||648001||")}));
 
   t.prompter.aMessages.clear();
   EXPECT_FALSE(DeleteSubjekt(nBez));

@@ -6,7 +6,9 @@
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
+#include "system/core/runtime/SYS_AuditLog.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -208,4 +210,64 @@ TEST(UCT_EpohForm, TypedWithTabOrWithEnterAlike) {
     EXPECT_EQ(t.Invarianty(f.nCislo_subjektu), QString());
   });
   EXPECT_TRUE(sFaktura.startsWith(QStringLiteral("401.0000 100.2500|"))) << sFaktura.toStdString();
+}
+
+// A new client's first invoice: with nothing but the rounding template its database
+// was created with (no template made by hand, rounding switched off), an invoice
+// typed by keys is saved with its sums and posted by the overview's posting run.
+TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplate) {
+  TEpohClient t;
+  t.s.owner.Exec(QStringLiteral(
+      "UPDATE ksz.spolocne_ucty SET kont_zaokr = (SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 18 AND "
+      "refer = 'ZAOKR') WHERE rok = 2026"));
+  t.s.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE cislo_subjektu = :k"),
+                 {{QStringLiteral("k"), t.nKontZaokr}});
+  t.Zaokruhlovanie("000");
+  // The template of the sales the line is posted by, as the bookkeeper picks it.
+  const int nTrzby = t.Zaznam(18, QStringLiteral("TRZBY"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+                 {{QStringLiteral("k"), nTrzby}});
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) "
+                                "SELECT :k, 1, 0, cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '602001'"),
+                 {{QStringLiteral("k"), nTrzby}});
+  ASSERT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.spolocne_ucty WHERE rok = 2026 AND kont_zaokr IS NOT NULL")),
+            QStringLiteral("1"));
+  TUCT_EpohForm f;
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << t.s.Messages().toStdString();
+  f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), t.nPartner);
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Prva faktura"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+  f.FillLookup(&f.Polozka, QStringLiteral("kontacia"), nTrzby);
+  TKlavesnica::Napis(f.DBText_r, QStringLiteral("Sluzba"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("100"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_FALSE(t.s.Messages().contains(QStringLiteral("kontácia"))) << t.s.Messages().toStdString();
+  const int n = f.nCislo_subjektu;
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma, fakt_suma, stav) FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
+            QStringLiteral("120.0000|120.0000|Z"));
+
+  auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
+  p->nTriedaG = TUCT_EpohZaznam::nTrieda;
+  p->nZlozkaG = TEpohClient::nZlozka;
+  p->aSubjekty = {n};
+  p->nPocetSub = 1;
+  SYS_AuditLog->StartAudit();
+  p->FUctuj(true);
+  SYS_AuditLog->StopAudit();
+  QStringList aLog;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    aLog << r.sTyp + QLatin1Char('|') + r.sSprava;
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT stav FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
+            QStringLiteral("R"))
+      << aLog.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT sum(suma)::text FROM ksz.dennik WHERE prv_doklad = :d"), n),
+            QStringLiteral("120.0000"));
 }

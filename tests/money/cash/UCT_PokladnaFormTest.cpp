@@ -154,3 +154,37 @@ TEST(UCT_PokladnaForm, TypedWithTabOrWithEnterAlike) {
   });
   EXPECT_TRUE(sDoklad.startsWith(QStringLiteral("121.50|"))) << sDoklad.toStdString();
 }
+
+// A receipt of 10.03 typed as a user types it and saved by Alt+U is rounded by the
+// year's setting: to five cents mathematically it gets a line "Zaokrúhlenie" of
+// +0.02 and the total 10.05, as a payment in cash is rounded; to fifty cents its
+// line is -0.03 and the total 10.00.
+TEST(UCT_PokladnaForm, TypedReceiptIsRoundedToFiveOrToFiftyCents) {
+  const struct {
+    const char* sNastavenie;
+    const char* sSumy;
+    const char* sZaokruhlenie;
+  } aPripady[] = {{"141", "10.05|10.05", "2|Zaokrúhlenie|+|0.02|0.02"},
+                  {"131", "10.00|10.00", "2|Zaokrúhlenie|+|-0.03|-0.03"}};
+  for (const auto& c : aPripady) {
+    SCOPED_TRACE(c.sNastavenie);
+    TPokladnaClient t;
+    t.Zaokruhlovanie(c.sNastavenie);
+    TUCT_PokladnaForm f;
+    ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+    f.resize(1200, 800);
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Trzba"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    TKlavesnica::Napis(f.DBOperacia, QStringLiteral("+"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Predaj"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("10,03"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+    EXPECT_EQ(t.Sumy(f.nCislo_subjektu), QString::fromLatin1(c.sSumy));
+    EXPECT_EQ(t.Riadky(f.nCislo_subjektu),
+              (QStringList{QStringLiteral("1|Predaj|+|10.03|10.03"), QString::fromUtf8(c.sZaokruhlenie)}));
+  }
+}

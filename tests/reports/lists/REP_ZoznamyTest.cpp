@@ -67,7 +67,8 @@ TEST(REP_Zoznamy, TemplatesAndUnitsWithTheirLines) {
          {{QStringLiteral("u"), nU}, {QStringLiteral("o"), t.k.Zaznam(4, QStringLiteral("O1"), QStringLiteral("Výroba"))}});
   auto d = t.Dialog("TREP_KontacieForm");
   EXPECT_EQ(t.Riadky(*d, {"refer", "riadok", "ucet_refer", "utvar_refer"}),
-            QStringList({"K1|1|501001|U1", "K1|2|501002|U1", "K1|3|501003|U1", "K2|||"}));
+            // with the rounding template a new client is delivered with
+            QStringList({"K1|1|501001|U1", "K1|2|501002|U1", "K1|3|501003|U1", "K2|||", "ZAOKR|1|648001|"}));
   const QString sText = PdfText(t.k.Pdf(*d, QStringLiteral("kontacie.pdf")));
   EXPECT_EQ(t.k.s.Messages(), QString());
   EXPECT_TRUE(sText.contains(QStringLiteral("Zoznam kontácií"))) << sText.toStdString();

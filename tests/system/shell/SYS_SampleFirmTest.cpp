@@ -12,6 +12,7 @@
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/dialogs/SYS_NavigationPane.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "reports/statements/REP_RiadkyVykazu.h"
 #include "vat/UCT_NapocetKVDPH.h"
 #include "vat/UCT_NapocetPodkladovDPH.h"
 
@@ -229,8 +230,8 @@ TEST(SampleFirm, SampleRecordsOfEachModuleBalanceAndASecondRunAddsNone) {
                  {21, "pokladne", 1},          {29, "zálohy", 1},            {40, "vstupné daňové doklady", 1},
                  {41, "výstupné daňové doklady", 1}, {230, "interné doklady", 6}, {360, "evidencia DIČ", 1},
                  {400, "daňové doklady k poskytnutým zálohám", 1}, {46, "konfigurácia výsledovky", 3},
-                 {47, "konfigurácia súvahy", 6},  {61, "konfigurácia závierky v PÚ", 9},
-                 {62, "konfigurácia závierky MÚJ", 9}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1},
+                 {47, "konfigurácia súvahy", 7},  {61, "konfigurácia závierky v PÚ", 10},
+                 {62, "konfigurácia závierky MÚJ", 10}, {30, "faktúry odberateľom", 2}, {34, "zálohové faktúry odberateľom", 1},
                  {36, "iné pohľadávky", 1},
                  {31, "faktúry od dodávateľov", 1}, {35, "zálohové faktúry dodávateľov", 1},
                  {37, "iné záväzky", 1}, {49, "platobné príkazy", 1}};
@@ -518,5 +519,29 @@ TEST(SampleFirm, NewFirmsControlStatementTakesItsInvoicesAndSaysWhenAMonthHasNon
       EXPECT_EQ(t.prompter.aMessages[0].sText, QString::fromUtf8(m.sSprava));
       EXPECT_EQ(t.prompter.aMessages[0].kind, TMsgKind::Warning);
     }
+  }
+}
+
+// The sample firm's balance sheet, as its dialog computes it from the posted
+// documents, balances: its assets equal its equity and liabilities, which carry the
+// period's result, the same as the profit and loss account's. So does the balance
+// sheet of the financial statements of a business entity and of a micro entity.
+TEST(SampleFirm, BalanceSheetsSidesAreEqual) {
+  TSetup t;
+  ASSERT_EQ(t.Run({QStringLiteral("--sample")}), QString());
+  TSYS_MainForm form;
+  form.cmbKlient->setCurrentIndex(form.cmbKlient->findText(sSampleFirm));
+  emit form.cmbKlient->activated(form.cmbKlient->currentIndex());
+  ASSERT_EQ(SYS_Global->sKlient, sSampleFirm) << t.prompter.aMessages.value(0).sText.toStdString();
+  aCurrency aBezne, aPredVys;
+  ASSERT_TRUE(GenerujVysledovku(12, 12, aBezne, aPredVys));
+  ASSERT_NE(aBezne[3], Currency());
+  for (int nZlozka : {nZlozkaSuvahy, nZlozkaZavierkyPU, nZlozkaZavierkyMUJ}) {
+    SCOPED_TRACE(nZlozka);
+    aCurrency aBrutto, aKorekcia, aNetto, aPred;
+    ASSERT_TRUE(GenerujSuvahu(12, aBrutto, aKorekcia, aNetto, aPred, nZlozka));
+    EXPECT_GT(aNetto[1], Currency());
+    EXPECT_EQ(aNetto[1].ToNumeric(), aNetto[66].ToNumeric());
+    EXPECT_EQ(aNetto[69].ToNumeric(), aBezne[3].ToNumeric());
   }
 }

@@ -93,6 +93,12 @@ Currency RoundFaktura(const Currency& nSuma, const QString& sSetting) {
     return nSuma.Round(1, mode);
   if (sSetting[1] == u'2')
     return nSuma.Round(0, mode);
+  // Five cents, as a payment in cash is rounded in Slovakia since 2022: the count of
+  // five-cent steps rounded by the method, then the steps again.
+  if (sSetting[1] == u'4') {
+    const Currency nKrok = Currency::FromRaw(Currency::nScale / 20);
+    return Currency::Divide(nSuma, nKrok, 0, mode) * nKrok;
+  }
   return RoundFiftyCents(nSuma, cMethod);
 }
 

@@ -125,6 +125,8 @@ void TSYS_Connection::Connect(const TConnectInfo& connectInfo) {
     throw EDatabase(sText.trimmed(), QStringLiteral("08001"), QString());
   }
   db.setPassword(QString()); // the driver keeps its own copy only as long as it needs it
+  if (pg_conn* c = Handle())
+    PQsetNoticeReceiver(c, &TSYS_Connection::Notice, this);
   static std::atomic<quint64> nSessions{0};
   nSession = ++nSessions;
   dPripojene = QDateTime::currentDateTime();
@@ -188,6 +190,13 @@ pg_conn* TSYS_Connection::Handle() const {
 }
 
 void TSYS_Connection::Raise(PGresult* r, const QString& sStatement) const { throw Failure(r, sStatement); }
+
+void TSYS_Connection::Notice(void* pConnection, const PGresult* pNotice) {
+  auto* self = static_cast<TSYS_Connection*>(pConnection);
+  const char* sSeverity = PQresultErrorField(pNotice, PG_DIAG_SEVERITY_NONLOCALIZED);
+  if (self->pVarovania && sSeverity && qstrcmp(sSeverity, "WARNING") == 0)
+    self->pVarovania->append(QString::fromUtf8(PQresultErrorField(pNotice, PG_DIAG_MESSAGE_PRIMARY)).trimmed());
+}
 
 EDatabase TSYS_Connection::Failure(PGresult* r, const QString& sStatement) const {
   QString sText, sState;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -100,6 +101,10 @@ public:
   QVariant Value(const QString& sStatement, const TSYS_Params& params = {});
   // Several statements without parameters in one text (a script batch).
   void ExecScript(const QString& sScript);
+  // While p is set, the warnings the server sends (a script's RAISE WARNING) are
+  // appended to *p, one text each; nullptr stops the collecting. Other notices are
+  // dropped.
+  void CollectWarnings(QStringList* p) { pVarovania = p; }
   // The SCRAM-SHA-256 verifier of sPassword for login sLogin, computed here, not on
   // the server: a statement that sets a password carries it instead of the password,
   // so no password reaches a statement's text or the server's log. Raises EKolmar.
@@ -393,6 +398,7 @@ private:
   pg_conn* Handle() const;
   EDatabase Failure(pg_result* pResult, const QString& sStatement) const; // clears pResult
   [[noreturn]] void Raise(pg_result* pResult, const QString& sStatement) const;
+  static void Notice(void* pConnection, const pg_result* pNotice);
   // What may have changed the rows this session read: any event but a statement of
   // its own inside a transaction (Changed), or such a statement that is not a SELECT (Wrote).
   void Changed();
@@ -400,6 +406,7 @@ private:
 
   QString sName;
   TConnectInfo info;
+  QStringList* pVarovania = nullptr;      // CollectWarnings
   bool bSavepoints = true;
   bool bInTran = false;
   quint64 nTransakcia = 0;                // counts the transactions begun

@@ -23,10 +23,12 @@ namespace {
 // twice in a row; a kind without its row; a module without its row.
 // The test's tree replaces the delivered one, and its folders 16 to 22 the delivered
 // folders of those numbers with their records and the delivered VAT codes, shared
-// accounts and warehouse configuration that point at the accounts and codes among them.
+// accounts, posting templates and warehouse configuration that point at the accounts and
+// codes among them.
 const char* const sCatalogue =
     "DELETE FROM ksz.strom; DELETE FROM ksz.modul; DELETE FROM ksz.typ_zlozky;"
     "DELETE FROM ksz.spolocne_ucty; DELETE FROM ksz.skl_konfig; DELETE FROM ksz.subjekty WHERE zlozka = 26;"
+    "DELETE FROM ksz.subjekty WHERE zlozka = 18;"
     "DELETE FROM ksz.subjekty WHERE zlozka BETWEEN 16 AND 22; DELETE FROM ksz.zlozky WHERE cislo_zlozky BETWEEN 16 AND 22;"
     "INSERT INTO ksz.modul (cislo_modulu, nazov) VALUES (1, 'Účtovníctvo'), (2, 'Mzdy');"
     "INSERT INTO ksz.typ_zlozky (cislo_typu, nazov) VALUES (1, 'Doklady'), (2, 'Číselníky'), (8, 'Funkcie');"
