@@ -77,6 +77,11 @@ void PredoslaVerzia(TSYS_Connection& owner) {
       "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok'"));
 }
 
+// The firm's own insurer "Dôvera" under the delivered code 25 stays; the upgrade that
+// delivers the insurers names it in its messages, before the upgrade's success.
+const QString sVlastna25 = QStringLiteral("Zdravotná poisťovňa s kódom 25 je vo firme \"Dôvera\", dodaná "
+                                          "\"Všeobecná zdravotná poisťovňa, a. s.\" nebola doplnená. | ");
+
 } // namespace
 
 // Opening a database of 2.64.23 brings the payroll's code lists and wage types as a
@@ -95,7 +100,7 @@ TEST(MZD_ZoznamyUpgrade, BringsTheCodeListsAndWageTypesOfANewDatabase) {
   const int nVlastna = owner.Value(S("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 918 AND refer = '25'")).toInt();
   {
     THlavneOkno okno(t.db);
-    EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+    EXPECT_EQ(t.Messages(), sVlastna25 + S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     EXPECT_EQ(Katalog(owner), sNovy);
     TSYS_PrehladGridForm* p = okno.Otvor(913);
     ASSERT_NE(p, nullptr) << t.Messages().toStdString();
@@ -181,7 +186,7 @@ TEST(MZD_ZoznamyUpgrade, NamesTheAgreementsAsTheyAreComputedAndBringsTheInsurers
     t.prompter.aMessages.clear();
     {
       THlavneOkno okno(t.db);
-      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+      EXPECT_EQ(t.Messages(), sVlastna25 + S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
     }
     EXPECT_EQ(Druhy(), sNove);
     EXPECT_EQ(Poistovne(), sPoistovne);
