@@ -16,6 +16,7 @@
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -439,4 +440,31 @@ TEST(MZD_UzavierkaMesiaca, ACopiedLineRefusedByItsCheckStopsTheClosing) {
               sKoniec.contains(S("Uzávierka mesiaca nebola úspešná !")))
       << sKoniec.toStdString();
   EXPECT_EQ(m.Stav(), sPred);
+}
+
+// The clerk keeps the overviews of the standing incomes and the standing deductions
+// open while he closes May; refreshed by Alt+R, each names June as the payroll
+// period and lists June's records, which the closing carried over.
+TEST(MZD_UzavierkaMesiaca, OpenOverviewsShowTheNewMonthOnRefresh) {
+  TMaj m;
+  THlavneOkno okno(m.t.db);
+  const auto Stav = [](TSYS_PrehladGridForm& p) {
+    QStringList aMesiace;
+    for (p.Hlavicka.First(); !p.Hlavicka.Eof(); p.Hlavicka.Next())
+      aMesiace << p.Hlavicka.FieldByName(S("mesiac")).AsString();
+    aMesiace.removeDuplicates();
+    return p.findChild<QLabel*>(S("lblObdobie"))->text() + S(" | ") + aMesiace.join(QLatin1Char(','));
+  };
+  QList<TSYS_PrehladGridForm*> aPrehlady;
+  for (const int nZlozka : {926, 934}) {
+    TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+    ASSERT_NE(p, nullptr) << m.t.Messages().toStdString();
+    EXPECT_EQ(Stav(*p), S("Aktuálne obdobie miezd: máj 2026 | 5")) << nZlozka;
+    aPrehlady << p;
+  }
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  for (TSYS_PrehladGridForm* p : aPrehlady) {
+    TKlavesnica::Skratka(p, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(Stav(*p), S("Aktuálne obdobie miezd: jún 2026 | 6")) << m.t.Messages().toStdString();
+  }
 }
