@@ -24,7 +24,7 @@ bool TMZD_DruhMzdyZaznam::FKontrola() {
     return Odmietni(zoznam.sRozsah, S("refer"));
   if (zoznam.nDruh == TMZD_DruhMzdyZoznam::Zrazky && !KontrolaBankovejZrazky())
     return false;
-  return SetMzVypVsetkym();
+  return SetMzVypVsetkym(S("Zmena druhu mzdy"));
 }
 
 bool TMZD_DruhMzdyZaznam::KontrolaBankovejZrazky() {

@@ -166,7 +166,7 @@ bool TMZD_KonfigModulZaznam::FKontrola() {
   try {
     if (!KontrolaUctovKonfiguracie(*this, {{"ucet", "iban", "banka_refer"}}))
       return false;
-    return SYS_Global->bReadOnly || SetMzVypVsetkym();
+    return SYS_Global->bReadOnly || SetMzVypVsetkym(QStringLiteral("Zmena konfigurácie"));
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return false;

@@ -4,6 +4,7 @@
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "payroll/engine/MZD_VypocetPrehlad.h"
+#include "payroll/inputs/MZD_MesacnyPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
 #include "support/Klavesnica.h"
@@ -15,7 +16,14 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/shell/SYS_MainForm.h"
+#include "system/ui/overview/SYS_Grid.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -439,4 +447,43 @@ TEST(MZD_UzavierkaMesiaca, ACopiedLineRefusedByItsCheckStopsTheClosing) {
               sKoniec.contains(S("Uzávierka mesiaca nebola úspešná !")))
       << sKoniec.toStdString();
   EXPECT_EQ(m.Stav(), sPred);
+}
+
+// The clerk keeps the overviews of the standing incomes and the standing deductions
+// open while he closes May; refreshed by its window's button, each names June as the payroll
+// period and lists June's records, which the closing carried over.
+TEST(MZD_UzavierkaMesiaca, OpenOverviewsShowTheNewMonthOnRefresh) {
+  TMaj m;
+  THlavneOkno okno(m.t.db);
+  ASSERT_TRUE(TKlavesnica::Zobraz(*okno.form));
+  const auto Stav = [](TSYS_PrehladGridForm& p) {
+    QStringList aMesiace;
+    for (p.Hlavicka.First(); !p.Hlavicka.Eof(); p.Hlavicka.Next())
+      aMesiace << p.Hlavicka.FieldByName(S("mesiac")).AsString();
+    aMesiace.removeDuplicates();
+    auto* pMesacny = dynamic_cast<TMZD_MesacnyPrehlad*>(&p);
+    return (pMesacny ? pMesacny->lblObdobie->text() : S("?")) + S(" | ") + aMesiace.join(QLatin1Char(','));
+  };
+  QList<TSYS_PrehladGridForm*> aPrehlady;
+  for (const int nZlozka : {926, 934}) {
+    TSYS_PrehladGridForm* p = okno.Otvor(nZlozka);
+    ASSERT_NE(p, nullptr) << m.t.Messages().toStdString();
+    EXPECT_EQ(Stav(*p), S("Aktuálne obdobie miezd: máj 2026 | 5")) << nZlozka;
+    aPrehlady << p;
+  }
+  ASSERT_TRUE(TMZD_UzavierkaMesiaca::Uzavri(5)) << m.t.Messages().toStdString();
+  for (TSYS_PrehladGridForm* p : aPrehlady) {
+    // The refresh button of the overview's own window.
+    QWidget* pOkno = &p->DevGrid->View();
+    while (pOkno && !qobject_cast<QMdiSubWindow*>(pOkno))
+      pOkno = pOkno->parentWidget();
+    ASSERT_NE(pOkno, nullptr);
+    QToolButton* pObnov = nullptr;
+    for (QToolButton* b : pOkno->findChildren<QToolButton*>())
+      if (b->defaultAction() && b->defaultAction()->objectName() == S("btnChildRefresh"))
+        pObnov = b;
+    ASSERT_NE(pObnov, nullptr);
+    QTest::mouseClick(pObnov, Qt::LeftButton);
+    EXPECT_EQ(Stav(*p), S("Aktuálne obdobie miezd: jún 2026 | 6")) << m.t.Messages().toStdString();
+  }
 }

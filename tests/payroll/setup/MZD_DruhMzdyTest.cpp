@@ -20,6 +20,8 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
+// What a saved wage type says when it cleared a computed pay.
+const QString sZrusene = QString::fromUtf8("Zmena druhu mzdy ruší vypočítané mzdy, výpočet miezd je potrebné spustiť znova !");
 
 class MZD_DruhMzdy : public ::testing::Test {
 protected:
@@ -81,7 +83,7 @@ protected:
 
 // Each open list takes the codes of its range and no other; a code that is no
 // number is outside every range. Nothing refused is written; what is saved gets
-// the list's kind.
+// the list's kind and says that it cleared the computed pay.
 TEST_F(MZD_DruhMzdy, CodesKeepToTheirListsRange) {
   const QString sPriame = S("Druh mzdy pre priame príjmy musí byť v rozsahu <100;199> !");
   const QString sNahrady = S("Druh mzdy pre náhrady musí byť v rozsahu <200;299> !");
@@ -100,9 +102,10 @@ TEST_F(MZD_DruhMzdy, CodesKeepToTheirListsRange) {
   };
   for (const TPripad& k : aPripady) {
     SCOPED_TRACE(std::to_string(k.nTrieda) + " " + k.sRefer);
+    Vypocitaj();
     QString sSprava;
     const int n = Uloz(k.nTrieda, S(k.sRefer), 0, &sSprava);
-    EXPECT_EQ(sSprava, k.sSprava);
+    EXPECT_EQ(sSprava, k.sSprava.isEmpty() ? sZrusene : k.sSprava);
     EXPECT_EQ(n > 0, k.sSprava.isEmpty());
     EXPECT_EQ(Owner(S("SELECT string_agg(d.typ || d.ochrana, ',') FROM ksz.subjekty s JOIN ksz.mzd_druh_mzdy d "
                       "USING (cislo_subjektu) WHERE s.zlozka = :z AND s.refer = :r"),
@@ -136,9 +139,10 @@ TEST_F(MZD_DruhMzdy, DeductionCodesFollowTheirBankDeduction) {
   };
   for (const TPripad& k : aPripady) {
     SCOPED_TRACE(k.sRefer);
+    Vypocitaj();
     QString sSprava;
     const int n = Uloz(908, S(k.sRefer), k.nTyp, &sSprava);
-    EXPECT_EQ(sSprava, k.sSprava);
+    EXPECT_EQ(sSprava, k.sSprava.isEmpty() ? sZrusene : k.sSprava);
     EXPECT_EQ(n > 0, k.sSprava.isEmpty());
     if (n > 0 && k.nTyp == nVlastny)
       ASSERT_TRUE(DeleteSubjekt(n)) << t.Messages().toStdString();
@@ -203,6 +207,27 @@ TEST_F(MZD_DruhMzdy, SavingAWageTypeHasEveryPayComputedAgain) {
   Vypocitaj();
   EXPECT_EQ(Uloz(908, S("411"), nVlastny), 0);
   EXPECT_EQ(Nevypocitani(), 2);
+}
+
+// A save tells the clerk that it cleared a computed pay, and is silent when no
+// employee's pay was computed; each time every pay is to be computed again.
+TEST_F(MZD_DruhMzdy, SaveSaysWhenItClearsAComputedPay) {
+  struct TPripad {
+    const char* sRefer;
+    const char* sVypocitane; // the employees whose pay is computed before the save
+    QString sSprava;
+  };
+  const TPripad aPripady[] = {{"121", "000001,000002", sZrusene}, {"122", "000002", sZrusene}, {"123", "", {}}};
+  for (const TPripad& k : aPripady) {
+    SCOPED_TRACE(k.sRefer);
+    t.AsOwner(S("UPDATE ksz.mzd_zakladne_udaje u SET mz_vyp = CASE WHEN s.refer = ANY (string_to_array('%1', ',')) "
+                "THEN 'A' ELSE 'N' END FROM ksz.subjekty s WHERE s.cislo_subjektu = u.cislo_subjektu")
+                  .arg(S(k.sVypocitane)));
+    EXPECT_EQ(Nevypocitani(), 2 - (*k.sVypocitane ? S(k.sVypocitane).count(QLatin1Char(',')) + 1 : 0));
+    EXPECT_GT(Uloz(905, S(k.sRefer)), 0);
+    EXPECT_EQ(t.Messages(), k.sSprava);
+    EXPECT_EQ(Nevypocitani(), 2);
+  }
 }
 
 // A direct wage typed as a user types it, each field left by Tab or by Enter: codes

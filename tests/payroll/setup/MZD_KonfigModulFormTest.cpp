@@ -21,6 +21,9 @@
 
 namespace {
 
+// What a save says when it cleared a computed pay.
+const QString sZrusene = QString::fromUtf8("Zmena konfigurácie ruší vypočítané mzdy, výpočet miezd je potrebné spustiť znova !");
+
 class MZD_KonfigModulFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -105,7 +108,7 @@ TEST_F(MZD_KonfigModulFormTest, CapFactorOfTheWorkingYear) {
 // new base's twelfth times the year's factor; the accident group, whose minimum the
 // user never entered, keeps its own. In browse mode leaving the minimum changes
 // nothing. The save asks once whether to recompute all maxima; answered No, what was
-// typed is stored, and every employee's pay is to be computed again.
+// typed is stored, and every employee's pay is to be computed again, which it says.
 TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
   const struct {
     const char* sRok;
@@ -141,6 +144,8 @@ TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
       Uloz(card);
       EXPECT_EQ(card.Hlavicka.State(), TDataSetState::Browse) << session.Messages().toStdString();
       EXPECT_EQ(Vypocitane(), QStringLiteral("NN")); // answered No, the pay is to be computed all the same
+      EXPECT_EQ(session.Messages(), sZrusene);
+      session.prompter.aMessages.clear();
       sVysledok = Stored("vym_zaklad, np_maxzak, sp_maxzak, up_maxzak", nRok);
     });
     EXPECT_EQ(Stored("vym_zaklad, np_maxzak", nRok), QStringLiteral("15000.0000|") + QLatin1String(r.sMax));
@@ -152,7 +157,8 @@ TEST_F(MZD_KonfigModulFormTest, LeavingTheSicknessMinimumSetsItsMaximum) {
 }
 
 // A save without a change of the general base asks nothing; with one, Yes sets the
-// three maxima from it. Either way every employee's pay is to be computed again.
+// three maxima from it. Either way every employee's pay is to be computed again,
+// which the save says where a pay was computed and keeps quiet where none was.
 TEST_F(MZD_KonfigModulFormTest, SaveRecomputesTheMaximaOnYesAndResetsEveryPay) {
   TMZD_KonfigModulForm card;
   ASSERT_TRUE(card.FRetrieve(2026));
@@ -171,6 +177,14 @@ TEST_F(MZD_KonfigModulFormTest, SaveRecomputesTheMaximaOnYesAndResetsEveryPay) {
             QStringLiteral("15000.0000|7620.0000|13750.0000|13750.0000|13750.0000"));
   EXPECT_EQ(Vypocitane(), QStringLiteral("NN"));
   EXPECT_EQ(card.Hlavicka.State(), TDataSetState::Browse);
+  EXPECT_EQ(session.Messages(), sZrusene + QStringLiteral(" | ") + sZrusene);
+
+  // With no pay computed the save has nothing to say.
+  session.prompter.aMessages.clear();
+  TKlavesnica::Napis(Editor<TSYS_DBEdit>(card, "pravna_forma"), QStringLiteral("s.r.o."), TKlavesnica::TOdchod::Tab);
+  Uloz(card);
+  EXPECT_EQ(Stored("pravna_forma"), QStringLiteral("s.r.o."));
+  EXPECT_EQ(Vypocitane(), QStringLiteral("NN"));
   EXPECT_TRUE(session.prompter.aMessages.isEmpty()) << session.Messages().toStdString();
 }
 
@@ -188,8 +202,11 @@ TEST_F(MZD_KonfigModulFormTest, SecondUsersSaveIsRefusedByRowVersion) {
   second.Hlavicka.Edit();
   second.Hlavicka.FieldByName(QStringLiteral("pravna_forma")).SetAsString(QStringLiteral("Druhá"));
   EXPECT_FALSE(second.FUpdate(true));
-  EXPECT_EQ(session.Messages(), QStringLiteral("Záznam už aktualizoval iný užívateľ ! | Chyba pri uložení záznamu !\r\r"
-                                               "Chybové hlásenie:\rUloženie záznamu nebolo úspešné !"));
+  // Each save cleared the computed pay and says so, the refused one too: its
+  // clearing stays.
+  EXPECT_EQ(session.Messages(), sZrusene + QStringLiteral(" | ") + sZrusene +
+                                    QStringLiteral(" | Záznam už aktualizoval iný užívateľ ! | Chyba pri uložení záznamu !\r\r"
+                                                   "Chybové hlásenie:\rUloženie záznamu nebolo úspešné !"));
   EXPECT_EQ(Stored("pravna_forma"), QStringLiteral("Prvá"));
   EXPECT_EQ(second.Hlavicka.FieldByName(QStringLiteral("pravna_forma")).AsString(), QStringLiteral("Druhá"));
   EXPECT_EQ(Vypocitane(), QStringLiteral("NN"));
@@ -254,7 +271,7 @@ TEST_F(MZD_KonfigModulFormTest, EmployersAccountAndIban) {
       EXPECT_EQ(Vypocitane(), QStringLiteral("AA"));
       continue;
     }
-    EXPECT_TRUE(session.prompter.aMessages.isEmpty()) << session.Messages().toStdString();
+    EXPECT_EQ(session.Messages(), sZrusene);
     EXPECT_EQ(Stored(sUlozene), QStringLiteral("v.o.s.|") + QLatin1String(c.sUcet) + QLatin1Char('|') +
                                     QLatin1String(c.sUlozene));
     EXPECT_EQ(Vypocitane(), QStringLiteral("NN"));

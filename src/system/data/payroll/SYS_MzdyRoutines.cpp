@@ -300,9 +300,12 @@ bool SetMzVyp(int nPracovnik, bool bVypocitana) {
   }
 }
 
-bool SetMzVypVsetkym() {
+bool SetMzVypVsetkym(const QString& sZmena) {
   try {
-    SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+        QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE mz_vyp IS DISTINCT FROM 'N'"));
+    if (r.AffectedRows() > 0)
+      SYS_Error->SetWarning(sZmena + QStringLiteral(" ruší vypočítané mzdy, výpočet miezd je potrebné spustiť znova !"));
     return true;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri nastavení výpočtu miezd !"), e.Text()));

@@ -71,9 +71,11 @@ bool PrepPrFond();
 // statement, and a failure of it then fails the transaction.
 bool SetMzVyp(int nPracovnik, bool bVypocitana);
 // Marks the pay of every employee as to be computed again (mz_vyp "N"), as a
-// change of what every pay is computed from (a wage type) asks. A failure is
-// reported and gives false.
-bool SetMzVypVsetkym();
+// change of what every pay is computed from (a wage type, the configuration) asks.
+// When a computed pay was marked so, the warning sZmena + " ruší vypočítané mzdy,
+// výpočet miezd je potrebné spustiť znova !" tells the clerk now, rather than the
+// month's closing refusing later. A failure is reported and gives false.
+bool SetMzVypVsetkym(const QString& sZmena);
 
 // ---- Lookups of an employee's contracts and wage data (TSYS_MzdyVyhladanie): each
 // reads the first row of the employee's contract nZmluva; a contract he does not

@@ -134,9 +134,11 @@ bool TSYS_BaseForm::BeforeCiselnik(const QString&) {
 void TSYS_BaseForm::AfterCiselnik(const QString&, int) {}
 void TSYS_BaseForm::AfterClearCiselnik(const QString&) {}
 
+// As Tab gives it: the editor's text is selected, so what the user types next
+// replaces it (a proposed code that fills the editor's length would take no key).
 void TSYS_BaseForm::VSetFocus(QWidget* pControl) {
   if (pControl && isVisible() && pControl->isEnabled())
-    pControl->setFocus();
+    pControl->setFocus(Qt::TabFocusReason);
 }
 
 void TSYS_BaseForm::AddFilterCiselnik(const TSYS_ZaznamPopis& popis, const QString& sField,

@@ -61,6 +61,7 @@ public:
   // After Ctrl+Del emptied lookup sField.
   virtual void AfterClearCiselnik(const QString& sField);
 
+  // Focuses pControl as Tab does (its text selected), when shown and enabled.
   void VSetFocus(QWidget* pControl);
   // Appends a condition beginning with " AND " on the alias "subjekty"; its values
   // go in params (names unique across the fragments of one pick), never as text.

@@ -198,7 +198,29 @@ bool TSYS_SubjektForm::KontrolaRamca() {
   return true;
 }
 
-void TSYS_SubjektForm::VFocus() { VSetFocus(DBRefer); }
+// The code where the form has one the user may type into; else the first editor of
+// the header he may type into, in the order Tab walks the form: a form without a
+// code editor (an employee's record of a month) or with its code locked must not
+// leave what the user types at once to no editor at all.
+void TSYS_SubjektForm::VFocus() {
+  const auto volny = [this](QWidget* p) {
+    auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
+    return pEditor && pEditor->Link().DataSet() == &Hlavicka && pEditor->Link().CanModify() && p->isVisibleTo(this) &&
+           p->isEnabled() && p->focusPolicy() != Qt::NoFocus;
+  };
+  if (DBRefer && volny(DBRefer)) {
+    VSetFocus(DBRefer);
+    return;
+  }
+  for (QWidget* p = tsMain->nextInFocusChain(); p && p != tsMain; p = p->nextInFocusChain()) {
+    if (!tsMain->isAncestorOf(p))
+      continue;
+    if (volny(p)) {
+      VSetFocus(p);
+      return;
+    }
+  }
+}
 
 QString TSYS_SubjektForm::Hodnota(const QString& sField) const { return Hlavicka.FieldByName(sField).AsString(); }
 

@@ -83,7 +83,7 @@ public:
   bool bInitS = false;                        // layout and caption applied at the first show
 
   // The editors of the register's code and name where the form lays them out; VFocus
-  // focuses the code.
+  // focuses the code, or the first header editor open to typing when the code is not.
   TSYS_DBEdit *DBRefer = nullptr, *DBNazov = nullptr;
 
   // A field that must be filled: the editor bound to it (it gets the focus) and the

@@ -231,8 +231,16 @@ void TSYS_PrehladGridForm::mniObnovClick() {
   try {
     const TSYS_Field* pKey = Hlavicka.Active() ? Hlavicka.FindField(QStringLiteral("CISLO_SUBJEKTU")) : nullptr;
     const QVariant key = pKey && !Hlavicka.IsEmpty() ? pKey->Value() : QVariant();
-    Hlavicka.Close();
-    Hlavicka.Open();
+    // A list once retrieved is retrieved again: its caption and its class's filter
+    // follow what they are read from (the payroll month a closing moved on, the
+    // year's state), not what they were when the window opened.
+    if (!sOldSQL.isEmpty()) {
+      if (!FReRetrieve())
+        return;
+    } else {
+      Hlavicka.Close();
+      Hlavicka.Open();
+    }
     if (key.isValid() && !key.isNull())
       Hlavicka.Locate(QStringLiteral("CISLO_SUBJEKTU"), key);
   } catch (...) {

@@ -153,7 +153,8 @@ public:
   void mniPredoslyClick() { DevGrid->Prior(); }
   void mniDalsiClick() { DevGrid->Next(); }
   void mniPoslednyClick() { DevGrid->Last(); }
-  // Reopens the list with its present SQL and finds the current record again.
+  // Retrieves the list again as its last FRetrieve did (a list never retrieved:
+  // reopens its present SQL) and finds the current record again.
   void mniObnovClick();
   void mniOznacClick() { DevGrid->SelectAll(); }
   void mniSumaClick() { DevGrid->ToggleFooter(); }
