@@ -25,7 +25,7 @@ void Tucne(QWidget* p) {
 } // namespace
 
 TREP_DPH_PriznanieVST::TREP_DPH_PriznanieVST(const TREP_DPH_PopisVST& popis, QWidget* pParent)
-    : QDialog(pParent), popis(popis) {
+    : TSYS_BaseForm(pParent), popis(popis) {
   setWindowTitle(QStringLiteral("Priznanie DPH"));
   // A fixed border with the close box only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

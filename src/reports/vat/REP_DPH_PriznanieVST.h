@@ -1,8 +1,8 @@
 #pragma once
 #include "reports/vat/REP_DPH_PopisVST.h"
 #include "system/core/numbers_dates/Currency.h"
+#include "system/ui/forms/SYS_BaseForm.h"
 
-#include <QDialog>
 #include <QList>
 
 class QCheckBox;
@@ -18,8 +18,10 @@ class TSYS_CurrencyEdit;
 // form's total (Prepocet). Only "&Ok" accepts; Esc and the close box reject, and
 // the writers then write nothing. A description with rows is laid out in the
 // geometry of the 2012 form; a version with a layout of its own lays out its rows
-// with Castka and finishes with Dokonci, then places chkPodm and btnOk.
-class TREP_DPH_PriznanieVST : public QDialog {
+// with Castka and finishes with Dokonci, then places chkPodm and btnOk. On a screen
+// lower than the dialog, the base form shortens the box that scrolls the lines and
+// lifts the OK button with the dialog's bottom.
+class TREP_DPH_PriznanieVST : public TSYS_BaseForm {
   Q_OBJECT
 public:
   using TDruh = TREP_DPH_PopisVST::TDruh;

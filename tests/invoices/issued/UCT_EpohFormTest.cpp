@@ -9,11 +9,14 @@
 #include "system/core/runtime/SYS_AuditLog.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_Grid.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,4 +273,38 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
       << aLog.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT sum(suma)::text FROM ksz.dennik WHERE prv_doklad = :d"), n),
             QStringLiteral("120.0000"));
+}
+
+// An issued invoice opens with the focus in a header field that takes what is
+// typed; the clerk then walks by Tab to the empty line grid and types the line's
+// text at once, without Ctrl+N: the keys start the first line in its text editor
+// and none is lost.
+TEST(UCT_EpohForm, TypingIntoTheEmptyLinesStartsTheFirstLine) {
+  TEpohClient t;
+  TUCT_EpohForm f;
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  auto* pFokus = dynamic_cast<TSYS_DataEditor*>(QApplication::focusWidget());
+  ASSERT_TRUE(pFokus) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+  EXPECT_EQ(pFokus->Link().DataSet(), &f.Hlavicka);
+  EXPECT_TRUE(pFokus->Link().CanModify());
+  f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), t.nPartner);
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Predaj tovaru"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), TKlavesnica::TOdchod::Tab);
+  ASSERT_TRUE(TKlavesnica::Tabom(&f.RDevGrid->View()));
+  for (const QChar c : QStringLiteral("Tovar"))
+    QTest::keyClick(f.windowHandle(), c.toLatin1());
+  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), f.DBText_r);
+  EXPECT_EQ(f.DBText_r->text(), QStringLiteral("Tovar"));
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("2"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("10"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(text_r || ' ' || suma_r, '|') FROM ksz.pohladavky_polozka "
+                                  "WHERE cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("Tovar 20.0000"));
 }

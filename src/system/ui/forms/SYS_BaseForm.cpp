@@ -11,8 +11,12 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -82,6 +86,90 @@ int FindCisloVztahu(int nTrieda, const QString& sAtribut) {
 
 TSYS_BaseForm::TSYS_BaseForm(QWidget* pParent) : QDialog(pParent) {
   setWindowFlags(windowFlags() | Qt::WindowContextHelpButtonHint);
+}
+
+// ---- where the user types
+
+bool TSYS_BaseForm::JeEditovatelne(const QWidget* p) {
+  if (!p || !p->isVisible() || !p->isEnabled() || !(p->focusPolicy() & Qt::TabFocus))
+    return false;
+  const auto* pEditor = dynamic_cast<const TSYS_DataEditor*>(p);
+  if (!pEditor || !const_cast<TSYS_DataEditor*>(pEditor)->Link().CanModify())
+    return false;
+  const auto* pRiadok = qobject_cast<const QLineEdit*>(p);
+  return !pRiadok || !pRiadok->isReadOnly();
+}
+
+QWidget* TSYS_BaseForm::PrveEditovatelne(const QWidget* pOblast) const {
+  QWidget* pPrvy = const_cast<TSYS_BaseForm*>(this);
+  for (QWidget* p = pPrvy->nextInFocusChain(); p && p != pPrvy; p = p->nextInFocusChain())
+    if (pOblast->isAncestorOf(p) && JeEditovatelne(p))
+      return p;
+  return nullptr;
+}
+
+// ---- the window on its screen
+
+bool TSYS_BaseForm::event(QEvent* e) {
+  const bool bVysledok = QDialog::event(e);
+  if (e->type() == QEvent::Show && !e->spontaneous() && isWindow())
+    NaObrazovku();
+  return bVysledok;
+}
+
+QMargins TSYS_BaseForm::Ram() const {
+  const QRect ram = frameGeometry(), vnutro = geometry();
+  if (ram != vnutro)
+    return {vnutro.left() - ram.left(), vnutro.top() - ram.top(), ram.right() - vnutro.right(),
+            ram.bottom() - vnutro.bottom()};
+  if (windowFlags() & Qt::FramelessWindowHint)
+    return {};
+  const int nOkraj = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int nTitul = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return {nOkraj, nTitul + nOkraj, nOkraj, nOkraj};
+}
+
+QSize TSYS_BaseForm::NajvacsiaVelkost() const {
+  const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pScreen)
+    return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QMargins ram = Ram();
+  const QRect plocha = pScreen->availableGeometry();
+  return {plocha.width() - ram.left() - ram.right(), plocha.height() - ram.top() - ram.bottom()};
+}
+
+void TSYS_BaseForm::NaObrazovku() {
+  const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pScreen)
+    return;
+  const QSize najviac = NajvacsiaVelkost();
+  const int dx = std::max(0, width() - najviac.width()), dy = std::max(0, height() - najviac.height());
+  if (dx > 0 || dy > 0) {
+    if (!layout()) {
+      QAbstractScrollArea* pTelo = nullptr;
+      for (auto* p : findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (!pTelo || p->width() * p->height() > pTelo->width() * pTelo->height())
+          pTelo = p;
+      if (pTelo) {
+        const QRect telo = pTelo->geometry();
+        for (QWidget* p : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          if (p == pTelo || p->isWindow())
+            continue;
+          p->move(p->x() - (p->x() > telo.right() ? dx : 0), p->y() - (p->y() > telo.bottom() ? dy : 0));
+        }
+        pTelo->resize(std::max(telo.width() - dx, 1), std::max(telo.height() - dy, 1));
+      }
+    }
+    const QSize velkost(width() - dx, height() - dy);
+    setMinimumSize(minimumSize().boundedTo(velkost));
+    resize(velkost);
+  }
+  // The frame's top left corner is the window's position.
+  const QMargins ram = Ram();
+  const QRect plocha = pScreen->availableGeometry();
+  const int nSirka = width() + ram.left() + ram.right(), nVyska = height() + ram.top() + ram.bottom();
+  move(std::max(plocha.left(), std::min(x(), plocha.right() + 1 - nSirka)),
+       std::max(plocha.top(), std::min(y(), plocha.bottom() + 1 - nVyska)));
 }
 
 void TSYS_BaseForm::FormCreate() {

@@ -99,7 +99,22 @@ public:
   // when the dataset is being edited).
   void FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS);
 
+  // May the user type into p now: a shown, enabled data editor that takes the focus
+  // by Tab and whose field may be changed (a lookup disabled, a read-only binding
+  // and a closed dataset may not).
+  static bool JeEditovatelne(const QWidget* p);
+  // The first such editor inside pOblast in the window's tab order; null for none.
+  QWidget* PrveEditovatelne(const QWidget* pOblast) const;
+
+  // The largest size of the window's inside that keeps the window, its frame
+  // included, within the free area of its screen (taskbars left out).
+  QSize NajvacsiaVelkost() const;
+
 protected:
+  // After the show event (the descendants' own included), the window is fitted to
+  // its screen (NaObrazovku).
+  bool event(QEvent* e) override;
+
   QString sFilterCiselnik;
   TSYS_Params filterParams;
   QString sFilterTrieda;
@@ -107,6 +122,17 @@ protected:
   bool bPredchadzajuce = false;
 
 private:
+  // A window larger than NajvacsiaVelkost is made as large as it, and the window is
+  // moved so that its frame lies on the screen. What the window lays out beyond
+  // that scrolls: the pages and line editors of the record forms in their own
+  // scroll areas; in a window without a layout, its largest scroll area gives up
+  // the room, and what stands below or right of it (its buttons) moves with the
+  // window's edge, so the buttons stay in view.
+  void NaObrazovku();
+  // The frame the window manager puts around the window; before the window is
+  // first mapped some window managers tell none, and a title bar and borders of
+  // the style's size stand in for it.
+  QMargins Ram() const;
   void WireLookup(TSYS_ButtonEdit* pEdit);
   void WireTextPicker(TSYS_ButtonEdit* pEdit, const QString& sColumn);
   void PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn);

@@ -10,16 +10,18 @@
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,6 +80,7 @@ void TSYS_DokladForm::BuildLinePart() {
   GridSplitter->addWidget(RDevGrid);
   GridSplitter->setSizes({120, 180});
   MainSplitter->setSizes({200, 300});
+  RDevGrid->View().installEventFilter(this);
 }
 
 void TSYS_DokladForm::BuildLineButtons() {
@@ -224,6 +227,47 @@ void TSYS_DokladForm::btnNewRowClick() {
   FResetPolozka();
 }
 
+bool TSYS_DokladForm::eventFilter(QObject* pObject, QEvent* pEvent) {
+  if (pEvent->type() == QEvent::KeyPress && pObject == &RDevGrid->View() &&
+      ZacniRiadokZnakom(static_cast<const QKeyEvent&>(*pEvent)))
+    return true;
+  return TSYS_SubjektForm::eventFilter(pObject, pEvent);
+}
+
+QWidget* TSYS_DokladForm::FokusBezPola() {
+  if (Polozka.Editing())
+    if (QWidget* p = PrveEditovatelne(ScrollBoxR))
+      return p;
+  return RDevGrid->isEnabled() ? &RDevGrid->View() : nullptr;
+}
+
+// Only a character, typed without Ctrl or Alt, into the grid of a document without
+// lines: in a grid with lines the keys move among them as they always did. The
+// character replaces what the new line proposes in its first editor (an invoice's
+// line proposes the header's text), so the line holds what was typed.
+bool TSYS_DokladForm::ZacniRiadokZnakom(const QKeyEvent& e) {
+  if (e.text().isEmpty() || !e.text().at(0).isPrint() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  if (!Polozka.Active() || !Polozka.IsEmpty() || Polozka.Editing() || !btnNewRow->isEnabled())
+    return false;
+  btnNewRowClick();
+  if (!Polozka.Editing())
+    return false;
+  QWidget* pFokus = QApplication::focusWidget();
+  if (!pFokus || !ScrollBoxR->isAncestorOf(pFokus) || !JeEditovatelne(pFokus)) {
+    pFokus = PrveEditovatelne(ScrollBoxR);
+    if (!pFokus)
+      return true;
+    pFokus->setFocus(Qt::TabFocusReason);
+  }
+  // What the new line brings into its first editor gives way to what was typed.
+  if (auto* pRiadok = qobject_cast<QLineEdit*>(pFokus))
+    pRiadok->selectAll();
+  QKeyEvent kopia(e.type(), e.key(), e.modifiers(), e.text(), e.isAutoRepeat(), ushort(e.count()));
+  QApplication::sendEvent(pFokus, &kopia);
+  return true;
+}
+
 // The edited line is saved with the record, by the record's checks and the line's
 // own, which report what is wrong; a save refused without a word reports that the
 // line is not saved. The editor being edited is left first, as the record's save
@@ -311,14 +355,9 @@ void TSYS_DokladForm::FitLinePart() {
   const int nPanel = nEditory + GridSplitter->handleWidth() + nMriezka + NavysePanelu();
   layout()->activate();
   const int nChyba = MainPageControl->sizeHint().height() + MainSplitter->handleWidth() + nPanel - MainSplitter->height();
-  if (nChyba > 0) {
-    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int nVyska = height() + nChyba;
-    resize(width(), pScreen ? qMin(nVyska, pScreen->availableGeometry().height()) : nVyska);
-    // The grown window stays on the screen: it moves up as far as it grew past its bottom.
-    if (pScreen && y() + height() > pScreen->availableGeometry().bottom() + 1)
-      move(x(), qMax(pScreen->availableGeometry().top(), pScreen->availableGeometry().bottom() + 1 - height()));
-  }
+  // The grown window, its frame included, stays on the screen (the base form moves it there).
+  if (nChyba > 0)
+    resize(width(), qMin(height() + nChyba, NajvacsiaVelkost().height()));
   SetPanelHeights(nPanel, nEditory);
 }
 

@@ -3,6 +3,7 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
 class QFrame;
+class QKeyEvent;
 class QScrollArea;
 
 // The record form of a record with numbered lines (a document): the header as in
@@ -96,6 +97,13 @@ protected:
 
   void FormShow() override;
   void FormClose() override;
+  // A character typed into the line grid while the document has no line starts a
+  // new line with it, as Ctrl+N and typing would (ZacniRiadokZnakom).
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+  // A document whose header has no field to type into (its lines are its data)
+  // opens in its lines: the line being edited, else the line grid, where typing
+  // starts a line.
+  QWidget* FokusBezPola() override;
   // The marked lines of the line grid, their record numbers (cislo_objektu) in
   // displayed order, 0 for a marked group row. Raises EKolmar when none is marked
   // or the grid has no column of the line's record number.
@@ -113,6 +121,8 @@ private:
   void SetRowButtons(bool bEnabled);
   // Saves the line being edited for a new one; false (reported) when it is not saved.
   bool UlozRiadok();
+  // A new line whose first editor gets the key e; false when no line was started.
+  bool ZacniRiadokZnakom(const QKeyEvent& e);
   void LoadLineLayout();
   void SaveLineLayout();
   // nPanel the line part's height, a descendant's widgets under the lines included.

@@ -385,10 +385,24 @@ void TSYS_SubjektForm::keyPressEvent(QKeyEvent* e) {
   TSYS_BaseForm::keyPressEvent(e);
 }
 
+// The form opens with the focus where the user types: where a new record starts
+// (VFocus), else, when that editor may not be changed, in the first editable field
+// of the page shown, else what FokusBezPola names. A form shown again keeps the
+// editor it had.
 void TSYS_SubjektForm::showEvent(QShowEvent* e) {
   TSYS_BaseForm::showEvent(e);
-  if (!e->spontaneous())
-    FormShow();
+  if (e->spontaneous())
+    return;
+  FormShow();
+  if (JeEditovatelne(focusWidget()))
+    return;
+  VFocus();
+  if (JeEditovatelne(focusWidget()))
+    return;
+  if (QWidget* p = PrveEditovatelne(MainPageControl->currentWidget()))
+    p->setFocus(Qt::TabFocusReason);
+  else if (QWidget* pMimo = FokusBezPola())
+    pMimo->setFocus(Qt::TabFocusReason);
 }
 
 void TSYS_SubjektForm::FormShow() {

@@ -222,6 +222,9 @@ protected:
   // Tells the header's mode sRezim: first to the framework's own form classes
   // (RezimRamca), then to the descendant's FRezim, which so never calls a base.
   void OznamRezim(const QString& sRezim);
+  // Where a form whose page has no field to type into opens with the focus; null:
+  // where Qt puts it. Not a hook for modules.
+  virtual QWidget* FokusBezPola() { return nullptr; }
   // What a framework form class shows in mode sRezim; not a hook for modules.
   virtual void RezimRamca(const QString& sRezim) { (void)sRezim; }
   // A 27 by 27 glyph button on the top panel, disabled, without tab stop.
