@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QListWidget>
@@ -225,8 +226,15 @@ void TSYS_BaseForm::AfterClearCiselnik(const QString&) {}
 // As Tab gives it: the editor's text is selected, so what the user types next
 // replaces it (a proposed code that fills the editor's length would take no key).
 void TSYS_BaseForm::VSetFocus(QWidget* pControl) {
-  if (pControl && isVisible() && pControl->isEnabled())
-    pControl->setFocus(Qt::TabFocusReason);
+  if (!pControl || !isVisible() || !pControl->isEnabled())
+    return;
+  const bool bMalFokus = pControl->hasFocus();
+  pControl->setFocus(Qt::TabFocusReason);
+  // Focus that enters selects the text as Tab does; an editor that had the focus
+  // already (the form opened on it) selects it too, so that what is typed replaces a
+  // proposed value all the same.
+  if (auto* pRiadok = qobject_cast<QLineEdit*>(pControl); pRiadok && bMalFokus)
+    pRiadok->selectAll();
 }
 
 void TSYS_BaseForm::AddFilterCiselnik(const TSYS_ZaznamPopis& popis, const QString& sField,
