@@ -2,7 +2,14 @@
 
 #include "invoices/EpohClient.h"
 #include "invoices/issued/UCT_EpohZaznam.h"
+#include "reports/documents/REP_FakturaForm.h"
 #include "support/Klavesnica.h"
+#include "support/ReportTools.h"
+#include "support/SourceDir.h"
+#include "support/TempHome.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/ui/report/SYS_ReportForm.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -13,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -28,6 +36,54 @@ QString Zamky(TUCT_EpohForm& f) {
                                     f.DBD_splatnosti})
     a << (TEpohClient::Zamknuty(p) ? QStringLiteral("1") : QStringLiteral("0"));
   return a.join(QLatin1Char(' '));
+}
+
+// The sales template "TRZBY" the bookkeeper makes for his lines: revenue 602001.
+int SablonaTrzieb(TClientSession& s) {
+  const int n = s.owner
+                    .Value(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, "
+                                          "vytvoril, zmenil) VALUES (18, 2026, 'TRZBY', 'Tržby', localtimestamp, "
+                                          "localtimestamp, 0, 0) RETURNING cislo_subjektu"))
+                    .toInt();
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"), {{QStringLiteral("k"), n}});
+  s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) "
+                              "SELECT :k, 1, 0, cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '602001'"),
+               {{QStringLiteral("k"), n}});
+  return n;
+}
+
+// The invoice header typed by keys, each editor left by Tab, issued on the 3rd and
+// delivered on the 2nd of month sMesiac ("6."), and its first line of 1 x sCena
+// with VAT code nKod and the sales template nTrzby; then saved by Alt+U.
+void NapisFakturu(TUCT_EpohForm& f, const QString& sMesiac, int nPartner, int nKod, int nTrzby, const QString& sCena) {
+  f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), nPartner);
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Prva faktura"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.") + sMesiac, TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.") + sMesiac, TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert);
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), nKod);
+  f.FillLookup(&f.Polozka, QStringLiteral("kontacia"), nTrzby);
+  TKlavesnica::Napis(f.DBText_r, QStringLiteral("Sluzba"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBJedn_cena, sCena, TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+}
+
+// Invoice n posted by the overview's posting run: what the audit log says of it.
+QString Zauctuj(int n) {
+  auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
+  p->nTriedaG = TUCT_EpohZaznam::nTrieda;
+  p->nZlozkaG = TEpohClient::nZlozka;
+  p->aSubjekty = {n};
+  p->nPocetSub = 1;
+  SYS_AuditLog->StartAudit();
+  p->FUctuj(true);
+  SYS_AuditLog->StopAudit();
+  QStringList aLog;
+  for (const TAuditRow& r : SYS_AuditLog->Rows())
+    aLog << r.sTyp + QLatin1Char('|') + r.sSprava;
+  return aLog.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -227,29 +283,13 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
                  {{QStringLiteral("k"), t.nKontZaokr}});
   t.Zaokruhlovanie("000");
   // The template of the sales the line is posted by, as the bookkeeper picks it.
-  const int nTrzby = t.Zaznam(18, QStringLiteral("TRZBY"));
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
-                 {{QStringLiteral("k"), nTrzby}});
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) "
-                                "SELECT :k, 1, 0, cislo_subjektu FROM ksz.subjekty WHERE zlozka = 17 AND refer = '602001'"),
-                 {{QStringLiteral("k"), nTrzby}});
+  const int nTrzby = SablonaTrzieb(t.s);
   ASSERT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.spolocne_ucty WHERE rok = 2026 AND kont_zaokr IS NOT NULL")),
             QStringLiteral("1"));
   TUCT_EpohForm f;
   ASSERT_TRUE(TKlavesnica::Zobraz(f));
   ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << t.s.Messages().toStdString();
-  f.FillLookup(&f.Hlavicka, QStringLiteral("partner"), t.nPartner);
-  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Prva faktura"), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
-  ASSERT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
-  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
-  f.FillLookup(&f.Polozka, QStringLiteral("kontacia"), nTrzby);
-  TKlavesnica::Napis(f.DBText_r, QStringLiteral("Sluzba"), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("100"), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  NapisFakturu(f, QStringLiteral("6."), t.nPartner, t.nKod20, nTrzby, QStringLiteral("100"));
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_FALSE(t.s.Messages().contains(QStringLiteral("kontácia"))) << t.s.Messages().toStdString();
   const int n = f.nCislo_subjektu;
@@ -257,20 +297,10 @@ TEST(UCT_EpohForm, NewClientsFirstInvoiceIsSavedAndPostedWithTheDeliveredTemplat
   EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', suma, fakt_suma, stav) FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
             QStringLiteral("120.0000|120.0000|Z"));
 
-  auto p = TSYS_PrehladRegistry::Instance().Create(QStringLiteral("TUCT_EPohPrehlad"));
-  p->nTriedaG = TUCT_EpohZaznam::nTrieda;
-  p->nZlozkaG = TEpohClient::nZlozka;
-  p->aSubjekty = {n};
-  p->nPocetSub = 1;
-  SYS_AuditLog->StartAudit();
-  p->FUctuj(true);
-  SYS_AuditLog->StopAudit();
-  QStringList aLog;
-  for (const TAuditRow& r : SYS_AuditLog->Rows())
-    aLog << r.sTyp + QLatin1Char('|') + r.sSprava;
+  const QString sLog = Zauctuj(n);
   EXPECT_EQ(t.Text(QStringLiteral("SELECT stav FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n),
             QStringLiteral("R"))
-      << aLog.join(QLatin1Char('\n')).toStdString();
+      << sLog.toStdString();
   EXPECT_EQ(t.Text(QStringLiteral("SELECT sum(suma)::text FROM ksz.dennik WHERE prv_doklad = :d"), n),
             QStringLiteral("120.0000"));
 }
@@ -307,4 +337,69 @@ TEST(UCT_EpohForm, TypingIntoTheEmptyLinesStartsTheFirstLine) {
                                   "WHERE cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("Tovar 20.0000"));
+}
+
+// A firm the program has just created (double entry, 2026 its first year) and
+// nothing more than its bookkeeper makes before his first invoice: a partner and a
+// sales template. The invoice of its first month typed by keys with the delivered VAT code of the
+// standard rate is saved with its sums, posted to revenue, VAT and the partner's
+// receivable, and printed to a PDF that shows its number and total.
+TEST(UCT_EpohForm, ProgramCreatedClientTypesPostsAndPrintsItsFirstInvoice) {
+  TClientSession s{TSYS_NovaDatabaza{2026, true, true, false, false, false, QStringLiteral("Nová firma s.r.o.")}};
+  // The firm's first month, the VAT period it starts in.
+  SYS_Global->SetCurDate(QDate(2026, 1, 15));
+  const auto text = [&s](const QString& sSql, int n) {
+    return s.owner.Value(sSql, {{QStringLiteral("d"), n}}).toString();
+  };
+  const int nPartner = s.NovyZaznam(11, 11, {{QStringLiteral("refer"), QStringLiteral("P0001")},
+                                             {QStringLiteral("nazov"), QStringLiteral("Odberatel s.r.o.")},
+                                             {QStringLiteral("sknazov"), QStringLiteral("Odberatel s.r.o.")}});
+  ASSERT_GT(nPartner, 0) << s.Messages().toStdString();
+  const int nTrzby = SablonaTrzieb(s);
+  const int nKod = s.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE zlozka = 26 AND refer = '101'")).toInt();
+  ASSERT_GT(nKod, 0);
+
+  TUCT_EpohForm f;
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << s.Messages().toStdString();
+  NapisFakturu(f, QStringLiteral("1."), nPartner, nKod, nTrzby, QStringLiteral("100"));
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << s.Messages().toStdString();
+  const int n = f.nCislo_subjektu;
+  ASSERT_GT(n, 0);
+  const QString sCislo = text(QStringLiteral("SELECT refer FROM ksz.subjekty WHERE cislo_subjektu = :d"), n).trimmed();
+  EXPECT_EQ(sCislo, QStringLiteral("OF000001"));
+  EXPECT_EQ(text(QStringLiteral("SELECT concat_ws('|', suma, fakt_suma, neuhr_suma, stav) FROM ksz.pohladavky_hlavicka "
+                                "WHERE cislo_subjektu = :d"), n),
+            QStringLiteral("123.0000|123.0000|123.0000|Z"));
+
+  const QString sLog = Zauctuj(n);
+  EXPECT_EQ(text(QStringLiteral("SELECT stav FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = :d"), n), QStringLiteral("R"))
+      << sLog.toStdString();
+  EXPECT_EQ(text(QStringLiteral("SELECT string_agg(coalesce(md.refer, '-') || '/' || coalesce(dal.refer, '-') || ' ' || d.suma, '|' "
+                                "ORDER BY d.suma DESC, md.refer, dal.refer) FROM ksz.dennik d LEFT JOIN ksz.subjekty md ON "
+                                "md.cislo_subjektu = d.md_ucet LEFT JOIN ksz.subjekty dal ON dal.cislo_subjektu = d.dal_ucet "
+                                "WHERE d.prv_doklad = :d"), n),
+            QStringLiteral("311001/602001 100.0000|311001/343200 23.0000"))
+      << sLog.toStdString();
+
+  TTempHome home;
+  QDir().mkpath(home.File(QStringLiteral("reports")));
+  for (const QString& sSablona : QDir(SourceDir() + QStringLiteral("/reports")).entryList({QStringLiteral("frx_faktura*.xml")}))
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/") + sSablona, home.File(QStringLiteral("reports/") + sSablona)));
+  TREP_FakturaForm r;
+  r.FormCreate();
+  r.nSubjektAkt = n;
+  ASSERT_TRUE(r.FInit(TREP_FakturaForm::nTriedaFaktur, TEpohClient::nZlozka)) << s.Messages().toStdString();
+  TSYS_ReportForm host;
+  host.frmParam = &r;
+  host.sExportName = r.FGetExportFileName();
+  SYS_ReportForm = &host;
+  const QString sPdf = home.File(QStringLiteral("faktura.pdf"));
+  s.prompter.aSaveFiles << sPdf;
+  r.bCreatePDF = true;
+  r.FRun();
+  SYS_ReportForm = nullptr;
+  const QString sText = PdfText(sPdf);
+  EXPECT_TRUE(sText.contains(sCislo)) << sCislo.toStdString() << "\n" << sText.toStdString();
+  EXPECT_TRUE(sText.contains(QStringLiteral("123,00"))) << sText.toStdString();
 }
