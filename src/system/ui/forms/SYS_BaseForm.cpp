@@ -101,10 +101,11 @@ bool TSYS_BaseForm::JeEditovatelne(const QWidget* p) {
   return !pRiadok || !pRiadok->isReadOnly();
 }
 
-QWidget* TSYS_BaseForm::PrveEditovatelne(const QWidget* pOblast) const {
+QWidget* TSYS_BaseForm::PrveEditovatelne(const QWidget* pOblast,
+                                         const std::function<bool(const QWidget*)>& bVybrany) const {
   QWidget* pPrvy = const_cast<TSYS_BaseForm*>(this);
   for (QWidget* p = pPrvy->nextInFocusChain(); p && p != pPrvy; p = p->nextInFocusChain())
-    if (pOblast->isAncestorOf(p) && JeEditovatelne(p))
+    if (pOblast->isAncestorOf(p) && bVybrany(p))
       return p;
   return nullptr;
 }

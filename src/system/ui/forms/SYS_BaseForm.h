@@ -103,8 +103,10 @@ public:
   // by Tab and whose field may be changed (a lookup disabled, a read-only binding
   // and a closed dataset may not).
   static bool JeEditovatelne(const QWidget* p);
-  // The first such editor inside pOblast in the window's tab order; null for none.
-  QWidget* PrveEditovatelne(const QWidget* pOblast) const;
+  // The first such editor inside pOblast in the window's tab order (of those also
+  // chosen by bVybrany where given); null for none.
+  QWidget* PrveEditovatelne(const QWidget* pOblast,
+                            const std::function<bool(const QWidget*)>& bVybrany = JeEditovatelne) const;
 
   // The largest size of the window's inside that keeps the window, its frame
   // included, within the free area of its screen (taskbars left out).

@@ -203,23 +203,14 @@ bool TSYS_SubjektForm::KontrolaRamca() {
 // code editor (an employee's record of a month) or with its code locked must not
 // leave what the user types at once to no editor at all.
 void TSYS_SubjektForm::VFocus() {
-  const auto volny = [this](QWidget* p) {
-    auto* pEditor = dynamic_cast<TSYS_DataEditor*>(p);
-    return pEditor && pEditor->Link().DataSet() == &Hlavicka && pEditor->Link().CanModify() && p->isVisibleTo(this) &&
-           p->isEnabled() && p->focusPolicy() != Qt::NoFocus;
+  const auto volny = [this](const QWidget* p) {
+    return JeEditovatelne(p) && dynamic_cast<TSYS_DataEditor*>(const_cast<QWidget*>(p))->Link().DataSet() == &Hlavicka;
   };
-  if (DBRefer && volny(DBRefer)) {
+  if (volny(DBRefer)) {
     VSetFocus(DBRefer);
     return;
   }
-  for (QWidget* p = tsMain->nextInFocusChain(); p && p != tsMain; p = p->nextInFocusChain()) {
-    if (!tsMain->isAncestorOf(p))
-      continue;
-    if (volny(p)) {
-      VSetFocus(p);
-      return;
-    }
-  }
+  VSetFocus(PrveEditovatelne(tsMain, volny));
 }
 
 QString TSYS_SubjektForm::Hodnota(const QString& sField) const { return Hlavicka.FieldByName(sField).AsString(); }
