@@ -1,7 +1,11 @@
 #include "support/ReportTools.h"
 
+#include "support/ScriptedPrompter.h"
 #include "support/SourceDir.h"
+#include "support/TempHome.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/report/REP_ParamForm.h"
+#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -177,4 +181,21 @@ QString PodpisoveZnaky(TSYS_Report& report) {
   for (const char* v : {"JE_PODPIS_ROZUCTOVAL", "JE_PODPIS_KONTROLOVAL", "JE_PODPIS_SCHVALIL"})
     s += QString::number(report.Variable(QLatin1String(v)).toInt());
   return s;
+}
+
+void TlacDoPdf(TREP_ParamForm& f, TSYS_ReportForm& host, TScriptedPrompter& prompter, const QString& sPdf) {
+  host.frmParam = &f;
+  host.sExportName = f.FGetExportFileName();
+  SYS_ReportForm = &host;
+  if (!sPdf.isEmpty())
+    prompter.aSaveFiles << sPdf;
+  f.bCreatePDF = true;
+  f.FRun();
+  SYS_ReportForm = nullptr;
+}
+
+void SablonyZostav(const TTempHome& home, const QString& sVzor) {
+  QDir().mkpath(home.File(QStringLiteral("reports")));
+  for (const QString& s : QDir(SourceDir() + QStringLiteral("/reports")).entryList({sVzor}))
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/") + s, home.File(QStringLiteral("reports/") + s)));
 }

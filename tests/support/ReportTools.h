@@ -4,6 +4,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class TREP_ParamForm;
+class TScriptedPrompter;
+class TSYS_ReportForm;
+class TTempHome;
+
 // A temporary folder for the templates, pictures and outputs of one test.
 class TReportFolder {
 public:
@@ -44,3 +49,10 @@ class TSYS_Report;
 // The signature flags of a posting voucher's report (JE_PODPIS_ROZUCTOVAL,
 // JE_PODPIS_KONTROLOVAL, JE_PODPIS_SCHVALIL) as digits, e.g. "110".
 QString PodpisoveZnaky(TSYS_Report& report);
+
+// The report of dialog f exported to sPdf through the report host, as the launcher
+// runs it with "Tlač do PDF"; without sPdf no file is asked for.
+void TlacDoPdf(TREP_ParamForm& f, TSYS_ReportForm& host, TScriptedPrompter& prompter, const QString& sPdf);
+// The program folder with the source tree's report templates named by sVzor
+// ("frx_faktura*.xml").
+void SablonyZostav(const TTempHome& home, const QString& sVzor);

@@ -383,22 +383,14 @@ TEST(UCT_EpohForm, ProgramCreatedClientTypesPostsAndPrintsItsFirstInvoice) {
       << sLog.toStdString();
 
   TTempHome home;
-  QDir().mkpath(home.File(QStringLiteral("reports")));
-  for (const QString& sSablona : QDir(SourceDir() + QStringLiteral("/reports")).entryList({QStringLiteral("frx_faktura*.xml")}))
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/") + sSablona, home.File(QStringLiteral("reports/") + sSablona)));
+  SablonyZostav(home, QStringLiteral("frx_faktura*.xml"));
   TREP_FakturaForm r;
   r.FormCreate();
   r.nSubjektAkt = n;
   ASSERT_TRUE(r.FInit(TREP_FakturaForm::nTriedaFaktur, TEpohClient::nZlozka)) << s.Messages().toStdString();
   TSYS_ReportForm host;
-  host.frmParam = &r;
-  host.sExportName = r.FGetExportFileName();
-  SYS_ReportForm = &host;
   const QString sPdf = home.File(QStringLiteral("faktura.pdf"));
-  s.prompter.aSaveFiles << sPdf;
-  r.bCreatePDF = true;
-  r.FRun();
-  SYS_ReportForm = nullptr;
+  TlacDoPdf(r, host, s.prompter, sPdf);
   const QString sText = PdfText(sPdf);
   EXPECT_TRUE(sText.contains(sCislo)) << sCislo.toStdString() << "\n" << sText.toStdString();
   EXPECT_TRUE(sText.contains(QStringLiteral("123,00"))) << sText.toStdString();

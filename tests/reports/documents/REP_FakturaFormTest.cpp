@@ -155,25 +155,13 @@ TEST(REP_FakturaForm, VatDateChoosesTemplateAndRatesAndRefusesMixedYears) {
 
 namespace {
 
-// The invoice report of dialog f exported to sPdf through the report host, as the
-// launcher runs it with "Tlač do PDF"; without sPdf no file is asked for.
+// The invoice report of dialog f exported to sPdf, as "Tlač do PDF" runs it.
 void Tlac(TFaktury& d, TREP_FakturaForm& f, TSYS_ReportForm& host, const QString& sPdf) {
-  host.frmParam = &f;
-  host.sExportName = f.FGetExportFileName();
-  SYS_ReportForm = &host;
-  if (!sPdf.isEmpty())
-    d.t.s.prompter.aSaveFiles << sPdf;
-  f.bCreatePDF = true;
-  f.FRun();
-  SYS_ReportForm = nullptr;
+  TlacDoPdf(f, host, d.t.s.prompter, sPdf);
 }
 
 // The program folder with the invoice templates.
-void Sablony(const TTempHome& home) {
-  QDir().mkpath(home.File(QStringLiteral("reports")));
-  for (const QString& s : QDir(SourceDir() + QStringLiteral("/reports")).entryList({QStringLiteral("frx_faktura*.xml")}))
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/") + s, home.File(QStringLiteral("reports/") + s)));
-}
+void Sablony(const TTempHome& home) { SablonyZostav(home, QStringLiteral("frx_faktura*.xml")); }
 
 } // namespace
 
