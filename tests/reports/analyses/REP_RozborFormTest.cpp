@@ -124,8 +124,8 @@ TEST(REP_RozborForm, CostsByUnitMarchToMay) {
 // Receivables by account, partner, pairing mark and document: the invoice and the
 // payment of one mark settle their group, so both go even when the user's filter
 // leaves only the invoice; an open mark stays with all its rows; a row without a
-// partner or without a mark belongs to no group and stays although its own debit
-// equals its credit. Only accounts kept as receivables are analysed.
+// partner or without a mark (missing or empty) belongs to no group and stays although
+// its own debit equals its credit. Only accounts kept as receivables are analysed.
 TEST(REP_RozborForm, SettledGroupsJudgedWholeUnderAFilter) {
   TRozbor t;
   t.k.Saldokonto(QStringLiteral("311001"), "P");
@@ -137,17 +137,20 @@ TEST(REP_RozborForm, SettledGroupsJudgedWholeUnderAFilter) {
   t.k.Zostatok(Z{.sUcet = "311001", .aObraty = {{3, {"0", "30"}}}, .sPartner = "P2", .sParznak = "F2", .sDoklad = "BV2"});
   t.k.Zostatok(Z{.sUcet = "311001", .aObraty = {{2, {"5", "5"}}}, .sParznak = "F3", .sDoklad = "FA3"});
   t.k.Zostatok(Z{.sUcet = "311001", .aObraty = {{2, {"7", "7"}}}, .sPartner = "P3", .sDoklad = "FA4"});
+  t.k.Zostatok(Z{.sUcet = "311001", .aObraty = {{2, {"9", "9"}}}, .sPartner = "P4", .sParznak = "", .sDoklad = "FA5"});
+  ASSERT_EQ(t.k.s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.msuc WHERE parznak = ''")).toInt(), 1);
   t.k.Zostatok(Z{.sUcet = "321001", .aObraty = {{2, {"0", "60"}}}, .sPartner = "P1", .sParznak = "D1", .sDoklad = "DF1"});
   ASSERT_TRUE(t.d.FInit(25, 24));
   t.Zvol(2, 0);
   t.d.chkR_Saldo->setChecked(true);
   EXPECT_EQ(t.Riadky(aRiadok), QStringList({"311001|P2|F2|BV2|0|30", "311001|P2|F2|FA2|80|0", "311001|P3||FA4|7|7",
-                                            "311001||F3|FA3|5|5"}));
+                                            "311001|P4||FA5|9|9", "311001||F3|FA3|5|5"}));
   t.filter.sFilterString = QStringLiteral("(subdoklad.refer LIKE 'FA%')");
-  EXPECT_EQ(t.Riadky(aRiadok), QStringList({"311001|P2|F2|FA2|80|0", "311001|P3||FA4|7|7", "311001||F3|FA3|5|5"}));
+  EXPECT_EQ(t.Riadky(aRiadok), QStringList({"311001|P2|F2|FA2|80|0", "311001|P3||FA4|7|7", "311001|P4||FA5|9|9",
+                                            "311001||F3|FA3|5|5"}));
   t.d.chkR_Saldo->setChecked(false);
   EXPECT_EQ(t.Riadky(aRiadok), QStringList({"311001|P1|F1|FA1|100|0", "311001|P2|F2|FA2|80|0", "311001|P3||FA4|7|7",
-                                            "311001||F3|FA3|5|5"}));
+                                            "311001|P4||FA5|9|9", "311001||F3|FA3|5|5"}));
   // By partner: P1's and P3's receivables settle whole, the rows without a partner
   // stay; the payables' account is not read.
   t.filter.sFilterString.clear();

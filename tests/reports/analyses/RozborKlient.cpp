@@ -34,7 +34,7 @@ void TRozborKlient::Zostatok(const TZostatok& z) {
                 {QStringLiteral("st"), zaznam(19, z.sStroj)},
                 {QStringLiteral("sk"), zaznam(707, z.sSkpmat)},
                 {QStringLiteral("pa"), zaznam(11, z.sPartner)},
-                {QStringLiteral("pz"), z.sParznak.isEmpty() ? QVariant() : QVariant(z.sParznak)},
+                {QStringLiteral("pz"), z.sParznak ? QVariant(*z.sParznak) : QVariant()},
                 {QStringLiteral("do"), zaznam(230, z.sDoklad)}};
   QString sStlpce, sHodnoty;
   for (auto it = z.aObraty.cbegin(); it != z.aObraty.cend(); ++it) {

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 
 // A client firm of the ledger reports whose balance rows carry the dimensions the
 // analyses group by: cost centres, activities, machines, material groups, partners,
@@ -24,7 +25,7 @@ struct TRozborKlient : TLedgerKlient {
     const char* sDalPoc = "0";
     QHash<int, std::pair<const char*, const char*>> aObraty = {}; // month: debit, credit
     QString sUtvar = {}, sOkruh = {}, sStroj = {}, sSkpmat = {}, sPartner = {};
-    QString sParznak = {};
+    std::optional<QString> sParznak = {}; // none: no mark (NULL); "": an empty mark
     QString sDoklad = {};
     int nRokRiadku = 0; // 0: the working year
   };
