@@ -51,7 +51,8 @@ protected:
   virtual void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
                                  const QList<TMZD_DanovyBonus::TDieta>& aDeti);
   virtual void PoVypocte(int nPocet);
-  // Each employee's caption is shown also while the earlier results are deleted.
+  // The first pass shows each employee's caption and position too (the earlier
+  // results of all of them still go in one deletion).
   bool bInicializaciaPoZamestnancoch = false;
 
 private:
