@@ -32,7 +32,9 @@
 --                       warned about as high (nasobok_ziv_minima); the monthly
 --                       income up to which a student's agreement pays no pension
 --                       insurance, for a student under 18 (bps_nizsia) and for
---                       an older one (bps_vyssia);
+--                       an older one (bps_vyssia); up to 2025 the monthly tax
+--                       bonus of a child up to 18 (bonus_do_18) and of an older
+--                       one (bonus_nad_18);
 --   dpn.*               the days of an absence the employer pays: platene_dni the
 --                       days of the first two bands of sickness and injuries
 --                       together, osetrovanie_dni the days of care of a family
@@ -352,6 +354,36 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2021, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
   (2022, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
   (2022, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2023, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
+  (2023, 'vypocet.oop_dohoda_sezonna', '605.50', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
+  (2023, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
+  (2023, 'vypocet.min_odvod_zp', '32.81', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
+  (2023, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2023, 'vypocet.hranica_bonusu', '2145.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2023, 'vypocet.bonus_do_18', '140.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa do 18 rokov)'),
+  (2023, 'vypocet.bonus_nad_18', '50.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa nad 18 rokov)'),
+  (2023, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2023, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2024, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
+  (2024, 'vypocet.oop_dohoda_sezonna', '652.00', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
+  (2024, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
+  (2024, 'vypocet.min_odvod_zp', '40.32', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
+  (2024, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2024, 'vypocet.hranica_bonusu', '2145.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2024, 'vypocet.bonus_do_18', '140.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa do 18 rokov)'),
+  (2024, 'vypocet.bonus_nad_18', '50.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa nad 18 rokov)'),
+  (2024, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2024, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2025, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
+  (2025, 'vypocet.oop_dohoda_sezonna', '715.00', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
+  (2025, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
+  (2025, 'vypocet.min_odvod_zp', '41.08', '§ 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (minimálny preddavok)'),
+  (2025, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2025, 'vypocet.hranica_bonusu', '2145.00', '§ 33 zákona č. 595/2003 Z. z. o dani z príjmov (hranica príjmu pre daňový bonus)'),
+  (2025, 'vypocet.bonus_do_18', '140.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa do 18 rokov)'),
+  (2025, 'vypocet.bonus_nad_18', '50.00', '§ 33 ods. 3 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa nad 18 rokov)'),
+  (2025, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
+  (2025, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
   (2026, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
   (2026, 'vypocet.oop_dohoda_sezonna', '762.00', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
   (2026, 'vypocet.oop_trener', '300.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a zákon č. 461/2003 Z. z. (športový odborník)'),
@@ -424,7 +456,8 @@ BEGIN
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
              'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit', 'bonus_do_15',
              'bonus_od_15_do_18', 'bonus_znizenie', 'bonus_limit_1', 'bonus_limit_2', 'bonus_limit_3', 'bonus_limit_4',
-             'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima', 'bps_nizsia', 'bps_vyssia')
+             'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima', 'bps_nizsia', 'bps_vyssia', 'bonus_do_18',
+             'bonus_nad_18')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
         THEN 'kód náhrad pri DPN nie je známy'

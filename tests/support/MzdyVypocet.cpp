@@ -8,7 +8,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMzdyVypocet::TMzdyVypocet(TClientSession& t, TMzdyZamestnanci& m) : t(t), m(m) { VyplnKalend(S("2026")); }
+TMzdyVypocet::TMzdyVypocet(TClientSession& t, TMzdyZamestnanci& m) : t(t), m(m) { VyplnKalend(QString::number(m.nRok)); }
 
 void TMzdyVypocet::Uprav(const QString& sTabulka, const TStlpce& aStlpce, const QString& sKde, TSYS_Params params) {
   if (aStlpce.isEmpty())
@@ -27,7 +27,7 @@ int TMzdyVypocet::DruhMzdy(const QString& sKod, const TStlpce& aStlpce) {
                         {{S("z"), nZlozka}, {S("r"), sKod}})
               .toInt();
   if (n == 0) {
-    n = m.Register(nZlozka, 2026, sKod);
+    n = m.Register(nZlozka, m.nRok, sKod);
     t.owner.Exec(S("INSERT INTO ksz.mzd_druh_mzdy (cislo_subjektu) VALUES (:n)"), {{S("n"), n}});
   }
   t.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET hod = 'N', fzd = 'N', fne = 'N', fga = 'N', fdo = 'N', fur = 'N', "
@@ -73,7 +73,7 @@ void TMzdyVypocet::DNP(const TMzdyZamestnanci::TZamestnanec& z, int nMesiac, int
                         {{S("p"), z.nPracovnik}, {S("m"), nMesiac}})
               .toInt();
   if (n == 0) {
-    n = m.Register(909, 2026, QString::number(z.nPracovnik));
+    n = m.Register(909, m.nRok, QString::number(z.nPracovnik));
     t.owner.Exec(S("INSERT INTO ksz.mzd_dnp_hlavicka (cislo_subjektu, pracovnik, mesiac) VALUES (:n, :p, :m)"),
                  {{S("n"), n}, {S("p"), z.nPracovnik}, {S("m"), nMesiac}});
   }
@@ -95,7 +95,7 @@ void TMzdyVypocet::Dieta(const TMzdyZamestnanci::TZamestnanec& z, const QDate& d
                         {{S("p"), z.nPracovnik}})
               .toInt();
   if (n == 0) {
-    n = m.Register(904, 2026, QString::number(z.nPracovnik));
+    n = m.Register(904, m.nRok, QString::number(z.nPracovnik));
     t.owner.Exec(S("INSERT INTO ksz.mzd_deti_hlavicka (cislo_subjektu, pracovnik) VALUES (:n, :p)"),
                  {{S("n"), n}, {S("p"), z.nPracovnik}});
   }

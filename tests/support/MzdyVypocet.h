@@ -8,7 +8,7 @@
 #include <utility>
 
 // The monthly inputs of the payroll computation written straight into their tables
-// for the employees of TMzdyZamestnanci (year 2026), every value bound: wage types
+// for the employees of TMzdyZamestnanci (in its year), every value bound: wage types
 // with the switches a test gives, income lines of a contract and month (under the
 // contract's monthly gross-wage header, made on first use), the agreement's worked
 // days, sick-leave and absence lines, children, and changes of single columns of

@@ -8,13 +8,14 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMzdyZamestnanci::TMzdyZamestnanci(TClientSession& t, int nMesiac) : t(t) {
-  t.AsOwner(S("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
-              "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40) "
-              "ON CONFLICT (rok) DO UPDATE SET tyz_uvazok = excluded.tyz_uvazok"));
-  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, :mesiac) "
+TMzdyZamestnanci::TMzdyZamestnanci(TClientSession& t, int nMesiac, int nRok) : nRok(nRok), t(t) {
+  t.owner.Exec(S("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (:rok, 'N') ON CONFLICT DO NOTHING"), {{S("rok"), nRok}});
+  t.owner.Exec(S("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (:rok, 40) "
+                 "ON CONFLICT (rok) DO UPDATE SET tyz_uvazok = excluded.tyz_uvazok"),
+               {{S("rok"), nRok}});
+  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (:rok, :mesiac) "
                  "ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac"),
-               {{S("mesiac"), QString::number(nMesiac)}});
+               {{S("rok"), nRok}, {S("mesiac"), QString::number(nMesiac)}});
   const TSYS_Result r = t.owner.Exec(S("SELECT rtrim(refer), cislo_subjektu FROM ksz.subjekty WHERE zlozka = 913"));
   for (int i = 0; i < r.RowCount(); ++i)
     aDruhy.insert(r.AsString(i, 0), int(r.AsInteger(i, 1)));
@@ -30,14 +31,14 @@ int TMzdyZamestnanci::Register(int nZlozka, int nRok, const QString& sRefer) {
 
 TMzdyZamestnanci::TZamestnanec TMzdyZamestnanci::Zamestnanec(const QString& sRefer, const QString& sRodneCislo) {
   TZamestnanec z;
-  z.nPracovnik = Register(902, 2026, sRefer);
+  z.nPracovnik = Register(902, nRok, sRefer);
   t.owner.Exec(S("INSERT INTO ksz.mzd_zakladne_udaje (cislo_subjektu, priezvisko, rodne_cislo, mz_vyp) "
                  "VALUES (:p, :refer, :rc, 'A')"),
                {{S("p"), z.nPracovnik}, {S("refer"), sRefer}, {S("rc"), sRodneCislo.isEmpty() ? QVariant() : sRodneCislo}});
-  z.nZmluvy = Register(924, 2026, sRefer);
+  z.nZmluvy = Register(924, nRok, sRefer);
   t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik, neukoncene, hlavna) VALUES (:z, :p, 0, 0)"),
                {{S("z"), z.nZmluvy}, {S("p"), z.nPracovnik}});
-  z.nMzdoveUdaje = Register(922, 2026, sRefer);
+  z.nMzdoveUdaje = Register(922, nRok, sRefer);
   // The payment method and pay point "001", as a new employee's wage data get them.
   t.owner.Exec(S("INSERT INTO ksz.mzd_mzdove_udaje_hlavicka (cislo_subjektu, pracovnik, sposob_vypl, vypl_miesto, "
                  "pobera_dochodok, narok_dochodok) VALUES (:m, :p, (SELECT cislo_subjektu FROM ksz.subjekty "
@@ -106,7 +107,7 @@ int TMzdyZamestnanci::Hlavicka(int nZlozka, const QString& sTabulka, const QList
   }
   int n = t.owner.Value(S("SELECT cislo_subjektu FROM %1 WHERE %2").arg(sTabulka, aPodmienky.join(S(" AND "))), p).toInt();
   if (n == 0) {
-    n = Register(nZlozka, 2026, sPracovnik);
+    n = Register(nZlozka, nRok, sPracovnik);
     p.Set(S("n"), n);
     t.owner.Exec(S("INSERT INTO %1 (%2) VALUES (%3)").arg(sTabulka, aStlpce.join(S(", ")), aHodnoty.join(S(", "))), p);
   }

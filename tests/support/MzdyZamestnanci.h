@@ -13,8 +13,8 @@ class TClientSession;
 // Employees of a test client written straight into the payroll's tables, every value
 // bound: each with his register row (class 902), his contracts record (924) and his
 // wage-data record (922), and the contract lines, wage-data lines and contract
-// results (930) a test gives him. The working year 2026 is open with payroll month
-// nMesiac and 40 full-time weekly hours; the kinds of employment relationship are
+// results (930) a test gives him. The working year nRok (2026 unless told) is open
+// with payroll month nMesiac and 40 full-time weekly hours; the kinds of employment relationship are
 // the delivered ones.
 class TMzdyZamestnanci {
 public:
@@ -22,7 +22,8 @@ public:
     int nPracovnik = 0, nZmluvy = 0, nMzdoveUdaje = 0;
   };
 
-  TMzdyZamestnanci(TClientSession& t, int nMesiac);
+  TMzdyZamestnanci(TClientSession& t, int nMesiac, int nRok = 2026);
+  const int nRok;
 
   TZamestnanec Zamestnanec(const QString& sRefer, const QString& sRodneCislo = QString());
   // A contract line (its line number the contract number); its record number.
@@ -39,7 +40,7 @@ public:
   int Druh(const QString& sKod) const { return aDruhy.value(sKod); }
   // The header row of table sTabulka whose columns aKluc have their values (the
   // employee's "pracovnik" among them), made on first use with its register row of
-  // folder nZlozka in 2026; its record number.
+  // folder nZlozka in the year; its record number.
   int Hlavicka(int nZlozka, const QString& sTabulka, const QList<std::pair<QString, QVariant>>& aKluc);
 
 private:

@@ -183,18 +183,26 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
     TSYS_Teplomer::Pozicia(0, 100, i + 1, n);
     TSYS_Teplomer::Popis(S(sFaza) + QSel.AsString(i, 1) + S("  ") + QSel.AsString(i, 2));
   };
-  // The earlier results of all of them go together.
+  // The earlier results of all of them go together, before the first is computed.
   DeleteSubjekty(Vysledky());
+  if (bInicializaciaPoZamestnancoch)
+    for (int i = 0; i < n; ++i)
+      Popis("Inicializácia - zamestnanec: ", i);
   for (int i = 0; i < n; ++i) {
     Popis("Výpočet - zamestnanec: ", i);
     VypocitajZamestnanca(i);
   }
+  PoVypocte(n);
 }
+
+const QStringList& TMZD_VypocetMiezd2026::Kody() const { return ZakonneKody(); }
+
+void TMZD_VypocetMiezd2026::PoVypocte(int) {}
 
 void TMZD_VypocetMiezd2026::Skontroluj() {
   const int nRok = sRok.toInt();
   const QMap<QString, Currency> aHodnoty = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
-  for (const QString& sKod : ZakonneKody())
+  for (const QString& sKod : Kody())
     if (!aHodnoty.contains(sKod) || !MaDanovePasma(nRok))
       throw EKolmar(S("Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !").arg(nRok));
 }
@@ -320,12 +328,12 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   for (nSelM = 0; nSelM < QSelM.RowCount(); ++nSelM)
     VypocitajZmluvu();
   mnPracovnik = nPracovnik;
-  VypocitajMzdu(TMZD_DanZamestnanca::Zrazky(aCitania[3].result), TMZD_DanovyBonus::Deti(aCitania[4].result));
+  ZvysokZamestnanca(TMZD_DanZamestnanca::Zrazky(aCitania[3].result), TMZD_DanovyBonus::Deti(aCitania[4].result));
   SetMzVyp(nPracovnik, true);
 }
 
-void TMZD_VypocetMiezd2026::VypocitajMzdu(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
-                                          const QList<TMZD_DanovyBonus::TDieta>& aDeti) {
+void TMZD_VypocetMiezd2026::ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
+                                              const QList<TMZD_DanovyBonus::TDieta>& aDeti) {
   TMZD_SumyZamestnanca sumy(*this);
   sumy.Hlavna();
   sumy.Dni();
@@ -360,13 +368,20 @@ void TMZD_VypocetMiezd2026::UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QStr
 void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   ResetZmluvy();
   NacitajZmluvu();
+  if (!bTrener)
+    msTrener.clear();
   if (JeHlavna())
     NacitajDNP();
   TMZD_ZakladyPoistenia zaklady(*this);
   NacitajPrijmy(zaklady);
   zaklady.Rozsah();
+  TMZD_OdvodyPoistenia(*this).DoplnkoveSporenie();
+  ZvysokZmluvy();
+}
+
+void TMZD_VypocetMiezd2026::ZvysokZmluvy() {
+  TMZD_ZakladyPoistenia zaklady(*this);
   TMZD_OdvodyPoistenia odvody(*this);
-  odvody.DoplnkoveSporenie();
   zaklady.Limity();
   odvody.Vypocitaj();
   // The irregular income goes to the months of the year by the contract's whole days
@@ -416,8 +431,6 @@ void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
     break;
   case 6:
     mnS_m_2 += d.nSuma, mnD_m_2 += d.nPrac, mnD_m_2k += d.nKal;
-    niPocKalDni += d.nKalOst + d.nKal;
-    niPocPracDni += d.nPracOst + d.nPrac;
     break;
   case 7:
     Vynechat(mnD_vol_n, mnD_vol_nk);
@@ -430,6 +443,10 @@ void TMZD_VypocetMiezd2026::PripocitajDNP(int nTyp, const TDNP& d) {
     break;
   default:
     break;
+  }
+  if (nTyp >= 1 && nTyp <= 6 && (nDNPVsetkyDni >> nTyp) & 1u) {
+    niPocKalDni += d.nKalOst + d.nKal;
+    niPocPracDni += d.nPracOst + d.nPrac;
   }
 }
 

@@ -36,14 +36,29 @@ public:
   static const QStringList& ZakonneKody();
 
   TMZD_VypocetMiezd2026();
-  ~TMZD_VypocetMiezd2026();
+  virtual ~TMZD_VypocetMiezd2026();
   void Vypocitaj(const TParametre& p);
+
+protected:
+  // What an earlier year's computation does otherwise: the statutory codes it needs
+  // and how it takes them into the run's values; the steps of a contract after its
+  // scope and supplementary pension savings (limits, contributions, irregular income,
+  // its result saved); the employee's totals, tax, deductions and pay after his
+  // contracts; the end of the run after the last employee (nPocet of them computed).
+  virtual const QStringList& Kody() const;
+  virtual void NastavZakonneHodnoty();
+  virtual void ZvysokZmluvy();
+  virtual void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
+                                 const QList<TMZD_DanovyBonus::TDieta>& aDeti);
+  virtual void PoVypocte(int nPocet);
+  // The first pass shows each employee's caption and position too (the earlier
+  // results of all of them still go in one deletion).
+  bool bInicializaciaPoZamestnancoch = false;
 
 private:
   void Beh(const TParametre& p);
   // The law's values of the year are delivered.
   void Skontroluj();
-  void NastavZakonneHodnoty();
   TSYS_Params Podmienky(const TParametre& p) const;
   void VymazChyby(const TParametre& p);
   void VymazPrijmy(const TParametre& p);
@@ -60,9 +75,6 @@ private:
   void PripocitajDNP(int nTyp, const TDNP& d);
   void NacitajPrijmy(TMZD_ZakladyPoistenia& zaklady);
   void UlozZmluvu();
-  // The employee's totals, tax, deductions and net pay after his contracts, and his
-  // computed pay record.
-  void VypocitajMzdu(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky, const QList<TMZD_DanovyBonus::TDieta>& aDeti);
   void UlozMzdu();
   // Saves a new result record of class nTrieda filled by fVypln; raises sChyba.
   void UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,

@@ -6,6 +6,7 @@
 #include "payroll/engine/MZD_UvazokZaznam.h"
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "payroll/closing/MZD_UzavierkaRoka.h"
+#include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -75,7 +76,10 @@ void TMZD_VypocetPrehlad::Nedostupny() {
   SYS_Error->SetFail(S("Výpočet miezd nebol úspešný !"));
 }
 
-void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog) {
+  TMZD_VypocetMiezd2023().Vypocitaj(dialog.Parametre());
+}
+
 void TMZD_VypocetPrehlad::VypocetMiezd2022(const TFNC_MzdVypocetForm&) { Nedostupny(); }
 void TMZD_VypocetPrehlad::VypocetMiezd2021(const TFNC_MzdVypocetForm&) { Nedostupny(); }
 

@@ -23,8 +23,9 @@ public:
   // Function 67 with its dialog frmParam.
   void FVypocetMiezd();
   void VypocetMiezd2026(const TFNC_MzdVypocetForm& dialog);
-  // The computations of the years before 2026, which this program does not have.
+  // The working years 2023 to 2025 (TMZD_VypocetMiezd2023 tells how far it computes).
   void VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog);
+  // The computations of the years before 2023, which this program does not have.
   void VypocetMiezd2022(const TFNC_MzdVypocetForm& dialog);
   void VypocetMiezd2021(const TFNC_MzdVypocetForm& dialog);
 

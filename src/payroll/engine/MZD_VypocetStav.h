@@ -22,6 +22,17 @@ struct TMZD_VypocetBeh {
   Currency nPocKalDni, nPocPracDni;
   // The statutory amounts of the year (delivered with the program).
   Currency nOOPDohoda, nOOPDohodaSezonna, nOOPTrener, nOOPPlat_13_14, nMinOdvodZP, nOdpocZP, nHranicaBonusu;
+  // The tax bonus of a child up to 18 and of an older one, and a student's monthly
+  // agreement income free of pension insurance, under 18 and older (the years up to
+  // 2025).
+  Currency nDanBonDo18, nDanBonNad18, nDoBPSNizsia15, nDoBPSVyssia15;
+  // The law of the year knows the coach's levy-exempt amount (from 2026): without it a
+  // contract's coach switch means nothing.
+  bool bTrener = true;
+  // The absence kinds (bit = kind 1 to 9) whose paid days, besides their other days,
+  // leave the contract's part of the month shorter for its limits: from 2026 the
+  // parental allowance only, up to 2025 every benefit of kinds 1 to 6.
+  unsigned nDNPVsetkyDni = 1u << 6;
   // The wage-type codes of the deduction buckets.
   QString sDM_Poi = QStringLiteral("481"), sDM_Poz = QStringLiteral("482"), sDM_Spo = QStringLiteral("483"),
           sDM_Exe = QStringLiteral("484"), sDM_Vyz = QStringLiteral("485"), sDM_Noh = QStringLiteral("486"),

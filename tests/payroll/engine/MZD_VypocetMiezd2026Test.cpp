@@ -298,8 +298,8 @@ TEST_F(MZD_VypocetMiezd2026, AFailedResultSaveLeavesNothingOfTheRun) {
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
 }
 
-// The working years before 2026 have engines of their own, which this program does
-// not have: each refuses, and the dashboard is told.
+// The working years before 2026 have engines of their own; those before 2023 this
+// program does not have: each refuses, and the dashboard is told.
 TEST_F(MZD_VypocetMiezd2026, EarlierYearsAreNotComputed) {
   using V = TMZD_VypocetPrehlad::TVariant;
   const struct {
@@ -310,11 +310,11 @@ TEST_F(MZD_VypocetMiezd2026, EarlierYearsAreNotComputed) {
   for (const auto& c : aCases)
     EXPECT_EQ(TMZD_VypocetPrehlad::Variant(c.nRok, c.nMesiac), c.v) << c.nRok << "/" << c.nMesiac;
 
-  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2025, '5')"));
-  SYS_Global->sRok = S("2025");
+  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2022, '5')"));
+  SYS_Global->sRok = S("2022");
   const QStringList aLog = Spusti();
   SYS_Global->sRok = S("2026");
-  EXPECT_EQ(aLog, QStringList({S("E|Výpočet miezd roku 2025 nie je k dispozícii !"), sNeuspech}));
+  EXPECT_EQ(aLog, QStringList({S("E|Výpočet miezd roku 2022 nie je k dispozícii !"), sNeuspech}));
   EXPECT_EQ(notify.nStavKlienta, 1);
   EXPECT_EQ(Vysledky(), QString());
 }

@@ -160,6 +160,22 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
     Pridaj(a, nRok, QStringLiteral("vypocet.bps_vyssia"), nRok == 2013 ? "155" : nRok == 2014 ? "159" : "200");
   }
 
+  // The computation of 2023 to 2025: 200 euro exempt on agreements and for a
+  // student's agreement, 605.50, 652 and 715 on seasonal work, 500 of each 13th or
+  // 14th salary, a minimum health contribution of 32.81, 40.32 and 41.08, the
+  // deductible 380, the bonus threshold 2145, and the bonus 140 for a child up to 18
+  // and 50 for an older one.
+  const char* aSezonna[] = {"605.5", "652", "715"};
+  const char* aMinZP[] = {"32.81", "40.32", "41.08"};
+  for (int nRok = 2023; nRok <= 2025; ++nRok) {
+    const std::pair<const char*, const char*> aRok[] = {
+        {"oop_dohoda", "200"},   {"oop_dohoda_sezonna", aSezonna[nRok - 2023]}, {"oop_plat_13_14", "500"},
+        {"min_odvod_zp", aMinZP[nRok - 2023]}, {"odpocet_zp", "380"}, {"hranica_bonusu", "2145"},
+        {"bonus_do_18", "140"},  {"bonus_nad_18", "50"}, {"bps_nizsia", "200"}, {"bps_vyssia", "200"}};
+    for (const auto& [sKod, sHodnota] : aRok)
+      Pridaj(a, nRok, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
+  }
+
   // The employer pays sick leave and injuries for the first 10 days of the
   // incapacity, in 2026 for 14; the care of a family member is paid for 10 days,
   // for 14 from April 2021.

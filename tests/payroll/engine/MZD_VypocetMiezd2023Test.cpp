@@ -1,0 +1,338 @@
+#include "money/HlavneOkno.h"
+#include "payroll/engine/FNC_MzdVypocetForm.h"
+#include "payroll/engine/MZD_VypocetMiezd2023.h"
+#include "payroll/engine/MZD_VypocetPrehlad.h"
+#include "support/ClientSession.h"
+#include "support/FunkciaLog.h"
+#include "support/ModalWindow.h"
+#include "support/MzdyVypocet.h"
+#include "support/QStringPrint.h"
+#include "system/core/runtime/SYS_AuditLog.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/ui/dialogs/SYS_Teplomer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+Currency C(const char* s) { return Currency(QString::fromLatin1(s)); }
+
+// The computation of 2023 to 2025 with what it has computed kept for the test: the
+// state of each contract after its scope and supplementary pension savings, and of
+// each employee after his contracts.
+class TPozorovanyVypocet : public TMZD_VypocetMiezd2023 {
+public:
+  QList<TMZD_VypocetStav> aZmluvy, aZamestnanci;
+
+protected:
+  void ZvysokZmluvy() override { aZmluvy << TMZD_VypocetStav(*this); }
+  void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>&, const QList<TMZD_DanovyBonus::TDieta>&) override {
+    aZamestnanci << TMZD_VypocetStav(*this);
+  }
+};
+
+// A firm in May 2024 (31 days), every pay to be computed, each employee with a line
+// of the last computation's log and a health insurer:
+//   00001 contracts 1 "N", 2 "A" (main), 3 "N", all of kind 001;
+//   00002 a main contract with a 13th salary of 650.00, a withholding-taxed line of
+//         250.00 at 19 %, 1 500.00 of basic wage into his supplementary pension
+//         saving of 3 %, and 11 days of sickness;
+//   00003 two 13th-salary lines of 300.00 on his main contract;
+//   00004 a main agreement 003 with the agreements' deductible and 260.00 of wage;
+//   00005 a main contract 001 with the relief for long-term unemployed and an
+//         irregular income.
+class TFirma2024 {
+public:
+  TFirma2024() {
+    SYS_Global->sRok = S("2024");
+    const TMzdyVypocet::TStlpce aFondy{{S("fzd"), S("A")}, {S("fne"), S("A")}, {S("fga"), S("A")},
+                                       {S("fdo"), S("A")}, {S("fur"), S("A")}, {S("dza"), S("A")}};
+    TMzdyVypocet::TStlpce aZakladna = aFondy;
+    aZakladna << std::pair{S("hod"), QVariant(S("A"))} << std::pair{S("ine"), QVariant(S("A"))}
+              << std::pair{S("ddp"), QVariant(S("A"))};
+    nZakladna = vstupy.DruhMzdy(S("101"), aZakladna);
+    TMzdyVypocet::TStlpce a13 = aFondy;
+    a13 << std::pair{S("typ_spec"), QVariant(S("1"))};
+    n13Plat = vstupy.DruhMzdy(S("105"), a13);
+    nZrazkova = vstupy.DruhMzdy(S("110"), {{S("dza"), S("N")}, {S("dsa"), 19}});
+    for (int i = 1; i <= 5; ++i) {
+      z[i] = m.Zamestnanec(QStringLiteral("0000%1").arg(i));
+      vstupy.MzdoveUdajeHlavicka(z[i], {{S("zdr_poist"), 1}});
+      t.owner.Exec(S("INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok, text, popis) VALUES (:c, :p, 1, "
+                     "'Mzdy', 'Staré')"),
+                   {{S("c"), m.Register(912, 2024, QString::number(z[i].nPracovnik))}, {S("p"), z[i].nPracovnik}});
+    }
+    for (int n = 1; n <= 3; ++n)
+      Zmluva(z[1], n, S("001"), n == 2 ? "A" : "N", {});
+    vstupy.Prijem(z[1], 2, 5, nZakladna, C("1000.00"), 21, 168);
+
+    Zmluva(z[2], 1, S("001"), "A", {{S("dlho_nezam"), S("N")}});
+    vstupy.MzdoveUdajeHlavicka(z[2], {{S("zdr_poist"), 1}, {S("dochod_poist"), z[1].nPracovnik},
+                                      {S("pre_prac"), S("%")}, {S("pre_prac_suma"), 3}});
+    vstupy.Prijem(z[2], 1, 5, nZakladna, C("1500.00"), 10, 80);
+    vstupy.Prijem(z[2], 1, 5, n13Plat, C("650.00"));
+    vstupy.Prijem(z[2], 1, 5, nZrazkova, C("250.00"));
+    vstupy.DNP(z[2], 5, 1, QDate(2024, 5, 6), QDate(2024, 5, 16), 11, 0, 9, 0);
+
+    Zmluva(z[3], 1, S("001"), "A", {});
+    vstupy.Prijem(z[3], 1, 5, n13Plat, C("300.00"));
+    vstupy.Prijem(z[3], 1, 5, n13Plat, C("300.00"));
+
+    Zmluva(z[4], 1, S("003"), "A", {{S("vynimka_dp"), S("A")}});
+    vstupy.Prijem(z[4], 1, 5, nZakladna, C("260.00"), 4, 32);
+
+    Zmluva(z[5], 1, S("001"), "A", {{S("dlho_nezam"), S("A")}, {S("np"), S("A")}});
+    vstupy.Prijem(z[5], 1, 5, nZakladna, C("900.00"), 21, 168);
+
+    t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+  }
+  ~TFirma2024() { SYS_Global->sRok = S("2026"); }
+
+  // A contract for the whole month and beyond, computed, marked main by sHlavna.
+  void Zmluva(const TMzdyZamestnanci::TZamestnanec& zam, int nZmluva, const QString& sDruh, const char* sHlavna,
+              TMzdyVypocet::TStlpce aStlpce) {
+    aStlpce << std::pair{S("hlavna"), QVariant(S(sHlavna))};
+    if (std::none_of(aStlpce.begin(), aStlpce.end(), [](const auto& c) { return c.first == QLatin1String("dlho_nezam"); }))
+      aStlpce << std::pair{S("dlho_nezam"), QVariant(S("N"))};
+    vstupy.Zmluva(m.Zmluva(zam, nZmluva, sDruh, QDate(2020, 1, 1), QDate(), 40), aStlpce);
+    m.MzdoveUdaje(zam, nZmluva, S("A"), 0);
+  }
+
+  // Runs the computation headless with the dialog's choices; the function log's
+  // rows, "Typ|Správa".
+  QStringList Spusti(TPozorovanyVypocet& v, int nPracovnik = 0, bool bLenNevypocitane = true, int nAktMes = 5) {
+    SYS_AuditLog->StartAudit();
+    v.Vypocitaj({nAktMes, nPracovnik, bLenNevypocitane});
+    SYS_AuditLog->StopAudit();
+    QStringList a;
+    for (const TAuditRow& r : SYS_AuditLog->Rows())
+      a << r.sTyp + QLatin1Char('|') + r.sSprava;
+    return a;
+  }
+  // The employees' computed-pay flags and the log's lines, "refer:flag" and "refer:text".
+  QString Stav() {
+    return t.owner
+        .Value(S("SELECT (SELECT string_agg(rtrim(s.refer) || ':' || z.mz_vyp, ' ' ORDER BY s.refer) "
+                 "FROM ksz.mzd_zakladne_udaje z JOIN ksz.subjekty s USING (cislo_subjektu)) || ' | ' || "
+                 "coalesce((SELECT string_agg(rtrim(s.refer), ' ' ORDER BY s.refer) "
+                 "FROM ksz.mzd_chyba c JOIN ksz.subjekty s ON s.cislo_subjektu = c.pracovnik), '')"))
+        .toString();
+  }
+  // The contract states of employee i, in the order computed.
+  QList<TMZD_VypocetStav> Zmluvy(const TPozorovanyVypocet& v, int i) const {
+    QList<TMZD_VypocetStav> a;
+    for (const TMZD_VypocetStav& s : v.aZmluvy)
+      if (s.mnPracovnik == z[i].nPracovnik)
+        a << s;
+    return a;
+  }
+
+  TClientSession t;
+  TMzdyZamestnanci m{t, 5, 2024};
+  TMzdyVypocet vstupy{t, m};
+  TMzdyZamestnanci::TZamestnanec z[6];
+  int nZakladna = 0, n13Plat = 0, nZrazkova = 0;
+  const QString sNedostupny = S("E|Výpočet miezd roku 2024 nie je k dispozícii !");
+  const QString sNeuspech = S("E|Výpočet miezd nebol úspešný !");
+  const QString sPred = S("00001:N 00002:N 00003:N 00004:N 00005:N | 00001 00002 00003 00004 00005");
+};
+
+class MZD_VypocetMiezd2023 : public ::testing::Test, public TFirma2024 {};
+
+} // namespace
+
+// Every employee is shown in both passes and computed up to his insurance scope; the
+// later steps of these years are missing, so the run is refused and nothing stays.
+TEST_F(MZD_VypocetMiezd2023, ComputesTheFirstStepsThenRefusesAndRollsBack) {
+  QStringList aPopisy;
+  TSYS_Teplomer::Sleduj([&](const QString& s) { aPopisy << s; });
+  TPozorovanyVypocet v;
+  const QStringList aLog = Spusti(v);
+  TSYS_Teplomer::Sleduj({});
+  ASSERT_GE(aLog.size(), 2);
+  EXPECT_EQ(aLog.front(), S("I|Zahájenie výpočtu miezd ..."));
+  EXPECT_EQ(aLog.mid(aLog.size() - 2), QStringList({sNedostupny, sNeuspech})) << aLog.join(S("\n")).toStdString();
+  for (int i = 1; i <= 5; ++i) {
+    const QString sZam = QStringLiteral("0000%1  0000%1").arg(i);
+    EXPECT_TRUE(aPopisy.contains(S("Inicializácia - zamestnanec: ") + sZam)) << i;
+    EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: ") + sZam)) << i;
+  }
+  EXPECT_EQ(v.aZamestnanci.size(), 5);
+  EXPECT_EQ(Stav(), sPred);
+  EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (930, 931)")).toInt(), 0);
+  EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+}
+
+// The contracts marked "N" come before the main one, by number; two main contracts
+// stop the run with the employee named.
+TEST_F(MZD_VypocetMiezd2023, TheMainContractComesLastAndOnlyOneIsMain) {
+  TPozorovanyVypocet v;
+  Spusti(v, z[1].nPracovnik);
+  QList<int> aPoradie;
+  for (const TMZD_VypocetStav& s : Zmluvy(v, 1))
+    aPoradie << s.mnZmluva;
+  EXPECT_EQ(aPoradie, QList<int>({1, 3, 2}));
+
+  t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET hlavna = 'A' WHERE zmluva = 3 AND cislo_subjektu = :z"),
+               {{S("z"), z[1].nZmluvy}});
+  TPozorovanyVypocet v2;
+  const QStringList aLog = Spusti(v2, z[1].nPracovnik);
+  EXPECT_EQ(aLog.mid(aLog.size() - 2),
+            QStringList({S("E|Zamestnanec \"00001 - 00001\" má viac ako jednu zmluvu označenú ako hlavnú !"), sNeuspech}))
+      << aLog.join(S("\n")).toStdString();
+  EXPECT_TRUE(v2.aZmluvy.isEmpty());
+  EXPECT_EQ(Stav(), sPred);
+}
+
+// What the income lines, the absences and the contract kind give each main
+// contract: the 13th salary's exempt 500.00 per line, the withholding tax, the
+// insured days less the absences (and the month's days shortened by all of a
+// sickness, as up to 2025), the agreement's deductible and scope, the long-term
+// unemployed person's type and scope, and the supplementary pension saving.
+TEST_F(MZD_VypocetMiezd2023, IncomeLinesAbsencesAndScopeOfEachContract) {
+  TPozorovanyVypocet v;
+  Spusti(v);
+  const auto Hlavna = [&](int i) {
+    const QList<TMZD_VypocetStav> a = Zmluvy(v, i);
+    return a.isEmpty() ? TMZD_VypocetStav() : a.back();
+  };
+  const auto Zamestnanec = [&](int i) {
+    for (const TMZD_VypocetStav& s : v.aZamestnanci)
+      if (s.mnPracovnik == z[i].nPracovnik)
+        return s;
+    return TMZD_VypocetStav();
+  };
+  const TMZD_VypocetStav s2 = Hlavna(2), e2 = Zamestnanec(2);
+  // 1 500.00 of basic wage and 650.00 - 500.00 of the 13th salary in every fund.
+  for (const Currency& n : {s2.mnZakFond_Zdr, s2.mnZakFond_Nem, s2.mnZakFond_Gar, s2.mnZakFond_Sta, s2.mnZakFond_Inv,
+                            s2.mnZakFond_Nez, s2.mnZakFond_Rez, s2.mnZakFond_Ura})
+    EXPECT_EQ(n, C("1650.00"));
+  EXPECT_EQ(s2.mnZakFond_Doc, C("1500.00"));
+  EXPECT_EQ(s2.mnFond_Doc, C("45.00"));
+  EXPECT_EQ(e2.mnBrutto_d, C("1650.00"));
+  EXPECT_EQ(e2.mnBrutto_0, C("500.00"));
+  EXPECT_EQ(e2.mnPlat_13_14, C("650.00"));
+  EXPECT_EQ(e2.mnBrutto_ZS, C("250.00"));
+  EXPECT_EQ(e2.mnZvldan, C("47.50"));
+  EXPECT_EQ(s2.mnZD_Kal, C("20"));
+  EXPECT_EQ(e2.mnD_pk, C("11"));
+  EXPECT_EQ(e2.niPocKalDni, C("11"));
+  EXPECT_EQ(e2.niPocPracDni, C("9"));
+  EXPECT_EQ(s2.msZRozsahSP, S("1111111"));
+  EXPECT_EQ(s2.msTyp_zam, S("ZEC"));
+
+  const TMZD_VypocetStav e3 = Zamestnanec(3), s3 = Hlavna(3);
+  EXPECT_EQ(s3.mnZakFond_Nem, Currency());
+  EXPECT_EQ(s3.mnZakFond_Sta, Currency());
+  EXPECT_EQ(e3.mnBrutto_d, Currency());
+  EXPECT_EQ(e3.mnBrutto_0, C("600.00"));
+
+  const TMZD_VypocetStav s4 = Hlavna(4);
+  EXPECT_EQ(s4.mnZakFond_Sta, C("60.00"));
+  EXPECT_EQ(s4.mnZakFond_Inv, C("60.00"));
+  EXPECT_EQ(s4.mnZakFond_Rez, C("60.00"));
+  EXPECT_EQ(s4.mnZakFond_Nem, C("260.00"));
+  EXPECT_EQ(s4.msZRozsahSP, S("0110111"));
+  EXPECT_EQ(s4.msZRozsahZP, S("0"));
+  EXPECT_EQ(s4.msTyp_zam, S("ZECD3"));
+
+  const TMZD_VypocetStav s5 = Hlavna(5);
+  EXPECT_EQ(s5.msTyp_zam, S("ZECDNN"));
+  EXPECT_EQ(s5.msZRozsahSP, S("0000110"));
+  EXPECT_EQ(s5.mnZD_Kal, C("31"));
+  EXPECT_EQ(Zamestnanec(5).msRozsahSP, S("0000110"));
+}
+
+// Nobody to compute: the log of the employees whose pay is not computed goes, that
+// of an employee computed stays, and the run succeeds; a recompute of all clears
+// every log line before it is refused, which rolls the clearing back too.
+TEST_F(MZD_VypocetMiezd2023, WhomTheChoiceComputes) {
+  t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET pocitat_mzdu = 'N'"));
+  t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A' WHERE cislo_subjektu = :p"),
+               {{S("p"), z[4].nPracovnik}});
+  TPozorovanyVypocet v;
+  EXPECT_EQ(Spusti(v).back(), S("I|Výpočet miezd bol úspešne vykonaný !"));
+  EXPECT_TRUE(v.aZmluvy.isEmpty());
+  EXPECT_EQ(Stav(), S("00001:N 00002:N 00003:N 00004:A 00005:N | 00004"));
+
+  t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET pocitat_mzdu = 'A'"));
+  TPozorovanyVypocet v2;
+  EXPECT_EQ(Spusti(v2, z[4].nPracovnik).back(), S("I|Výpočet miezd bol úspešne vykonaný !"));
+  EXPECT_TRUE(v2.aZmluvy.isEmpty());
+  TPozorovanyVypocet v3;
+  EXPECT_EQ(Spusti(v3, z[4].nPracovnik, false).back(), sNeuspech);
+  EXPECT_EQ(Zmluvy(v3, 4).size(), 1);
+  EXPECT_EQ(Stav(), S("00001:N 00002:N 00003:N 00004:A 00005:N | 00004"));
+}
+
+// A period that may not be computed, or a year without its statutory values, is
+// refused with its message before anything is touched.
+TEST_F(MZD_VypocetMiezd2023, APeriodThatMayNotBeComputedIsRefused) {
+  const struct {
+    const char* sPred;
+    int nAktMes;
+    const char* sSprava;
+  } aCases[] = {
+      // First, as the session reads the delivered values once, at the first run that
+      // passes the period's checks.
+      {"DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = 2024 AND kod = 'vypocet.bonus_nad_18'", 5,
+       "Zákonné hodnoty miezd pre rok 2024 nie sú k dispozícii, výpočet nie je povolený !"},
+      {"UPDATE ksz.lokal_param SET mzdy_mesiac = '13' WHERE rok = 2024", 13,
+       "Posledný mesiac miezd je uzavretý, výpočet nie je povolený !"},
+      {"INSERT INTO ksz.uzavierky (rok, uzavrety, mzdy) VALUES (2023, 'N', 'N')", 5,
+       "Predchádzajúci rok miezd nie je uzavretý, výpočet miezd nie je povolený !"},
+      {"UPDATE ksz.uzavierky SET mzdy = 'A' WHERE rok = 2024", 5,
+       "Aktuálny rok miezd je uzavretý, výpočet nie je povolený !"},
+      {"SELECT 1", 4, "Bola vykonaná uzávierka mesiaca, funkciu spustil pravdepodobne iný užívateľ !"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sSprava);
+    t.owner.Exec(S(c.sPred));
+    TPozorovanyVypocet v;
+    const QStringList aLog = Spusti(v, 0, true, c.nAktMes);
+    EXPECT_EQ(aLog.mid(aLog.size() - 2), QStringList({S("E|") + S(c.sSprava), sNeuspech}));
+    EXPECT_TRUE(v.aZamestnanci.isEmpty());
+    EXPECT_EQ(Stav(), sPred);
+    t.owner.ExecScript(S("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2024;"
+                         "DELETE FROM ksz.uzavierky WHERE rok = 2023;"
+                         "UPDATE ksz.uzavierky SET mzdy = 'N' WHERE rok = 2024"));
+  }
+}
+
+// The clerk opens the computed pay of 2024 and confirms the computation by Enter:
+// the progress shows each employee, and the function log ends with the refusal.
+TEST(MZD_VypocetMiezd2023Okno, TheClerkRunsTheComputationOf2024) {
+  TFirma2024 f;
+  f.t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2024' WHERE param_name = 'uctovny_rok'"));
+  THlavneOkno okno(f.t.db);
+  ASSERT_EQ(SYS_Global->sRok, S("2024"));
+  TSYS_PrehladGridForm* p = okno.Otvor(931);
+  ASSERT_NE(p, nullptr) << f.t.Messages().toStdString();
+  QStringList aPopisy;
+  TSYS_Teplomer::Sleduj([&](const QString& s) { aPopisy << s; });
+  bool bDialog = false;
+  OnModalWindow([&](QWidget* pOkno) {
+    auto* d = qobject_cast<TFNC_MzdVypocetForm*>(pOkno);
+    ASSERT_NE(d, nullptr);
+    bDialog = true;
+    EXPECT_EQ(d->lblVyp->text(), S("5 zamestnancov nemá vypočítanú výplatu !"));
+    d->btnOK->setFocus();
+    QTest::keyClick(d->btnOK, Qt::Key_Return);
+  });
+  const QStringList aLog = ZachytenyLog([&] { p->mniFunkciaClick(TMZD_VypocetPrehlad::nFunkciaVypocet, S("Výpočet miezd")); });
+  TSYS_Teplomer::Sleduj({});
+  EXPECT_TRUE(bDialog);
+  EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: 00003  00003"))) << aPopisy.join(S("\n")).toStdString();
+  EXPECT_EQ(f.t.Messages(), S("Funkcia bola ukončená s chybami !"));
+  ASSERT_GE(aLog.size(), 2);
+  EXPECT_EQ(aLog.mid(aLog.size() - 2), QStringList({f.sNedostupny.mid(2), f.sNeuspech.mid(2)}))
+      << aLog.join(S("\n")).toStdString();
+  EXPECT_EQ(f.Stav(), f.sPred);
+}
