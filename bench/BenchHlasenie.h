@@ -72,7 +72,7 @@ inline void PotvrdFormular() {
 // three after a first run, with the ratio.
 // The rows of parts IV and V of year %1 in one statement: the year's sums of each
 // employee without a carried-out settlement, then the settlements carried out.
-const char* const sMnozinovo = R"(
+const char* const sMnozinovoHlasenia = R"(
 WITH r AS (SELECT r.* FROM ksz.mzd_rocne_zuctovanie r JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu
             WHERE s.rok = %1 + 1 AND r.datum_vykonania IS NOT NULL)
 SELECT 4 AS cast, v.pracovnik, z.priezvisko, sum(v.brutto_d) AS brutto, sum(v.dan) AS dan, sum(v.fondy_d) AS fondy,
@@ -101,7 +101,7 @@ inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanFor
       QFile::remove(sXml + u'/' + sSubor);
     QElapsedTimer t;
     t.start();
-    const int nRiadkov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo).arg(nRok)).RowCount();
+    const int nRiadkov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovoHlasenia).arg(nRok)).RowCount();
     const double nMnozinovo = Ms(t);
     SYS_Error->Reset();
     PotvrdFormular();

@@ -105,6 +105,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     f.cmbEDane->setCurrentIndex(2);
+    for (const auto& [nRok, sKod] : {std::pair{2019, "HLASENIEv19"}, {2015, "HLASENIEv14"}}) {
+      std::printf("  %s:\n", sKod);
+      const TVysledokHlasenia v100 = ZmerajHlasenie(s, f, sXml, nRok, 100);
+      const TVysledokHlasenia v = ZmerajHlasenie(s, f, sXml, nRok + 1, nZamestnancov);
+      std::printf("  goal the same statements at 100 and %d employees: %s\n", nZamestnancov,
+                  v.nPrikazov == v100.nPrikazov ? "met" : "MISSED");
+      std::printf("  goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
+    }
     const TBeh v23 = Zmeraj(f, sXml, 2024);
     bool bSplnene = true;
     for (const auto& [nRok, sKod] : {std::pair{2024, "HLASENIEv23"}, {2022, "HLASENIEv22"}, {2021, "HLASENIEv21"},
@@ -116,14 +124,6 @@ int main(int argc, char** argv) {
                   qint64(b.nSuborov), b.nBajtov, nPomer);
     }
     std::printf("  goal each within 1.5x of the 2023 writer: %s\n", bSplnene ? "met" : "MISSED");
-    for (const auto& [nRok, sKod] : {std::pair{2019, "HLASENIEv19"}, {2015, "HLASENIEv14"}}) {
-      std::printf("  %s:\n", sKod);
-      const TVysledokHlasenia v100 = ZmerajHlasenie(s, f, sXml, nRok, 100);
-      const TVysledokHlasenia v = ZmerajHlasenie(s, f, sXml, nRok + 1, nZamestnancov);
-      std::printf("  goal the same statements at 100 and %d employees: %s\n", nZamestnancov,
-                  v.nPrikazov == v100.nPrikazov ? "met" : "MISSED");
-      std::printf("  goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
-    }
     SYS_Global->sExePath = sOldExePath;
     SYS_DocumentOpener() = fOpener;
     return 0;
