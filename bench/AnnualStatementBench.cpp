@@ -8,88 +8,16 @@
 // ratio.
 //   bench_hlasenie_rocne [employees]
 #include "BenchApp.h"
-#include "BenchDatabase.h"
-#include "BenchFigures.h"
 #include "BenchHlasenie.h"
-#include "BenchTrips.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-
-namespace {
-
-// The rows of parts IV and V of year %1 in one statement: the year's sums of each
-// employee without a carried-out settlement, then the settlements carried out.
-const char* const sMnozinovo = R"(
-WITH r AS (SELECT r.* FROM ksz.mzd_rocne_zuctovanie r JOIN ksz.subjekty s ON s.cislo_subjektu = r.cislo_subjektu
-            WHERE s.rok = %1 + 1 AND r.datum_vykonania IS NOT NULL)
-SELECT 4 AS cast, v.pracovnik, z.priezvisko, sum(v.brutto_d) AS brutto, sum(v.dan) AS dan, sum(v.fondy_d) AS fondy,
-       bit_or(1 << (v.mesiac - 1)) AS mesiace
-  FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu
-  LEFT JOIN ksz.mzd_zakladne_udaje z ON z.cislo_subjektu = v.pracovnik
- WHERE s.rok = %1 AND NOT EXISTS (SELECT 1 FROM r WHERE r.pracovnik = v.pracovnik)
- GROUP BY v.pracovnik, z.priezvisko HAVING sum(v.brutto_d) > 0 OR sum(v.dan) > 0
-UNION ALL
-SELECT 5, r.pracovnik, z.priezvisko, r.brutto, r.suhrn, r.prepl, 0 FROM r
-  LEFT JOIN ksz.mzd_zakladne_udaje z ON z.cislo_subjektu = r.pracovnik
-ORDER BY 1, 3
-)";
-
-struct TVysledok {
-  double nMnozinovo = 0, nExport = 0, nPomer = 0;
-  qint64 nPrikazov = 0, nVelkost = 0;
-};
-
-TVysledok Zmeraj(TBenchSession& s, TREP_MZDHlasenieDanForm& f, const QString& sXml, int nRok, int nZamestnancov) {
-  SYS_Global->sRok = QString::number(nRok);
-  std::vector<double> aMnozinovo, aExport, aPomer;
-  TVysledok v;
-  for (int i = 0; i < 4; ++i) {
-    for (const QString& sSubor : QDir(sXml).entryList(QDir::Files))
-      QFile::remove(sXml + u'/' + sSubor);
-    QElapsedTimer t;
-    t.start();
-    const int nRiadkov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo).arg(nRok)).RowCount();
-    const double nMnozinovo = Ms(t);
-    SYS_Error->Reset();
-    PotvrdFormular();
-    const TBenchTrips trips(s.module.SQLConnect);
-    t.restart();
-    f.btnExport->click();
-    const double nExport = Ms(t);
-    v.nPrikazov = trips.WithoutSavepoints();
-    const QStringList aSubory = QDir(sXml).entryList(QDir::Files);
-    if (aSubory.size() != 1 || nRiadkov != nZamestnancov || SYS_Error->Failed())
-      throw EKolmar(QStringLiteral("the export of %1 failed").arg(nRok));
-    v.nVelkost = QFileInfo(sXml + u'/' + aSubory[0]).size();
-    if (i == 0) // the first run reads the pages into the cache
-      continue;
-    aMnozinovo.push_back(nMnozinovo);
-    aExport.push_back(nExport);
-    aPomer.push_back(nExport / nMnozinovo);
-  }
-  v.nMnozinovo = Median(aMnozinovo);
-  v.nExport = Median(aExport);
-  v.nPomer = Median(aPomer);
-  std::printf("  %5d employees: set-based query %8.1f ms, export %8.1f ms (median of 3), ratio %.2f\n",
-              nZamestnancov, v.nMnozinovo, v.nExport, v.nPomer);
-  std::printf("  %5d employees: %lld statements, %.3f per employee, file %lld bytes\n", nZamestnancov, v.nPrikazov,
-              double(v.nPrikazov) / nZamestnancov, v.nVelkost);
-  return v;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
@@ -113,8 +41,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     f.cmbEDane->setCurrentIndex(2);
-    const TVysledok v100 = Zmeraj(s, f, sXml, 2023, 100);
-    const TVysledok v = Zmeraj(s, f, sXml, 2024, nZamestnancov);
+    const TVysledokHlasenia v100 = ZmerajHlasenie(s, f, sXml, 2023, 100);
+    const TVysledokHlasenia v = ZmerajHlasenie(s, f, sXml, 2024, nZamestnancov);
     SYS_Global->sExePath = sOldExePath;
     std::printf("  goal the same statements at 100 and %d employees: %s\n", nZamestnancov,
                 v.nPrikazov == v100.nPrikazov ? "met" : "MISSED");

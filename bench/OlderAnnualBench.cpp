@@ -5,11 +5,12 @@
 // database and run: each export or print as the dialog runs it (the review form
 // confirmed as it opens, the viewer not started), its time (the median of three
 // after a first run), the files and bytes written, and its ratio to the 2023
-// writer.
+// writer. Then HLASENIEv19 (2019 with 100 employees, 2020 with as many as above)
+// and HLASENIEv14 (2015 and 2016 likewise) each against one set-based query of
+// the rows of parts IV and V: their statements the same whatever the number of
+// employees, their time within 3x of the query's.
 //   bench_hlasenie_starsie [employees]
 #include "BenchApp.h"
-#include "BenchDatabase.h"
-#include "BenchFigures.h"
 #include "BenchHlasenie.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     TBenchSession s;
     for (int nRok : {2024, 2022, 2021, 2009})
       s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(nZamestnancov).arg(nRok).arg(nRok + 1));
+    for (int nRok : {2019, 2015})
+      s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(100).arg(nRok).arg(nRok + 1));
+    for (int nRok : {2020, 2016})
+      s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(nZamestnancov).arg(nRok).arg(nRok + 1));
     // The print of 2009 on its closed December.
     s.owner.ExecScript(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2009, '13') "
                                       "ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac;"));
@@ -100,6 +105,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     f.cmbEDane->setCurrentIndex(2);
+    for (const auto& [nRok, sKod] : {std::pair{2019, "HLASENIEv19"}, {2015, "HLASENIEv14"}}) {
+      std::printf("  %s:\n", sKod);
+      const TVysledokHlasenia v100 = ZmerajHlasenie(s, f, sXml, nRok, 100);
+      const TVysledokHlasenia v = ZmerajHlasenie(s, f, sXml, nRok + 1, nZamestnancov);
+      std::printf("  goal the same statements at 100 and %d employees: %s\n", nZamestnancov,
+                  v.nPrikazov == v100.nPrikazov ? "met" : "MISSED");
+      std::printf("  goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
+    }
     const TBeh v23 = Zmeraj(f, sXml, 2024);
     bool bSplnene = true;
     for (const auto& [nRok, sKod] : {std::pair{2024, "HLASENIEv23"}, {2022, "HLASENIEv22"}, {2021, "HLASENIEv21"},
@@ -110,9 +123,9 @@ int main(int argc, char** argv) {
       std::printf("  %s: %8.1f ms (median of 3), %lld file(s), %lld bytes, ratio to HLASENIEv23 %.2f\n", sKod, b.nMs,
                   qint64(b.nSuborov), b.nBajtov, nPomer);
     }
+    std::printf("  goal each within 1.5x of the 2023 writer: %s\n", bSplnene ? "met" : "MISSED");
     SYS_Global->sExePath = sOldExePath;
     SYS_DocumentOpener() = fOpener;
-    std::printf("  goal each within 1.5x of the 2023 writer: %s\n", bSplnene ? "met" : "MISSED");
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_hlasenie_starsie: %s\n", qPrintable(e.Text()));

@@ -44,7 +44,8 @@ QPushButton* TREP_DanovyDialog::ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadk
   pRiadky->addWidget(pBevel);
   auto* pExport = new QGroupBox(f.PanelClient);
   auto* pExportL = new QVBoxLayout(pExport);
-  auto* btnExport = new QPushButton(S("Export ..."), pExport);
+  // Alt+E starts the export from anywhere in the dialog.
+  auto* btnExport = new QPushButton(S("&Export ..."), pExport);
   btnExport->setObjectName(S("btnExport"));
   QFont font(S("Tahoma"));
   font.setBold(true);

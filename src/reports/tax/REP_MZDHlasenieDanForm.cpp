@@ -1,6 +1,7 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
 #include "reports/tax/MZD_HlasenieVstForm.h"
+#include "reports/tax/MZD_HlasenieVstForm12.h"
 #include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 #include "reports/tax/REP_DanovyDialog.h"
@@ -48,14 +49,18 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-// The monthly lines of the statement's rows: the monthly statement's lines 0 to 8
-// and A to F (its 9 to 14, here 14 to 19), the advances paid (row 9) equal to row 8.
-void PripocitajMesiac(std::array<Currency, 100>& aRok, const TREP_MZDPrehladMesVypocet::TRiadky& r) {
-  for (int n = 0; n <= 8; ++n)
+// The monthly statement's lines of a month added to the statement's rows: lines 0
+// up to the tax after the set-offs (8 from 2019, 7 before, whose forms have no
+// interest bonus), that tax again as the advances paid in the row after it, and
+// lines A to F (the monthly statement's 9 to 14) from the statement's row A
+// (nPismena) on.
+void PripocitajMesiac(std::array<Currency, 100>& aRok, const TREP_MZDPrehladMesVypocet::TRiadky& r, int nPismena) {
+  const int nDan = nPismena - 6;
+  for (int n = 0; n <= nDan; ++n)
     aRok[n] += r[n];
-  aRok[9] += r[8];
+  aRok[nDan + 1] += r[nDan];
   for (int n = 9; n <= 14; ++n)
-    aRok[n + 5] += r[n];
+    aRok[nPismena + n - 9] += r[n];
 }
 
 } // namespace
@@ -116,15 +121,15 @@ bool TREP_MZDHlasenieDanForm::FRun() {
 }
 
 const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
-  // The writers of the years up to 2020 are not built yet.
+  // The writers of the years up to 2013 are not built yet.
   static const TVerzia aVerzie[] = {
       {2011, false, "Hlasenie-10", nullptr},
       {2012, true, "Hlasenie-12", nullptr},
       {2013, true, "HLASENIEv13", nullptr},
-      {2016, false, "HLASENIEv14", nullptr},
-      {2017, true, "HLASENIEv14", nullptr},
-      {2018, true, "HLASENIEv18", nullptr},
-      {2020, false, "HLASENIEv19", nullptr},
+      {2016, false, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2014},
+      {2017, true, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2017},
+      {2018, true, "HLASENIEv18", &TREP_MZDHlasenieDanForm::ExportHlasenie2018},
+      {2020, false, "HLASENIEv19", &TREP_MZDHlasenieDanForm::ExportHlasenie2019},
       {2021, false, "HLASENIEv21", &TREP_MZDHlasenieDanForm::ExportHlasenie2021},
       {2022, false, "HLASENIEv22", &TREP_MZDHlasenieDanForm::ExportHlasenie2022},
       {std::numeric_limits<int>::max(), false, "HLASENIEv23", &TREP_MZDHlasenieDanForm::ExportHlasenie2023},
@@ -190,6 +195,7 @@ TREP_MZDHlasenieDanUdaje TREP_MZDHlasenieDanForm::Hlavicka(bool bUcet) const {
   u.dDodatocne = TREP_DanovyDialog::Datum(edtHR_Dodatocne);
   u.dZuctovania = TREP_DanovyDialog::Datum(edtHR_Zuctovania);
   u.dVypracovania = TREP_DanovyDialog::Datum(edtHR_Vypracovania);
+  u.sUrad = edtHR_Urad->text();
   u.sPriezvisko = edtHR_Priezvisko->text();
   u.sMeno = edtHR_Meno->text();
   u.sTitul = edtHR_Titul->text();
@@ -221,6 +227,26 @@ void TREP_MZDHlasenieDanForm::ExportHlasenie2021() {
   Export(TREP_MZDHlasenieDanXml::v21, f);
 }
 
+void TREP_MZDHlasenieDanForm::ExportHlasenie2019() {
+  TMZD_HlasenieVstForm19 f;
+  Export(TREP_MZDHlasenieDanXml::v19, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2018() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v18, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2017() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v17, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2014() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v14, f);
+}
+
 void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f) {
   try {
     TREP_MZDHlasenieDanUdaje u;
@@ -229,11 +255,14 @@ void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, T
       if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
         throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
       u = Hlavicka(v.bPreplatok);
+      // Each month's bonus, premium and interest bonus are set against that month's
+      // tax only; the year is the sum of the months.
+      const int p = v.nPismena, nDan = p - 6;
       for (const TREP_MZDPrehladMesVypocet::TSumy& s : TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12))
-        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s));
-      const Currency d = u.aRiadky[8] - u.aRiadky[9];
-      u.aRiadky[10] = d < Currency() ? -d : Currency();
-      u.aRiadky[11] = d > Currency() ? d : Currency();
+        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s, p == 14), p);
+      const Currency d = u.aRiadky[nDan] - u.aRiadky[nDan + 1];
+      u.aRiadky[nDan + 2] = d < Currency() ? -d : Currency();
+      u.aRiadky[nDan + 3] = d > Currency() ? d : Currency();
       for (int n : f.Riadky())
         f.NastavSumu(n, u.aRiadky[n]);
       FillCast4();

@@ -50,6 +50,13 @@ public:
   // The writers of 2022 and of 2021, reviewed in the form of 2019 to 2022.
   void ExportHlasenie2022();
   void ExportHlasenie2021();
+  // 2019 and 2020 (HLASENIEv19, reviewed in the form of 2019), 2018 (HLASENIEv18),
+  // 2017 and 2014 to 2016 (both HLASENIEv14), these three reviewed in the form of
+  // 2012 to 2018.
+  void ExportHlasenie2019();
+  void ExportHlasenie2018();
+  void ExportHlasenie2017();
+  void ExportHlasenie2014();
   // The parts IV and V of the working year into tblCast4 and tblCast5; a failure
   // is reported and leaves the table empty.
   void FillCast4();

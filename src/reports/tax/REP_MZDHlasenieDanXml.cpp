@@ -20,35 +20,17 @@ QString Suma(const Currency& c) { return TREP_MZDPrehladMesXml::Suma(c); }
 
 QString Pocet(int n) { return n == 0 ? QString() : QString::number(n); }
 
-void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
-  x.Zaciatok(S("hlavicka")).Prvok(S("dic"), u.sDic);
-  x.Zaciatok(S("druhHlasenia")).Prvok(S("rh"), Priznak(u.nDruh == 0)).Prvok(S("oh"), Priznak(u.nDruh == 1));
-  x.Prvok(S("dh"), Priznak(u.nDruh == 2)).Koniec(S("druhHlasenia"));
-  x.Zaciatok(S("zdanovacieObdobie")).Prvok(S("rok"), QString::number(u.nRok));
-  x.Prvok(S("datumDDP"), u.nDruh == 2 ? Datum(u.dDodatocne) : QString()).Koniec(S("zdanovacieObdobie"));
-  x.Zaciatok(S("fo")).Prvok(S("priezvisko"), u.sPriezvisko).Prvok(S("meno"), u.sMeno).Prvok(S("titul"), u.sTitul);
-  x.Prvok(S("titulZa"), QString()).Koniec(S("fo"));
-  x.Zaciatok(S("po")).Prvok(S("obchodneMeno"), u.sObchodne).Prvok(S("pravnaForma"), u.sForma).Koniec(S("po"));
-  x.Zaciatok(S("sidlo")).Prvok(S("ulica"), u.sUlica).Prvok(S("cislo"), u.sCislo).Prvok(S("psc"), u.sPsc);
-  x.Prvok(S("obec"), u.sObec).Prvok(S("stat"), S("SK")).Koniec(S("sidlo"));
-  x.Zaciatok(S("dedicZastupca"));
-  for (const char* s : {"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "datumNarodenia", "dic"})
-    x.Prazdny(S(s), true);
-  x.Zaciatok(S("obchodneMeno")).Prazdny(S("obchodneMeno"), true).Prazdny(S("pravnaForma"), true);
-  x.Koniec(S("obchodneMeno"));
-  for (const char* s : {"ulica", "cislo", "psc", "obec", "stat"})
-    x.Prazdny(S(s), true);
-  x.Koniec(S("dedicZastupca"));
-  x.Prvok(S("tel"), u.sTelefon).Prvok(S("email"), u.sEmail);
-  x.Prvok(S("datumZuctovania"), u.aCast5.isEmpty() && !v.bZuctovanieVzdy ? QString() : Datum(u.dZuctovania));
-  x.Zaciatok(S("osobitneZaznamy")).Prvok(S("uvadzam"), S("0")).Prazdny(S("zaznam"), true);
-  x.Koniec(S("osobitneZaznamy"));
-  x.Zaciatok(S("vypracoval")).Prvok(S("kto"), u.sVypracoval).Prvok(S("dna"), Datum(u.dVypracovania));
-  x.Prvok(S("tel"), u.sTelefon).Koniec(S("vypracoval"));
+// The page and employee counts of the two parts.
+void Pocty(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
   x.Prvok(S("pocetStranC4"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast4.size(), v)));
   x.Prvok(S("pocetStranC5"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast5.size(), v)));
   x.Prvok(S("pocetZamC4"), QString::number(u.aCast4.size()));
   x.Prvok(S("pocetZamC5"), QString::number(u.aCast5.size()));
+}
+
+// The employees of part V with a tax bonus on paid interest and its sum, with the
+// recreation allowance's two empty elements after them where the version has them.
+void Bonus33a(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, bool bRekreacia) {
   int nBonus = 0;
   Currency nSuma;
   for (const TREP_MZDHlasenieDanCast5& r : u.aCast5)
@@ -57,26 +39,81 @@ void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_M
       nSuma += r.R12_BONUS_UROKY;
     }
   x.Prvok(S("pocetZamBonus33a"), QString::number(nBonus)).Prvok(S("suma33a"), CurrToStrDot(nSuma, 2));
-  x.Prazdny(S("pocetZamRekreacia"), true).Prazdny(S("sumaRekreacia"), true);
-  x.Prvok(S("datumVyhlasenia"), Datum(u.dVypracovania)).Koniec(S("hlavicka"));
+  if (bRekreacia)
+    x.Prazdny(S("pocetZamRekreacia"), true).Prazdny(S("sumaRekreacia"), true);
 }
 
+void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
+  using TBonus33a = TREP_MZDHlasenieDanXml::TBonus33a;
+  x.Zaciatok(S("hlavicka")).Prvok(S("dic"), u.sDic);
+  if (v.bUrad)
+    x.Prvok(S("danovyUrad"), u.sUrad);
+  x.Zaciatok(S("druhHlasenia")).Prvok(S("rh"), Priznak(u.nDruh == 0)).Prvok(S("oh"), Priznak(u.nDruh == 1));
+  x.Prvok(S("dh"), Priznak(u.nDruh == 2)).Koniec(S("druhHlasenia"));
+  x.Zaciatok(S("zdanovacieObdobie")).Prvok(S("rok"), QString::number(u.nRok));
+  x.Prvok(S("datumDDP"), u.nDruh == 2 ? Datum(u.dDodatocne) : QString()).Koniec(S("zdanovacieObdobie"));
+  x.Zaciatok(S("fo")).Prvok(S("priezvisko"), u.sPriezvisko).Prvok(S("meno"), u.sMeno).Prvok(S("titul"), u.sTitul);
+  x.Prvok(S("titulZa"), QString()).Koniec(S("fo"));
+  x.Zaciatok(S("po")).Prvok(S("obchodneMeno"), u.sObchodne).Prvok(S("pravnaForma"), u.sForma).Koniec(S("po"));
+  x.Zaciatok(S("sidlo")).Prvok(S("ulica"), u.sUlica).Prvok(S("cislo"), u.sCislo).Prvok(S("psc"), u.sPsc);
+  x.Prvok(S("obec"), u.sObec).Prvok(S("stat"), S("SK"));
+  if (v.bHlavicka19)
+    x.Prvok(S("tel"), u.sTelefon).Prvok(S("email"), u.sEmail);
+  x.Koniec(S("sidlo"));
+  if (!v.bHlavicka19) {
+    x.Zaciatok(S("dedicZastupca"));
+    for (const char* s : {"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "datumNarodenia", "dic"})
+      x.Prazdny(S(s), true);
+    x.Zaciatok(S("obchodneMeno")).Prazdny(S("obchodneMeno"), true).Prazdny(S("pravnaForma"), true);
+    x.Koniec(S("obchodneMeno"));
+    for (const char* s : {"ulica", "cislo", "psc", "obec", "stat"})
+      x.Prazdny(S(s), true);
+    x.Koniec(S("dedicZastupca"));
+    x.Prvok(S("tel"), u.sTelefon).Prvok(S("email"), u.sEmail);
+  }
+  x.Prvok(S("datumZuctovania"), u.aCast5.isEmpty() && !v.bZuctovanieVzdy ? QString() : Datum(u.dZuctovania));
+  if (!v.bHlavicka19) {
+    x.Zaciatok(S("osobitneZaznamy")).Prvok(S("uvadzam"), S("0")).Prazdny(S("zaznam"), true);
+    x.Koniec(S("osobitneZaznamy"));
+  }
+  x.Zaciatok(S("vypracoval")).Prvok(S("kto"), u.sVypracoval).Prvok(S("dna"), Datum(u.dVypracovania));
+  x.Prvok(S("tel"), u.sTelefon).Koniec(S("vypracoval"));
+  if (v.nBonus33a == TBonus33a::PredPoctami)
+    Bonus33a(x, u, true);
+  Pocty(x, u, v);
+  if (v.nBonus33a == TBonus33a::ZaPoctami || v.nBonus33a == TBonus33a::ZaPoctamiRekreacia)
+    Bonus33a(x, u, v.nBonus33a == TBonus33a::ZaPoctamiRekreacia);
+  x.Prvok(S("datumVyhlasenia"), Datum(u.dVypracovania));
+  if (v.bHlavicka19) {
+    x.Zaciatok(S("dedicZastupca"));
+    for (const char* s : {"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "ulica", "cislo", "psc", "obec",
+                          "stat", "tel", "email"})
+      x.Prazdny(S(s), true);
+    x.Koniec(S("dedicZastupca"));
+  }
+  x.Koniec(S("hlavicka"));
+}
+
+// Part I up to the row before the two of part II, part II, and the six lettered
+// rows of part III; the row "1a." after row 1 where the version has it.
 void Casti1a3(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
-  const auto riadok = [&](const QString& sPrvok, int n) { x.Prvok(sPrvok, Suma(u.aRiadky.at(n))); };
+  const auto riadok = [&](int n) { x.Prvok(S("r%1").arg(n, 2, 10, QLatin1Char('0')), Suma(u.aRiadky.at(n))); };
+  const int p = v.nPismena;
   x.Zaciatok(S("cast1"));
-  riadok(S("r00"), 0);
-  riadok(S("r01"), 1);
-  if (v.bRiadok1a)
-    riadok(S("r01a"), 99);
-  for (int n = 2; n <= 11; ++n)
-    riadok(S("r%1").arg(n, 2, 10, QLatin1Char('0')), n);
+  for (int n = 0; n <= p - 3; ++n) {
+    riadok(n);
+    if (n == 1 && v.bRiadok1a)
+      x.Prvok(S("r01a"), Suma(u.aRiadky.at(99)));
+  }
   x.Koniec(S("cast1")).Zaciatok(S("cast2"));
-  riadok(S("r12"), 12);
-  riadok(S("r13"), 13);
+  riadok(p - 2);
+  riadok(p - 1);
   x.Koniec(S("cast2")).Zaciatok(S("cast3"));
-  for (int n = 14; n <= 19; ++n)
-    riadok(S("r") + QChar(u'A' + n - 14), n);
+  for (int n = p; n <= p + 5; ++n)
+    x.Prvok(S("r") + QChar(u'A' + n - p), Suma(u.aRiadky.at(n)));
   x.Koniec(S("cast3"));
+  if (v.bMedium5c)
+    x.Prvok(S("medium5c"), S("0"));
 }
 
 // The thirteen month boxes: box 00 for the whole year, else one per month; a
@@ -179,15 +216,28 @@ QList<TPrvok4> Stlpec4v22() {
   return a;
 }
 
-// 2021: the birth date; the birth number always; rows 3b, 8 and the months of
-// row 8 filled; a filler column of empty pairs only.
-QList<TPrvok4> Stlpec4v21() {
-  QList<TPrvok4> a{RodneCislo<C4>("rodneCislo", true), Text("ic", &C4::TIN), DatumNarodenia<C4>("datumNarodenia")};
+// 2019 and 2020 (and 2018): the birth number always, the birth date; rows 3b, 8
+// and the months of row 8 filled; a filler column of empty pairs only.
+QList<TPrvok4> Stlpec4v19() {
+  QList<TPrvok4> a{RodneCislo<C4>("rodneCislo", true), DatumNarodenia<C4>("datumNarodenia")};
   a << Adresa<C4>("");
   a << Sumou("r3a", &C4::R3A) << Sumou("r3b", &C4::R3B) << Boxy("") << Sumou("r5a", &C4::R5A)
     << Sumou("r5b", &C4::R5B) << Sumou("r6", &C4::R6) << Sumou("r7suma", &C4::R7SUMA)
     << Poctom("r7deti", &C4::R7DETI) << Poctom("r8ano", &C4::R8ANO) << Poctom("r8pm", &C4::R8PM);
   return a;
+}
+
+// 2021: the column of 2019 with the foreign TIN after the birth number.
+QList<TPrvok4> Stlpec4v21() {
+  QList<TPrvok4> a = Stlpec4v19();
+  a.insert(1, Text("ic", &C4::TIN));
+  return a;
+}
+
+// 2014 to 2017: the column of 2019 with row 9, the deductions marked "D"; 2017
+// writes it empty.
+QList<TPrvok4> Stlpec4v14(bool bRiadok9) {
+  return Stlpec4v19() << (bRiadok9 ? Sumou("r9", &C4::R9) : Prazdny<C4>("r9"));
 }
 
 // The part V columns from 2022: the settlement's row 3b is its R3C.
@@ -217,6 +267,45 @@ QList<TPrvok5> Stlpec5v21() {
     << Sumou("c5r7suma", &C5::R7SUMA) << Poctom("c5r7deti", &C5::R7DETI) << Sumou("c5r8", &C5::R9_DDS)
     << Sumou("c5r9", &C5::R8SUMA) << Sumou("c5r10suma", &C5::R9BONUS) << Poctom("c5r10pm", &C5::R9MESIACE)
     << Sumou("c5r11", &C5::R12_BONUS_UROKY) << Sumou("c5r12", &C5::R10);
+  return a;
+}
+
+// The part V columns of 2018 to 2020: the further non-taxable part of the
+// settlement split at 50.00 into rows 8a and 8b, the interest bonus in row 12, the
+// settlement's result in row 13.
+QList<TPrvok5> Stlpec5v19() {
+  const Currency nHranica(50);
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", true), DatumNarodenia<C5>("c5datumNarodenia")};
+  a << Adresa<C5>("c5");
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3B) << Sumou("c5r3c", &C5::R3C) << Sumou("c5r4a", &C5::R4A)
+    << Sumou("c5r4b", &C5::R4B) << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6)
+    << Sumou("c5r7suma", &C5::R7SUMA) << Poctom("c5r7deti", &C5::R7DETI)
+    << TPrvok5{S("c5r8a"),
+               [nHranica](const C5& r) {
+                 return r.R8_KUP_STAR > Currency() ? CurrToStrDot(std::min(r.R8_KUP_STAR, nHranica), 2) : QString();
+               },
+               QString()}
+    << TPrvok5{S("c5r8b"),
+               [nHranica](const C5& r) {
+                 return r.R8_KUP_STAR > nHranica ? CurrToStrDot(r.R8_KUP_STAR - nHranica, 2) : QString();
+               },
+               QString()}
+    << Sumou("c5r9", &C5::R9_DDS) << Sumou("c5r10suma", &C5::R8SUMA) << Sumou("c5r11suma", &C5::R9BONUS)
+    << Poctom("c5r11pm", &C5::R9MESIACE) << Sumou("c5r12", &C5::R12_BONUS_UROKY) << Sumou("c5r13", &C5::R10);
+  return a;
+}
+
+// 2014 to 2017: row 8 the supplementary pension saving (2017 empty), row 10 the
+// employee premium with its months, row 12 the settlement's result.
+QList<TPrvok5> Stlpec5v14(bool bRiadok8) {
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", true), DatumNarodenia<C5>("c5datumNarodenia")};
+  a << Adresa<C5>("c5");
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3B) << Sumou("c5r3c", &C5::R3C) << Sumou("c5r4a", &C5::R4A)
+    << Sumou("c5r4b", &C5::R4B) << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6)
+    << Sumou("c5r7suma", &C5::R7SUMA) << Poctom("c5r7deti", &C5::R7DETI)
+    << (bRiadok8 ? Sumou("c5r8", &C5::R8_SDS) : Prazdny<C5>("c5r8")) << Sumou("c5r9", &C5::R9_DDS)
+    << Sumou("c5r10suma", &C5::R8SUMA) << Poctom("c5r10pm", &C5::R8MESIACE) << Sumou("c5r11suma", &C5::R9BONUS)
+    << Poctom("c5r11pm", &C5::R9MESIACE) << Sumou("c5r12", &C5::R10);
   return a;
 }
 
@@ -265,19 +354,62 @@ void Stranky(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanXml::TVerzia& v, const 
 
 } // namespace
 
-const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v23{
-    "HLASENIEv23", true, true, false, true, true, Stlpec4v23(), Stlpec5(true)};
-const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v22{
-    "HLASENIEv22", false, false, true, false, true, Stlpec4v22(), Stlpec5(false)};
+using TBonus33a = TREP_MZDHlasenieDanXml::TBonus33a;
+
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v23{.sKod = "HLASENIEv23",
+                                                                  .bRiadok1a = true,
+                                                                  .bPrazdnaStrana = true,
+                                                                  .bPreplatok = true,
+                                                                  .bDeti = true,
+                                                                  .aStlpec4 = Stlpec4v23(),
+                                                                  .aStlpec5 = Stlpec5(true)};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v22{.sKod = "HLASENIEv22",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .bDeti = true,
+                                                                  .aStlpec4 = Stlpec4v22(),
+                                                                  .aStlpec5 = Stlpec5(false)};
 const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v21{
-    "HLASENIEv21", false, false, true, false, false, Stlpec4v21(), Stlpec5v21()};
+    .sKod = "HLASENIEv21", .bZuctovanieVzdy = true, .aStlpec4 = Stlpec4v21(), .aStlpec5 = Stlpec5v21()};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v19{.sKod = "HLASENIEv19",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v19(),
+                                                                  .aStlpec5 = Stlpec5v19(),
+                                                                  .bHlavicka19 = true,
+                                                                  .nBonus33a = TBonus33a::PredPoctami};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v18{.sKod = "HLASENIEv18",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v19(),
+                                                                  .aStlpec5 = Stlpec5v19(),
+                                                                  .nPismena = 13,
+                                                                  .bHlavicka19 = true,
+                                                                  .nBonus33a = TBonus33a::ZaPoctami};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v17{.sKod = "HLASENIEv14",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v14(false),
+                                                                  .aStlpec5 = Stlpec5v14(false),
+                                                                  .nPismena = 13,
+                                                                  .bSchema = true,
+                                                                  .bHlavicka19 = true,
+                                                                  .bUrad = true,
+                                                                  .bMedium5c = true,
+                                                                  .nBonus33a = TBonus33a::Ziadny};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v14{.sKod = "HLASENIEv14",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v14(true),
+                                                                  .aStlpec5 = Stlpec5v14(true),
+                                                                  .nPismena = 13,
+                                                                  .bSchema = true,
+                                                                  .bHlavicka19 = true,
+                                                                  .bUrad = true,
+                                                                  .bMedium5c = true,
+                                                                  .nBonus33a = TBonus33a::Ziadny};
 
 int TREP_MZDHlasenieDanXml::Strany(qsizetype n, const TVerzia& v) {
   return std::max<int>(v.bPrazdnaStrana ? 1 : 0, int((n + 1) / 2));
 }
 
 QStringList TREP_MZDHlasenieDanXml::Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia& v) {
-  TSYS_XmlRiadky x(false, S("  "), S("dokument"), QString());
+  TSYS_XmlRiadky x = v.bSchema ? TSYS_XmlRiadky(false, S("  ")) : TSYS_XmlRiadky(false, S("  "), S("dokument"), QString());
   x.Hlbka(1);
   Hlavicka(x, u, v);
   x.Zaciatok(S("telo"));

@@ -7,12 +7,12 @@
 
 struct TREP_MZDHlasenieDanUdaje;
 
-// The e-filing XML of the annual tax statement ("dokument" without attributes),
-// one element per line indented by two blanks a level: the header, parts I to III
-// of the reviewed amounts, parts IV and V in pages of two employees' columns (a
-// page's empty column a filler column), each employee's children list at the left
-// margin after the column, and the request to refund an overpayment (row 10). A
-// form version is a description of what its document holds of these.
+// The e-filing XML of the annual tax statement, one element per line indented by
+// two blanks a level: the header, parts I to III of the reviewed amounts, parts
+// IV and V in pages of two employees' columns (a page's empty column a filler
+// column), each employee's children list at the left margin after the column, and
+// the request to refund an overpayment (row 10). A form version is a description
+// of what its document holds of these.
 class TREP_MZDHlasenieDanXml {
 public:
   // An element of an employee's column: its value from the employee's row and in
@@ -24,18 +24,35 @@ public:
     std::function<QString(const T&)> fHodnota;
     QString sVypln;
   };
+  // Where the header has the count and sum of the employees with a tax bonus on
+  // paid interest: not at all, before the page counts (with the two empty
+  // recreation elements after them), after the page counts alone, or after them
+  // with the recreation elements.
+  enum class TBonus33a { Ziadny, PredPoctami, ZaPoctami, ZaPoctamiRekreacia };
   struct TVerzia {
-    const char* sKod;     // the e-filing form code: "HLASENIEv23"
-    bool bRiadok1a;       // row "1a." (index 99) as <r01a>
-    bool bPrazdnaStrana;  // an empty part still has one page (of an empty row)
-    bool bZuctovanieVzdy; // the settlements' date also without a settlement in part V
-    bool bPreplatok;      // the request to refund an overpayment
-    bool bDeti;           // the employees' children lists
+    const char* sKod;             // the e-filing form code: "HLASENIEv23"
+    bool bRiadok1a = false;       // row "1a." (index 99) as <r01a>
+    bool bPrazdnaStrana = false;  // an empty part still has one page (of an empty row)
+    bool bZuctovanieVzdy = false; // the settlements' date also without a settlement in part V
+    bool bPreplatok = false;      // the request to refund an overpayment
+    bool bDeti = false;           // the employees' children lists
     QList<TPrvok<TREP_MZDHlasenieDanCast4>> aStlpec4;
     QList<TPrvok<TREP_MZDHlasenieDanCast5>> aStlpec5;
+    // The index of row A: 14 from 2019, 13 in the forms of 19 rows before it, whose
+    // part I ends with row 10 and part II holds rows 11 and 12.
+    int nPismena = 14;
+    bool bSchema = false; // the root with the schema reference, else plain "<dokument>"
+    // The header up to 2020: telephone and e-mail in the seat, the heir's twelve
+    // empty elements at its end, no special records.
+    bool bHlavicka19 = false;
+    bool bUrad = false;     // the tax office after the DIČ (2014 to 2017)
+    bool bMedium5c = false; // "medium5c" 0 after part III (2014 to 2017)
+    TBonus33a nBonus33a = TBonus33a::ZaPoctamiRekreacia;
   };
-  // HLASENIEv23 from 2023, HLASENIEv22 of 2022, HLASENIEv21 of 2021.
-  static const TVerzia v23, v22, v21;
+  // HLASENIEv23 from 2023, HLASENIEv22 of 2022, HLASENIEv21 of 2021, HLASENIEv19
+  // of 2019 and 2020, HLASENIEv18 of 2018, HLASENIEv14 of 2017 (v17: rows 9 of
+  // part IV and 8 of part V empty) and of 2014 to 2016 (v14).
+  static const TVerzia v23, v22, v21, v19, v18, v17, v14;
 
   static QStringList Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia& v);
   // The pages of a part of n employees: half of them, rounded up, and at least

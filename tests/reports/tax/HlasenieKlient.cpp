@@ -1,8 +1,11 @@
 #include "reports/tax/HlasenieKlient.h"
 
 #include "system/data/connection/SYS_Params.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,3 +135,70 @@ TREP_MZDHlasenieDanForm& THlasenieKlient::Otvor() {
   f.cmbEDane->setCurrentIndex(1); // the Java launcher
   return f;
 }
+
+void Napis(TMZD_HlasenieVstZaklad& f, int n, const char* sText) {
+  TSYS_CurrencyEdit* p = f.Edit(n);
+  p->setFocus();
+  p->selectAll();
+  QTest::keyClicks(p, S(sText));
+  QTest::keyClick(p, Qt::Key_Tab);
+}
+
+QString Obsah(const QString& sSubor) {
+  QFile f(sSubor);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString JedinySubor(THlasenieKlient& h) {
+  const QStringList a = h.k.Subory();
+  EXPECT_EQ(a.size(), 1) << a.join(u' ').toStdString();
+  if (a.isEmpty())
+    return {};
+  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_hlasenie_05-07-2026.xml"));
+  return a[0];
+}
+
+QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo) {
+  const qsizetype i = sXml.indexOf(sOd);
+  return i < 0 ? QString() : sXml.mid(i, sXml.indexOf(sDo, i) - i);
+}
+
+
+void THlasenieKlient::RokSiestich() {
+  THlasenieKlient& h = *this;
+  const int nRok = k.nRok;
+  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
+  for (int m : {2, 3, 4, 7})
+    h.Mzda(a, m, "1000", "50", "140", "134", "40", "94", 2);
+  h.Dieta(a, 1, "Peter Adam", QDate(2015, 3, 12), "1234", 'M',
+          {{3, "140"}, {4, "140"}, {5, "140"}, {6, "140"}, {7, "140"}, {8, "140"}, {9, "140"}, {10, "140"},
+           {11, "140"}, {12, "140"}});
+  QList<std::pair<int, const char*>> aRok;
+  for (int m = 1; m <= 12; ++m)
+    aRok << std::pair{m, "100"};
+  h.Dieta(a, 2, "Eva Adamová", QDate(2016, 11, 5), "5678", 'Z', aRok);
+  h.Dieta(a, 3, "Ivan Adam", QDate(2018, 1, 2), "0011", 'M', {{1, "50"}, {6, "50"}});
+  h.Dieta(a, 4, "Ela Adamová", QDate(2019, 12, 24), "0022", 'Z', {{12, "60"}});
+  h.Dieta(a, 5, "Oto Adam", QDate(2020, 6, 1), "0033", 'M', aRok);
+  h.Dieta(a, 6, "Bez bonusu", QDate(2021, 6, 1), "0044", 'M', {{1, "10"}, {2, "-10"}});
+  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, nRok - 1);
+  const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(b, m, "1500", "100", "0", "201", "60", "141");
+  h.Zuctovanie(b, nRok, true, "18000", "1200");
+  const int c = h.Zamestnanec("Cibula & syn", "Karol", "6601012222", "CZ8001011234", "203");
+  for (int m = 1; m <= 6; ++m)
+    h.Mzda(c, m, "800", "40", "0", "107.2", "32", "80");
+  h.Zuctovanie(c, nRok + 1, false, "4800", "240");
+  const int d = h.Zamestnanec("Dvorský", "Milan", "7012123333");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(d, m, "2000", "150");
+  h.Zuctovanie(d, nRok + 1, true, "24000", "1800", "35.5");
+  const int e = h.Zamestnanec("Eliášová", "Zuzana", "7562124444");
+  for (int m = 1; m <= 12; ++m)
+    h.Mzda(e, m, "1200", "60");
+  h.Zuctovanie(e, nRok + 1, true, "14400", "720", "0", "120");
+  const int fi = h.Zamestnanec("Fialová", "Oľga", "8856015555");
+  h.Mzda(fi, 5, "0", "30");
+}
+

@@ -2,8 +2,17 @@
 #include "reports/tax/PrehladMesKlient.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "reports/tax/MZD_HlasenieVstForm23.h"
+
+#include "support/ModalWindow.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
+
 #include <QDate>
 #include <QList>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
 
 // The annual tax statement's dialog over the monthly statement's client (the firm
 // "Ryba s.r.o.", pay day 15, the clock at 5 July 2026, the database "ryba_2026",
@@ -38,6 +47,13 @@ struct THlasenieKlient {
   // A contract nZmluva of the employee whose kind of employment relationship has
   // the register code sKod, and an income line of the working year under it.
   void Zmluva(int nPracovnik, int nZmluva, const char* sKod, const char* sPrijem);
+  // The year of six employees: Adamová (income February to April and July, five
+  // children with a bonus), Bednár (twelve months; a settlement registered in the
+  // working year itself), Cibula & syn (a TIN, a state of code "203", a settlement
+  // registered in the year after but not carried out), Dvorský and Eliášová (their
+  // settlements carried out, Eliášová's with an interest bonus), Fialová (a tax
+  // advance without gross income), in the client's working year.
+  void RokSiestich();
   // The dialog as the launcher opens it (FInit), the file handed to the Java
   // launcher.
   TREP_MZDHlasenieDanForm& Otvor();
@@ -48,3 +64,28 @@ struct THlasenieKlient {
 private:
   int Register(int nZlozka, const QVariant& rok, const QString& sRefer);
 };
+
+// The next review form, of class TForm: fTypuj types into it as the user does,
+// then the user closes it with Enter on row 0 (bEsc: with Esc).
+template <class TForm = TMZD_HlasenieVstForm23>
+inline void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
+  OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
+    auto* f = qobject_cast<TForm*>(p);
+    ASSERT_NE(f, nullptr);
+    if (pVidene)
+      for (int n : f->Riadky())
+        *pVidene << QStringLiteral("%1=%2").arg(n).arg(f->Suma(n).ToNumeric());
+    if (fTypuj)
+      fTypuj(*f);
+    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(0), bEsc ? Qt::Key_Escape : Qt::Key_Return);
+  });
+}
+
+
+// Types sText into row n of the review form as the user does.
+void Napis(TMZD_HlasenieVstZaklad& f, int n, const char* sText);
+QString Obsah(const QString& sSubor);
+// The one file written, its name that of the day.
+QString JedinySubor(THlasenieKlient& h);
+// The lines between the first line holding sOd and the next holding sDo.
+QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo);

@@ -32,94 +32,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 using TVst = TMZD_HlasenieVstForm23;
 
-// The next review form, of class TForm: fTypuj types into it as the user does,
-// then the user closes it with Enter on row 0 (bEsc: with Esc).
-template <class TForm = TVst>
-void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
-  OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
-    auto* f = qobject_cast<TForm*>(p);
-    ASSERT_NE(f, nullptr);
-    if (pVidene)
-      for (int n : f->Riadky())
-        *pVidene << S("%1=%2").arg(n).arg(f->Suma(n).ToNumeric());
-    if (fTypuj)
-      fTypuj(*f);
-    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(0), bEsc ? Qt::Key_Escape : Qt::Key_Return);
-  });
-}
-
-// Types sText into row n of the review form as the user does.
-void Napis(TMZD_HlasenieVstZaklad& f, int n, const char* sText) {
-  TSYS_CurrencyEdit* p = f.Edit(n);
-  p->setFocus();
-  p->selectAll();
-  QTest::keyClicks(p, S(sText));
-  QTest::keyClick(p, Qt::Key_Tab);
-}
-
-QString Obsah(const QString& sSubor) {
-  QFile f(sSubor);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// The one file written, its name that of the day.
-QString JedinySubor(THlasenieKlient& h) {
-  const QStringList a = h.k.Subory();
-  EXPECT_EQ(a.size(), 1) << a.join(u' ').toStdString();
-  if (a.isEmpty())
-    return {};
-  EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_hlasenie_05-07-2026.xml"));
-  return a[0];
-}
-
-// The lines between the first line holding sOd and the next holding sDo.
-QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo) {
-  const qsizetype i = sXml.indexOf(sOd);
-  return i < 0 ? QString() : sXml.mid(i, sXml.indexOf(sDo, i) - i);
-}
-
-// The year of six employees: Adamová (income February to April and July, five
-// children with a bonus), Bednár (twelve months; a settlement registered in the
-// working year itself), Cibula & syn (a TIN, a state of code "203", a settlement
-// registered in the year after but not carried out), Dvorský and Eliášová (their
-// settlements carried out, Eliášová's with an interest bonus), Fialová (a tax
-// advance without gross income). nRok is the client's working year.
-void RokSiestich(THlasenieKlient& h, int nRok = 2024) {
-  const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
-  for (int m : {2, 3, 4, 7})
-    h.Mzda(a, m, "1000", "50", "140", "134", "40", "94", 2);
-  h.Dieta(a, 1, "Peter Adam", QDate(2015, 3, 12), "1234", 'M',
-          {{3, "140"}, {4, "140"}, {5, "140"}, {6, "140"}, {7, "140"}, {8, "140"}, {9, "140"}, {10, "140"},
-           {11, "140"}, {12, "140"}});
-  QList<std::pair<int, const char*>> aRok;
-  for (int m = 1; m <= 12; ++m)
-    aRok << std::pair{m, "100"};
-  h.Dieta(a, 2, "Eva Adamová", QDate(2016, 11, 5), "5678", 'Z', aRok);
-  h.Dieta(a, 3, "Ivan Adam", QDate(2018, 1, 2), "0011", 'M', {{1, "50"}, {6, "50"}});
-  h.Dieta(a, 4, "Ela Adamová", QDate(2019, 12, 24), "0022", 'Z', {{12, "60"}});
-  h.Dieta(a, 5, "Oto Adam", QDate(2020, 6, 1), "0033", 'M', aRok);
-  h.Dieta(a, 6, "Bez bonusu", QDate(2021, 6, 1), "0044", 'M', {{1, "10"}, {2, "-10"}});
-  h.Dieta(a, 7, "Minulý rok", QDate(2010, 6, 1), "0055", 'M', aRok, nRok - 1);
-  const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
-  for (int m = 1; m <= 12; ++m)
-    h.Mzda(b, m, "1500", "100", "0", "201", "60", "141");
-  h.Zuctovanie(b, nRok, true, "18000", "1200");
-  const int c = h.Zamestnanec("Cibula & syn", "Karol", "6601012222", "CZ8001011234", "203");
-  for (int m = 1; m <= 6; ++m)
-    h.Mzda(c, m, "800", "40", "0", "107.2", "32", "80");
-  h.Zuctovanie(c, nRok + 1, false, "4800", "240");
-  const int d = h.Zamestnanec("Dvorský", "Milan", "7012123333");
-  for (int m = 1; m <= 12; ++m)
-    h.Mzda(d, m, "2000", "150");
-  h.Zuctovanie(d, nRok + 1, true, "24000", "1800", "35.5");
-  const int e = h.Zamestnanec("Eliášová", "Zuzana", "7562124444");
-  for (int m = 1; m <= 12; ++m)
-    h.Mzda(e, m, "1200", "60");
-  h.Zuctovanie(e, nRok + 1, true, "14400", "720", "0", "120");
-  const int f = h.Zamestnanec("Fialová", "Oľga", "8856015555");
-  h.Mzda(f, 5, "0", "30");
-}
-
 } // namespace
 
 // The year of six employees: four in part IV on two pages, two in part V on one;
@@ -127,10 +39,10 @@ void RokSiestich(THlasenieKlient& h, int nRok = 2024) {
 // as "HLASENIEv23".
 TEST(REP_MZDHlasenieDanForm, YearOfSixEmployees) {
   THlasenieKlient h;
-  RokSiestich(h);
+  h.RokSiestich();
   TREP_MZDHlasenieDanForm& f = h.Otvor();
   QStringList aVidene;
-  Formular({}, false, &aVidene);
+  Formular<TMZD_HlasenieVstForm23>({}, false, &aVidene);
   f.btnExport->click();
   EXPECT_EQ(h.k.t.Messages(), QString());
   // The year's sums in the review form: the tax of every employee, Adamová's bonus
@@ -237,7 +149,7 @@ TEST(REP_MZDHlasenieDanForm, RefundRequestFromTheReviewForm) {
 TEST(REP_MZDHlasenieDanForm, EmptyParts) {
   THlasenieKlient h;
   TREP_MZDHlasenieDanForm& f = h.Otvor();
-  Formular();
+  Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   EXPECT_EQ(h.k.t.Messages(), QString());
   const QString sSubor = JedinySubor(h);
@@ -287,7 +199,7 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 }
 
 // The writer by the working year: 2024 (and every year from 2023) writes
-// HLASENIEv23, 2022 and 2021 their own versions, a year up to 2020 is not written
+// HLASENIEv23, every year from 2014 its version, a year up to 2013 is not written
 // yet; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   struct TCase {
@@ -303,21 +215,21 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
     if (c.nVerzia)
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
-    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2021) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2014) << c.nRok;
   }
   {
-    THlasenieKlient h(2019);
+    THlasenieKlient h(2013);
     h.Otvor().btnExport->click();
-    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2019 nie je k dispozícii !"));
+    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2013 nie je k dispozícii !"));
     EXPECT_EQ(h.k.Subory(), QStringList());
     EXPECT_TRUE(h.f.FRun());
-    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2019 nie je k dispozícii ! | Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu "
+    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2013 nie je k dispozícii ! | Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu "
                                   "a na následnú tlač výkazu prosím používajte program eDane (tlačítko "
                                   "\"Export...\") !"));
   }
   THlasenieKlient h(2025);
   TREP_MZDHlasenieDanForm& f = h.Otvor();
-  Formular();
+  Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   EXPECT_EQ(h.k.t.Messages(), QString());
   const QString sXml = Obsah(JedinySubor(h));
@@ -331,7 +243,7 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
 TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
   {
     THlasenieKlient h(2024, " ");
-    RokSiestich(h);
+    h.RokSiestich();
     const QString sSubor = h.k.home.File(S("XML/ryba_hlasenie_05-07-2026.xml"));
     QFile stary(sSubor);
     ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
@@ -351,13 +263,13 @@ TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
     EXPECT_NE(h.k.t.Messages(), QString());
   }
   THlasenieKlient h;
-  RokSiestich(h);
+  h.RokSiestich();
   TREP_MZDHlasenieDanForm& f = h.Otvor();
   QDir(h.k.home.Path()).rmdir(S("XML"));
   QFile blokujuci(h.k.home.File(S("XML")));
   ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
   blokujuci.close();
-  Formular();
+  Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
       << h.k.t.Messages().toStdString();
@@ -369,10 +281,10 @@ TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
 // empty, and the export goes on with the file.
 TEST(REP_MZDHlasenieDanForm, FailingPartsAreReportedAndTheFileWritten) {
   THlasenieKlient h;
-  RokSiestich(h);
+  h.RokSiestich();
   h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_rocne_zuctovanie RENAME COLUMN datum_vykonania TO datum_x"));
   TREP_MZDHlasenieDanForm& f = h.Otvor();
-  Formular();
+  Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   const QStringList aSpravy = h.k.t.Messages().split(S(" | "));
   ASSERT_EQ(aSpravy.size(), 2) << h.k.t.Messages().toStdString();
@@ -389,10 +301,10 @@ TEST(REP_MZDHlasenieDanForm, FailingPartsAreReportedAndTheFileWritten) {
 // written without them.
 TEST(REP_MZDHlasenieDanForm, FailingChildrenListsAreReportedOnce) {
   THlasenieKlient h;
-  RokSiestich(h);
+  h.RokSiestich();
   h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_deti_polozka RENAME COLUMN rc TO rc_x"));
   TREP_MZDHlasenieDanForm& f = h.Otvor();
-  Formular();
+  Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri generovaní zoznamu detí, chybové hlásenie: \r\r")))
       << h.k.t.Messages().toStdString();
@@ -416,7 +328,7 @@ TEST(REP_MZDHlasenieDanForm, OlderVersionsOfSixEmployees) {
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.nRok);
     THlasenieKlient h(c.nRok);
-    RokSiestich(h, c.nRok);
+    h.RokSiestich();
     TREP_MZDHlasenieDanForm& f = h.Otvor();
     QStringList aVidene;
     Formular<TMZD_HlasenieVstForm19>({}, false, &aVidene);

@@ -189,3 +189,91 @@ TEST(REP_MZDHlasenieDanXml, Columns2021) {
                         "<r01a>", "ziadostVrateniePreplatku"})
     EXPECT_FALSE(sXml.contains(S(s))) << s;
 }
+
+// The forms of 2014 to 2020: three part IV employees on two pages, the second with
+// the third employee and a filler column of empty pairs (its thirteen boxes too);
+// a year of every month in box 00 alone; the rows of parts I to III by the form's
+// count (19 rows before 2019, row A the 14th); the root with the schema reference
+// only in the form of 2014.
+TEST(REP_MZDHlasenieDanXml, PagesAndRowsOf2014To2020) {
+  struct TCase {
+    const TXml::TVerzia* v;
+    const char* sCast2;
+    const char* sRiadokA;
+    const char* sKoren;
+  } const aCases[] = {
+      {&TXml::v19, "<cast2> <r12>13.00</r12> <r13>14.00</r13>", "<rA>15.00</rA>", "<dokument>"},
+      {&TXml::v18, "<cast2> <r11>12.00</r11> <r12>13.00</r12>", "<rA>14.00</rA>", "<dokument>"},
+      {&TXml::v17, "<cast2> <r11>12.00</r11> <r12>13.00</r12>", "<rA>14.00</rA>",
+       R"(<dokument xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:noNamespaceSchemaLocation="universal.xsd">)"},
+      {&TXml::v14, "<cast2> <r11>12.00</r11> <r12>13.00</r12>", "<rA>14.00</rA>",
+       R"(<dokument xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:noNamespaceSchemaLocation="universal.xsd">)"},
+  };
+  TREP_MZDHlasenieDanUdaje u = Udaje(3, 0);
+  for (int n = 0; n < 20; ++n)
+    u.aRiadky[n] = Currency(n + 1);
+  u.aCast4[0].MESIACE = S("1-12");
+  u.aCast4[0].MES.fill(1);
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.v->sKod);
+    const QString sXml = Xml(u, *c.v);
+    EXPECT_EQ(TXml::Riadky(u, *c.v).value(1), S(c.sKoren));
+    EXPECT_EQ(Vyrez(sXml, S("<cast2>"), S("</cast2>")), S(c.sCast2));
+    EXPECT_TRUE(sXml.contains(S(c.sRiadokA)));
+    EXPECT_TRUE(sXml.contains(S("<pocetStranC4>2</pocetStranC4>")));
+    EXPECT_TRUE(sXml.contains(S("<pocetStranC5>0</pocetStranC5>")));
+    EXPECT_EQ(sXml.count(S("<cast4>")), 2);
+    EXPECT_EQ(sXml.count(S("<cast5>")), 0);
+    EXPECT_EQ(sXml.count(S("<celkovo>2</celkovo>")), 2);
+    const QString sBoxy = Vyrez(sXml, S("<r4>"), S("</r4>"));
+    EXPECT_TRUE(sBoxy.startsWith(S("<r4> <box00>1</box00> <box01>0</box01>"))) << sBoxy.toStdString();
+    EXPECT_EQ(sBoxy.count(S(">0</box")), 12);
+    const qsizetype nDruha = sXml.indexOf(S("<aktualna>2</aktualna>"));
+    EXPECT_TRUE(Vyrez(sXml, S("<stlpec1>"), S("</stlpec1>"), nDruha).contains(S("<priezvisko>Zamestnanec 3<")));
+    const QString sVypln = Vyrez(sXml, S("<stlpec2>"), S("</stlpec2>"), nDruha);
+    EXPECT_EQ(sVypln.count(S("></")), c.v == &TXml::v19 || c.v == &TXml::v18 ? 32 : 33) << sVypln.toStdString();
+    EXPECT_EQ(sVypln.count(S(">0<")) + sVypln.count(S(">1<")), 0);
+    for (const char* s : {"<ic>", "<detiZoznam>", "<r01a>", "ziadostVrateniePreplatku", "osobitneZaznamy"})
+      EXPECT_FALSE(sXml.contains(S(s))) << s;
+    EXPECT_TRUE(sXml.endsWith(S("    </cast4>\n  </telo>\n</dokument>")));
+  }
+}
+
+// Part V of 2018 to 2020: the further non-taxable part split at 50.00 into rows 8a
+// and 8b, both empty without it; 2017 writes rows 9 of part IV and 8 of part V
+// empty where 2014 to 2016 write the amounts, the row after them still filled.
+TEST(REP_MZDHlasenieDanXml, ColumnsOf2014To2020) {
+  TREP_MZDHlasenieDanUdaje u = Udaje(1, 1);
+  u.aCast4[0].R9 = Currency(S("7.5"));
+  TREP_MZDHlasenieDanCast5& r = u.aCast5[0];
+  r.R8_SDS = Currency(12);
+  r.R9_DDS = Currency(8);
+  r.R8SUMA = Currency(20);
+  r.R8MESIACE = 3;
+  r.R10 = Currency(S("35.5"));
+  struct TCase {
+    const char* sKupStar;
+    const char* s8a;
+    const char* s8b;
+  } const aCases[] = {{"65", "50.00", "15.00"}, {"30", "30.00", ""}, {"50", "50.00", ""}, {"0", "", ""}};
+  for (const TXml::TVerzia* v : {&TXml::v19, &TXml::v18})
+    for (const TCase& c : aCases) {
+      SCOPED_TRACE(S("%1 %2").arg(S(v->sKod), S(c.sKupStar)).toStdString());
+      r.R8_KUP_STAR = Currency(S(c.sKupStar));
+      EXPECT_EQ(Vyrez(Xml(u, *v), S("<c5r8a>"), S("<c5r10suma>")),
+                S("<c5r8a>%1</c5r8a> <c5r8b>%2</c5r8b> <c5r9>8.00</c5r9>").arg(S(c.s8a), S(c.s8b)));
+    }
+  r.R8_KUP_STAR = Currency(65);
+  for (const TXml::TVerzia* v : {&TXml::v14, &TXml::v17}) {
+    SCOPED_TRACE(v->sKod);
+    const QString sXml = Xml(u, *v);
+    const bool b17 = v == &TXml::v17;
+    EXPECT_EQ(Vyrez(sXml, S("<r8pm>"), S("</stlpec1>")), b17 ? S("<r8pm></r8pm> <r9></r9>") : S("<r8pm></r8pm> <r9>7.50</r9>"));
+    EXPECT_EQ(Vyrez(sXml, S("<c5r7deti>"), S("</c5stlpec1>")),
+              S("<c5r7deti></c5r7deti> <c5r8>%1</c5r8> <c5r9>8.00</c5r9> <c5r10suma>20.00</c5r10suma> "
+                "<c5r10pm>3</c5r10pm> <c5r11suma></c5r11suma> <c5r11pm></c5r11pm> <c5r12>35.50</c5r12>")
+                  .arg(b17 ? QString() : S("12.00")));
+    EXPECT_FALSE(sXml.contains(S("<c5r8a>")));
+    EXPECT_FALSE(sXml.contains(S("<c5r13>")));
+  }
+}
