@@ -128,7 +128,7 @@ TEST(HromRegListFO, SaveChecksRefuseOrKeepTheRow) {
   const QStringList aIban =
       d.Uloz(Prihlaska(p, {{S("PA_SPOSOB_VYPLATY"), S("0")}, {S("PA_UCET"), S("SK3112000000198742637542")}}));
   ASSERT_EQ(aIban.size(), 1);
-  EXPECT_TRUE(aIban[0].startsWith(S("W: Chybné IBAN číslo účtu: SK3112000000198742637542"))) << aIban[0];
+  EXPECT_TRUE(aIban[0].startsWith(S("W: Chybné IBAN číslo účtu: SK3112000000198742637542"))) << aIban[0].toStdString();
   EXPECT_EQ(d.f.tblRLFO.RecordCount(), nPred + 1);
   EXPECT_EQ(d.f.tblRLFO.State(), TDataSetState::Browse);
   // Deleting the last rows disables delete and edit.
