@@ -258,3 +258,96 @@ TEST(HromRegListFO, PreviewAndPrintAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// An employee of the export with his birth date, address and nationality state
+// (code sStat with the register code sKod; none: not set).
+TZam Zamestnanec(TDialog& d, const char* sNazov, const char* sRc, const char* sUlica, const char* sCislo,
+                 const char* sKod = nullptr, const char* sStat = nullptr) {
+  const TZam z = d.k.Zamestnanec(S(sNazov), S(sRc));
+  QVariant vStat;
+  if (sKod) {
+    vStat = d.k.m.Register(901, 2026, S(sKod));
+    d.k.s.owner.Exec(S("INSERT INTO ksz.mzd_stat (cislo_subjektu, kod) VALUES (:s, :k)"), {{S("s"), vStat}, {S("k"), S(sStat)}});
+  }
+  d.k.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET priezvisko = :p, meno = 'Ján', datum_nar = '1980-01-01', "
+                     "ulica = :u, cislo = :c, obec = 'Brno', psc = '60200', stat = :s, pohlavie = 'M', "
+                     "miesto_nar = 'Brno' WHERE cislo_subjektu = :z"),
+                   {{S("p"), S(sNazov).section(u' ', 0, 0)}, {S("u"), S(sUlica)}, {S("c"), S(sCislo)}, {S("s"), vStat},
+                    {S("z"), z.nPracovnik}});
+  return z;
+}
+
+TEST(HromRegListFO, TheExportWritesEachRowKindAsTheAgencysList) {
+  TDialog d;
+  const TZam z = Zamestnanec(d, "Novák Ján", "8001011234", "Hlavná", "5", "703", "SK");
+  const TZam c = Zamestnanec(d, "Dvořák Jan", "8002021234", "Masarykova", "12/3", "203", "CZ");
+  d.k.m.Zmluva(z, 1, S("001"), QDate(2025, 1, 1), {}, Currency(40), S("123456789012"));
+  d.f.dDnes = QDate(2026, 1, 31);
+  const QStringList aNic;
+  ASSERT_EQ(d.Uloz(Prihlaska(z.nPracovnik, {{S("PA_TYPZEC"), S("ZECD1DPP")}, {S("ICPV"), S("123456789012")},
+                                            {S("PA_UVAZOK"), S("37.5")}})),
+            aNic);
+  ASSERT_EQ(d.Uloz(Prihlaska(c.nPracovnik, {{S("PA_TYPZEC"), S("ZEC")}, {S("PA_TYPZAMPOM"), S("2")},
+                                            {S("ICPV"), S("999999999999")}})),
+            aNic);
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("ZM")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
+                    {S("ZM_TYPZEC"), S("ZEC")}, {S("ZM_DATUM_ZMENY"), QDate(2026, 2, 1)}}),
+            aNic);
+  d.k.s.owner.Exec(S("UPDATE ksz.firma SET firma_nazov = 'Novák & syn' WHERE rok = 2026"));
+  d.f.btnExport->click();
+  const QStringList aSpravy = d.Spravy();
+  ASSERT_EQ(aSpravy.size(), 1);
+  ASSERT_TRUE(aSpravy[0].startsWith(S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r"))) << aSpravy[0].toStdString();
+  const QStringList aSubory = d.Subory();
+  ASSERT_EQ(aSubory.size(), 1);
+  EXPECT_TRUE(aSubory[0].startsWith(S("vzor_RLZEC_")) && aSubory[0].endsWith(S(".xml"))) << aSubory[0].toStdString();
+  const QByteArray aObsah = CitajSubor(d.k.home.File(S("XML/") + aSubory[0]));
+  EXPECT_FALSE(aObsah.startsWith("\xEF\xBB\xBF"));
+  const QStringList a = QString::fromUtf8(aObsah).split(S("\r\n"));
+  const auto ma = [&a](const char* s) { return a.contains(S(s)); };
+  EXPECT_EQ(a.value(1), S("<spRegListZec xmlns=\"http://socpoist.test.invalid/xsd/rlzec2026\" "
+                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                          "xsi:schemaLocation=\"http://socpoist.test.invalid/xsd/rlzec2026 RLZEC-v2026.xsd\">"));
+  EXPECT_TRUE(ma("            <nazov>Novák &amp; syn</nazov>"));
+  // Pension-only agreement: its IČPV; ZEC: none.
+  EXPECT_EQ(a.count(S("                    <icpv>123456789012</icpv>")), 2) << "the registration and the change";
+  EXPECT_FALSE(aObsah.contains("999999999999"));
+  EXPECT_TRUE(ma("                                <rozsahPracovnehoCasu>37.50</rozsahPracovnehoCasu>"));
+  EXPECT_TRUE(ma("                                <rozsahPracovnehoCasu>40.00</rozsahPracovnehoCasu>"));
+  // The Slovak employee: no foreigner's data; the Czech one with his address split.
+  EXPECT_TRUE(ma("                    <priznakCudzinec>0</priznakCudzinec>"));
+  EXPECT_TRUE(ma("                    <priznakCudzinec>1</priznakCudzinec>"));
+  EXPECT_EQ(a.count(S("                        <adresa>")), 1);
+  EXPECT_TRUE(ma("                            <supCislo>12</supCislo>"));
+  EXPECT_TRUE(ma("                            <oCislo>3</oCislo>"));
+  EXPECT_TRUE(ma("                            <statP>CZ</statP>"));
+  // A change without a payment method writes no account.
+  EXPECT_TRUE(ma("            <regListZec typRL=\"ZM\">"));
+  EXPECT_TRUE(ma("                    <zmena datUplatnenia=\"01.02.2026\">"));
+  EXPECT_EQ(a.count(S("                                <ucet>")), 2) << "only the two registrations";
+}
+
+TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
+  TDialog d;
+  const TZam z = Zamestnanec(d, "Novák Ján", "8001011234", "", "7");
+  d.k.m.Zmluva(z, 1, S("001"), QDate(2025, 1, 1), {}, Currency(40), S("123456789012"));
+  const QString sStary = d.k.home.File(S("XML/vzor_RLZEC_01-01-2026-08-00.xml"));
+  ZapisSubor(sStary, "old");
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("ZP")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
+                    {S("ZP_TYPZEC"), S("ZEC")}}),
+            QStringList());
+  d.f.btnExport->click();
+  EXPECT_EQ(d.Spravy(),
+            QStringList{S("E: Riadok č. 1: dátum datVznikPoist nie je vyplnený, export nie je možný !")});
+  EXPECT_EQ(d.Subory(), QStringList{S("vzor_RLZEC_01-01-2026-08-00.xml")});
+  EXPECT_EQ(CitajSubor(sStary), QByteArray("old"));
+  // Without the namespace row of the agency no file either.
+  d.k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz = 'RLZEC'"));
+  d.f.btnExport->click();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Menný priestor XML pre verziu rlzec2026 nie je zadaný !")});
+  EXPECT_EQ(d.Subory().size(), 1);
+}
+
+} // namespace
