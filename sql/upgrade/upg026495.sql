@@ -3,7 +3,7 @@
 -- 268), the agency's host in the namespaces of the list's schemas and its
 -- electronic services page. A second run adds nothing.
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
-VALUES (90221, 902, 'Hromadný registračný list FO', 'TREP_MZDHromRegListFOForm', 'N')
+VALUES (90221, 902, 'Hromadný registračý list FO', 'TREP_MZDHromRegListFOForm', 'N')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
