@@ -61,3 +61,11 @@ VALUES ('MVPP', 'mvpp2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menné
        ('MVPP', 'mvpp2018', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd'),
        ('MVPP', 'mvpp2019', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma ELDP-v2015_1.3.xsd')
 ON CONFLICT DO NOTHING;
+
+-- The bulk registration list of employees: the agency's host in the namespace URIs
+-- of its schemas rlzec2013 and rlzec2026, and its electronic services page.
+INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
+VALUES ('RLZEC', 'rlzec2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma RLZEC-v2026.xsd'),
+       ('RLZEC', 'rlzec2026', 'http://socpoist.sk', 'Sociálna poisťovňa: schéma RLZEC-v2026.xsd, cieľový menný priestor http://socpoist.sk/xsd/rlzec2026'),
+       ('RLZEC_PORTAL', 'EZU', 'https://www.socpoist.sk', 'Sociálna poisťovňa: elektronické služby a elektronická podateľňa (EZU)')
+ON CONFLICT DO NOTHING;

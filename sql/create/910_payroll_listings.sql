@@ -50,3 +50,13 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90220, 902, 'Mzdový list', 'TREP_MZDMzdovyListForm', 'N')
 ON CONFLICT DO NOTHING;
+
+-- The bulk registration list of employees for the Social Insurance Agency, on the
+-- employees' overview: its dialog picks the employee of a row by relation 268.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90221, 902, 'Hromadný registračý list FO', 'TREP_MZDHromRegListFOForm', 'N')
+ON CONFLICT DO NOTHING;
+INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
+VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
+ON CONFLICT (cislo_vztahu) DO NOTHING;
+INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON CONFLICT DO NOTHING;
