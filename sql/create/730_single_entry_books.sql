@@ -1,6 +1,7 @@
 -- The books and prints of single-entry books: the money journal in full and
 -- compact, the income and the expense book, the inventory, the documents not
--- posted and the result overview among the journal's reports; the internal
+-- posted, the result overview and the personal income tax return among the
+-- journal's reports; the internal
 -- documents' print, the stock cards' print, the register of low-value assets and
 -- the asset lists of single-entry books among those of their records.
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
@@ -11,6 +12,7 @@ VALUES (5114, 51, 'Peňažný denník', 'TREP_JUDennikForm', 'A'),
        (5118, 51, 'Inventúra majetku', 'TREP_JUInventuraMajForm', 'N'),
        (5119, 51, 'Nerozúčtované doklady', 'TREP_JUNerozUctForm', 'N'),
        (5120, 51, 'Výsledovka a súvaha', 'TREP_JUVysledovkaForm', 'N'),
+       (5121, 51, 'Daň z príjmu', 'TREP_JUDanPrijmuForm', 'N'),
        (5211, 52, 'Interné doklady', 'TREP_JUInterneDokladyForm', 'A'),
        (5311, 53, 'Skladové karty', 'TREP_JUSkladoveKartyForm', 'A'),
        (35601, 356, 'Krátkodobý majetok', 'TREP_JUKratkoMajForm', 'A'),

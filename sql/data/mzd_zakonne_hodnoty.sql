@@ -11,8 +11,14 @@
 --                       the annual tax base of each band but the last
 --                       (mesacne_hranica_i, rocne_hranica_i), the rate of each
 --                       band (sadzba_i) and, where the law allows it, the 15 % rate
---                       of the whole base (sadzba_15);
---   zuct.*              the limits of the employees' annual tax settlement;
+--                       of the whole base (sadzba_15), with the self-employed
+--                       income up to which a personal return may apply it
+--                       (hranica_prijmov_15);
+--   zuct.*              the limits of the employees' annual tax settlement; the
+--                       multiples of the subsistence minimum of the taxpayer's
+--                       non-taxable part, reduced (nasobok_nczd) and full
+--                       (nasobok_plnej_nczd), with the divisor of the base
+--                       (delitel_zakladu), which the personal return reads too;
 --   vypocet.*           the amounts the monthly computation applies: the
 --                       levy-exempt amounts of agreements (oop_dohoda), of
 --                       seasonal work (oop_dohoda_sezonna) and of sports coaches
@@ -334,6 +340,32 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2026, 'zuct.zakl_dane_min_mzda_krat12', '9398.88', '§ 5 ods. 8 zákona č. 595/2003 Z. z. o dani z príjmov (12-násobok minimálnej mzdy zníženej o poistné zamestnanca)'),
   (2026, 'zuct.nczd_plna', '5966.73', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
   (2026, 'zuct.max_zam_premia', '0.00', '§ 32a zákona č. 595/2003 Z. z. o dani z príjmov (zamestnanecká prémia zrušená)'),
+  (2020, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2020, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2020, 'zuct.delitel_zakladu', '4', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2020, 'dan.hranica_prijmov_15', '100000.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2021, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2021, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2021, 'zuct.delitel_zakladu', '4', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2021, 'dan.hranica_prijmov_15', '49790.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2022, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2022, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2022, 'zuct.delitel_zakladu', '4', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2022, 'dan.hranica_prijmov_15', '49790.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2023, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2023, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2023, 'zuct.delitel_zakladu', '4', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2023, 'dan.hranica_prijmov_15', '49790.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2024, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2024, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2024, 'zuct.delitel_zakladu', '4', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2024, 'dan.hranica_prijmov_15', '60000.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2025, 'zuct.nasobok_nczd', '44.2', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2025, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2025, 'dan.hranica_prijmov_15', '100000.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2026, 'zuct.nasobok_nczd', '51.6', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2026, 'zuct.nasobok_plnej_nczd', '21', '§ 11 ods. 2 zákona č. 595/2003 Z. z. o dani z príjmov'),
+  (2026, 'dan.hranica_prijmov_15', '100000.00', '§ 15 písm. a) bod 1 zákona č. 595/2003 Z. z. o dani z príjmov'),
   (2013, 'vypocet.bps_nizsia', '66.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
   (2013, 'vypocet.bps_vyssia', '155.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
   (2014, 'vypocet.bps_nizsia', '68.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
@@ -447,11 +479,11 @@ BEGIN
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type IS NULL THEN 'stĺpec nie je v konfigurácii miezd'
       WHEN r.kod ~ '^(konfig|zalozenie)\.' AND r.data_type NOT IN ('numeric', 'character')
         THEN 'stĺpec konfigurácie miezd nie je suma ani prepínač'
-      WHEN r.kod ~ '^dan\.' AND r.kod !~ '^dan\.((mesacne|rocne)_hranica_[1-9]|sadzba_[1-9]|sadzba_15)$'
+      WHEN r.kod ~ '^dan\.' AND r.kod !~ '^dan\.((mesacne|rocne)_hranica_[1-9]|sadzba_[1-9]|sadzba_15|hranica_prijmov_15)$'
         THEN 'kód dane nie je známy'
       WHEN r.kod ~ '^zuct\.' AND substring(r.kod FROM 6) NOT IN ('hranica_plnej_nczd', 'hranica_nulovej_nczd',
              'suma_nczd', 'delitel_zakladu', 'min_mzda_krat6', 'min_mzda_krat12', 'zakl_dane_min_mzda_krat12',
-             'nczd_plna', 'max_zam_premia', 'max_ddp')
+             'nczd_plna', 'max_zam_premia', 'max_ddp', 'nasobok_nczd', 'nasobok_plnej_nczd')
         THEN 'kód ročného zúčtovania nie je známy'
       WHEN r.kod ~ '^vypocet\.' AND substring(r.kod FROM 9) NOT IN ('oop_dohoda', 'oop_dohoda_sezonna', 'oop_trener',
              'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit', 'bonus_do_15',

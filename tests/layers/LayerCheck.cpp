@@ -132,7 +132,7 @@ const QList<QStringList>& TLayerCheck::Layers() {
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
        QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
        QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll"),
-       QStringLiteral("reports/health")}};
+       QStringLiteral("reports/health"), QStringLiteral("reports/income_tax")}};
   return a;
 }
 

@@ -35,7 +35,7 @@ TSYS_ZaznamPopis TUCT_JUPocStavZaznam::PopisTriedy() {
   return p.Stlpce({S("odp"), S("odp2"), S("danbon"), S("preddavky"), S("zalohy"), S("uplatnit_odp")});
 }
 
-TUCT_JUPocStavZaznam::TUCT_JUPocStavZaznam() { Popis = PopisTriedy(); }
+TUCT_JUPocStavZaznam::TUCT_JUPocStavZaznam(bool bLenPriznanie) : bLenPriznanie(bLenPriznanie) { Popis = PopisTriedy(); }
 
 Currency TUCT_JUPocStavZaznam::Rozdiel() {
   Currency n;
@@ -47,6 +47,8 @@ Currency TUCT_JUPocStavZaznam::Rozdiel() {
 }
 
 bool TUCT_JUPocStavZaznam::FAfterUpdate() {
+  if (bLenPriznanie)
+    return true;
   Porovnaj(Hlavicka.FieldByName(S("banka_ps")).AsCurrency(), GetStavBankovehoUctu(0).nPocStavTM,
            "Počiatočný stav bankových účtov", "bankových výpisov");
   Porovnaj(Hlavicka.FieldByName(S("peniaz_ps")).AsCurrency(), GetStavPokladne(0).nPocStavTM, "Počiatočný stav pokladní",

@@ -77,7 +77,7 @@ bool TSYS_RokZaznam::FUpdate(bool bKontrola) {
   TSYS_WaitCursor cursor;
   bool bPosted = false, bRevert = false;
   qint64 nNewTS = 0;
-  const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri uložení záznamu !"), [&] {
+  const bool bOk = SYS_ConnectionForm->RunInTransaction(sChybaUlozenia, [&] {
     if (SYS_Global->bReadOnly)
       throw EKolmar(QStringLiteral("Nemáte právo na uloženie záznamu !"));
     if (ReadTS(true) != nTS) {

@@ -26,6 +26,9 @@ public:
   int nRok = 0;
   // The card that shows the row, or none: its FKontrola and FAfterUpdate follow the row's own.
   TSYS_ZaznamPohlad* pPohlad = nullptr;
+  // What a failed save reports before its cause: a caller that writes a few items
+  // of the row names what it stored.
+  QString sChybaUlozenia = QStringLiteral("Chyba pri uložení záznamu !");
 
   // Builds Hlavicka's statements from Popis (nothing when Popis is empty).
   void Vytvor();

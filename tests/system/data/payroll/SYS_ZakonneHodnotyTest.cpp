@@ -27,7 +27,7 @@ void Pridaj(QMap<int, QMap<QString, QString>>& a, int nRok, const QString& sKod,
 // The delivered values are the law's of each year: the statutory values of the
 // configuration 2018-2026, the income-tax bands from 2004, the first year's
 // contribution rates and switches of 2025 and 2026, the settlement limits of 2025
-// and 2026, the days of an absence the employer pays 2018-2026 and the limits of the
+// and 2026 with the multiples, divisor and 15 % limits of the personal return 2020-2026, the days of an absence the employer pays 2018-2026 and the limits of the
 // students' agreements 2013-2022, nothing besides;
 // each value names its provision.
 TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
@@ -136,6 +136,18 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
     U("zakl_dane_min_mzda_krat12", z.sZakl12), U("nczd_plna", z.sNczd), U("max_zam_premia", "0");
   }
   Pridaj(a, 2025, QStringLiteral("zuct.max_ddp"), "180");
+  // The personal return's non-taxable part: 44.2 times the subsistence minimum less a
+  // quarter of the base, at most 21 times it (2026: 51.6 times less a third); its 15 %
+  // rate for §6 income up to 100 000 (2020), 49 790 (2021 to 2023), 60 000 (2024) and
+  // 100 000 again (2025, 2026).
+  for (int nRok = 2020; nRok <= 2026; ++nRok) {
+    Pridaj(a, nRok, QStringLiteral("zuct.nasobok_nczd"), nRok == 2026 ? "51.6" : "44.2");
+    Pridaj(a, nRok, QStringLiteral("zuct.nasobok_plnej_nczd"), "21");
+    if (nRok <= 2024)
+      Pridaj(a, nRok, QStringLiteral("zuct.delitel_zakladu"), "4");
+    Pridaj(a, nRok, QStringLiteral("dan.hranica_prijmov_15"),
+           nRok == 2024 ? "60000" : nRok >= 2021 && nRok <= 2023 ? "49790" : "100000");
+  }
   // The amounts the monthly computation of 2026 applies: the levy-exempt amounts of
   // agreements, seasonal work and coaches, the exempt part of a 13th or 14th salary,
   // the minimum health contribution, the health deductible amount, the income
@@ -213,6 +225,17 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
                                          "'^§ [0-9]+.* (zákona|Zákonník) .*č\\. [0-9]+/[0-9]{4} Z\\. z\\.'"))
                 .toInt(),
             0);
+  // The settlement's full and reduced non-taxable amounts are the return's multiples
+  // times the year's subsistence minimum, cut to thousandths and rounded to cents.
+  EXPECT_EQ(t.owner.Value(QStringLiteral(
+                "SELECT count(*) FROM ksz.mzd_zakonne_hodnoty z JOIN ksz.mzd_zakonne_hodnoty m ON m.rok = z.rok AND "
+                "m.kod = 'konfig.ziv_minimum' JOIN ksz.mzd_zakonne_hodnoty n ON n.rok = z.rok AND n.kod = "
+                "'zuct.nasobok_nczd' JOIN ksz.mzd_zakonne_hodnoty p ON p.rok = z.rok AND p.kod = 'zuct.nasobok_plnej_nczd' "
+                "JOIN ksz.mzd_zakonne_hodnoty f ON f.rok = z.rok AND f.kod = 'zuct.nczd_plna' WHERE z.kod = "
+                "'zuct.suma_nczd' AND z.hodnota = round(trunc(n.hodnota * m.hodnota, 3), 2) "
+                "AND f.hodnota = round(trunc(p.hodnota * m.hodnota, 3), 2)"))
+                .toInt(),
+            2);
   // The application reads them and may not write them.
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT has_table_privilege('app', 'ksz.mzd_zakonne_hodnoty', 'SELECT') AND NOT "
                                          "has_table_privilege('app', 'ksz.mzd_zakonne_hodnoty', 'INSERT, UPDATE, DELETE')"))
