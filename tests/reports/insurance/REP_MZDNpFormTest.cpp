@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -277,4 +278,47 @@ TEST(REP_MZDNpForm, RefusedExportsLeaveTheOlderFile) {
   ASSERT_EQ(a.size(), 1);
   EXPECT_TRUE(a[0].startsWith(S("E: "))) << a[0].toStdString();
   EXPECT_EQ(CitajSubor(d.k.home.File(S("XML"))), QByteArray("subor"));
+}
+
+// The summary page of December 2025 over its picture: the persons per fund, the
+// euros and cents of the totals, the attachment's one page; the attachment of
+// seven lines fills two pages in the order of the names.
+TEST(REP_MZDNpForm, SummaryAndAttachmentOverTheirPictures) {
+  TVpp d(2025);
+  const QString sPdf = d.k.home.File(S("vpp-sumar.pdf"));
+  d.k.s.prompter.aSaveFiles << sPdf;
+  d.f.bCreatePDF = true;
+  d.f.FRun();
+  EXPECT_EQ(d.Spravy(), QStringList());
+  const TSYS_Report& r = d.formulare.host.frxReport;
+  ASSERT_FALSE(r.Pages().empty());
+  EXPECT_EQ(r.Pages().front()->Background, d.k.home.File(S("images/vp_0322.jpg")));
+  QStringList a;
+  for (const char* s : {"OBDOBIE", "RIADNY", "DATUM", "NEM_POC", "STA_POC", "INV_POC", "NEM_Z", "D_NEM_Z", "STA_P",
+                        "D_STA_P", "PFP_P", "SPOLU_FONDY", "D_SPOLU_FONDY", "PRILOHA"})
+    a << S(s) + u'=' + r.Variable(S(s)).toString();
+  EXPECT_EQ(a, QStringList({S("OBDOBIE=012026"), S("RIADNY=true"), S("DATUM=05012026"), S("NEM_POC=1"), S("STA_POC=2"),
+                            S("INV_POC=0"), S("NEM_Z=7"), S("D_NEM_Z=00"), S("STA_P=91"), S("D_STA_P=00"), S("PFP_P=0"),
+                            S("SPOLU_FONDY=131"), S("D_SPOLU_FONDY=00"), S("PRILOHA=1")}));
+  EXPECT_FALSE(r.Variable(S("PFP_POC")).isValid());
+  const QString sText = PdfText(sPdf);
+  for (const char* s : {"\\b1 +7 +00 +7 +00\\b", "\\b2 +26 +00 +91 +00\\b", "\\n +131 +00\\n", "012026"})
+    EXPECT_TRUE(sText.contains(QRegularExpression(S(s)))) << s << '\n' << sText.toStdString();
+  EXPECT_TRUE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-vpp-sumar.png"))));
+
+  QList<TStlpce> aRiadky;
+  for (int i = 1; i <= 4; ++i)
+    aRiadky << Riadok(2025, i, "10.00", "0", "0.14", "0", "0", "0");
+  d.Rozpocet(d.k.Zamestnanec(S("Adamová Anna"), S("8551011234")), 12, aRiadky);
+  d.f.cmbZostava->setCurrentIndex(1);
+  const QString sPriloha = d.k.home.File(S("vpp-priloha.pdf"));
+  d.k.s.prompter.aSaveFiles << sPriloha;
+  d.f.FRun();
+  EXPECT_EQ(d.Spravy(), QStringList());
+  EXPECT_EQ(d.formulare.host.frxReport.Pages().front()->Background, d.k.home.File(S("images/vpp_0322.jpg")));
+  EXPECT_EQ(PdfText(sPriloha).count(u'\f'), 2);
+  EXPECT_TRUE(PdfText(sPriloha, 1).contains(S("Adamová Anna")));
+  EXPECT_TRUE(PdfText(sPriloha, 2).contains(S("Novák Peter")));
+  EXPECT_TRUE(PdfText(sPriloha, 2).contains(S("122025")));
+  EXPECT_TRUE(PdfPage(sPriloha, 1, 60).save(QDir::temp().filePath(S("kolmarx-vpp-priloha.png"))));
 }
