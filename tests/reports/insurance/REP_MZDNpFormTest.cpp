@@ -57,6 +57,20 @@ struct TVpp : TVppDialog {
   }
 };
 
+// What the agency's published schema of 2026 (tests/xsd/VPP-v2026.xsd) says of the
+// written file sSubor, empty when it is valid: read from a copy whose tests' host
+// is put back to the agency's own, whose namespace the schema names.
+QString Schema2026(const TVppDialog& d, const QString& sSubor) {
+  QByteArray a = CitajSubor(d.Xml(sSubor));
+  const QByteArray aTest = "http://socpoist.test.invalid/xsd/vpp2026";
+  if (!a.contains("xmlns=\"" + aTest + '"'))
+    return S("not a report of 2026 with the tests' host: ") + sSubor;
+  a.replace(aTest, "http://socpoist.sk/xsd/vpp2026");
+  const QString sKopia = d.Xml(sSubor) + S(".socpoist.xml");
+  ZapisSubor(sKopia, a);
+  return XsdError(sKopia, S("VPP-v2026.xsd"));
+}
+
 QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
   return GoldenDiff(S("tests/reports/insurance/golden/") + sNazov, aObsah);
 }
@@ -66,7 +80,7 @@ QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
 // December 2025 goes to the writer of 2026, filed for January 2026: the totals of
 // the three lines, the rows by name (Kováč's base without hours 999), no pfp
 // without a short-time work row, the firm's "&" escaped; byte for byte as
-// reviewed, and well formed.
+// reviewed, and valid against the agency's schema.
 TEST(REP_MZDNpForm, December2025IsTheReportOfJanuary2026) {
   TVpp d(2025);
   const QString sSubor = S("vzor_VPP_202601_R.xml");
@@ -81,7 +95,7 @@ TEST(REP_MZDNpForm, December2025IsTheReportOfJanuary2026) {
     EXPECT_TRUE(s.contains(S(sCast))) << sCast << '\n' << s.toStdString();
   EXPECT_FALSE(s.contains(S("<pfp>")));
   EXPECT_FALSE(s.contains(S("pocDniStrajku")));
-  EXPECT_EQ(RunTool(S("xmllint"), {S("--noout"), d.Xml(sSubor)}), QString());
+  EXPECT_EQ(Schema2026(d, sSubor), QString());
   EXPECT_EQ(d.f.sTypVykazu, S("0322"));
 }
 
@@ -195,6 +209,7 @@ TEST(REP_MZDNpForm, TotalsAndRows) {
   EXPECT_TRUE(s.contains(S("poSkonceni=\"0\" pocDniStrajku=\"2\" pocetHodin=\"999\" trener=\"0\"/>"))) << s.toStdString();
   EXPECT_TRUE(s.contains(S("poSkonceni=\"0\" pocDniObdobia=\"4\" pocetHodin=\"999\"")));
   EXPECT_TRUE(s.contains(S("vynimkaVZ=\"0\" rozsahSP=\"2222222\" vzNp")));
+  EXPECT_EQ(Schema2026(d, S("vzor_VPP_202601_R.xml")), QString());
 }
 
 // Opened with payroll month 5: May, the person of the payroll office, today; June
@@ -238,6 +253,7 @@ TEST(REP_MZDNpForm, TypedDialog) {
   const QString s = QString::fromUtf8(CitajSubor(d.Xml(S("vzor_VPP_202605_R.xml"))));
   EXPECT_EQ(d.Spravy().size(), 1) << d.k.s.Messages().toStdString();
   EXPECT_TRUE(s.contains(S("<priezvisko>Nováková</priezvisko>"))) << s.toStdString();
+  EXPECT_EQ(Schema2026(d, S("vzor_VPP_202605_R.xml")), QString());
   TKlavesnica::Napis(d.f.DBFO_Mail, QString(), TKlavesnica::TOdchod::Tab);
   d.Spravy();
   EXPECT_FALSE(d.f.FBeforeOK());
@@ -269,6 +285,7 @@ TEST(REP_MZDNpForm, RefusedExportsLeaveTheOlderFile) {
                                        "vytvorený bez účtu IBAN !"),
                                      S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)}));
   EXPECT_TRUE(s.contains(S("</identifikacia>\r\n    </zamestnavatel>"))) << s.toStdString();
+  EXPECT_EQ(Schema2026(d, sSubor), QString());
   // A file where the folder should be (the tests' user may write anywhere).
   d.k.Konfiguracia({{S("icz"), S("1234567890")}});
   QDir(d.k.home.File(S("XML"))).removeRecursively();
