@@ -1,24 +1,18 @@
 #include "reports/insurance/REP_MZDNpForm.h"
 
 #include "reports/insurance/REP_MZDNpUdaje.h"
-#include "reports/insurance/REP_MZDSocPoistForm.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
-#include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/datasets/SYS_DataSet.h"
-#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
-#include "system/ui/editors/SYS_DBEditors.h"
-#include "system/ui/report/SYS_ReportForm.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,13 +21,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
-
-QFrame* Ciara(QWidget* pRodic, QFrame::Shape nTvar) {
-  auto* p = new QFrame(pRodic);
-  p->setFrameShape(nTvar);
-  p->setFrameShadow(QFrame::Sunken);
-  return p;
-}
 
 } // namespace
 

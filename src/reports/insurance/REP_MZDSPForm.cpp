@@ -3,22 +3,23 @@
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/files/SYS_FileRoutines.h"
+#include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/session/SYS_VykazAdresy.h"
+#include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 #include "system/ui/forms/SYS_PrilohyRoutines.h"
-#include "system/data/records/SYS_RecordRoutines.h"
-#include "system/report/SYS_Report.h"
 #include "system/ui/report/SYS_ReportForm.h"
-#include "reports/insurance/REP_MZDSocPoistForm.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,13 @@ QLayout* TREP_MZDSPForm::Export(QWidget* pRodic) {
   return pPravy;
 }
 
+QFrame* TREP_MZDSPForm::Ciara(QWidget* pRodic, QFrame::Shape nTvar) {
+  auto* p = new QFrame(pRodic);
+  p->setFrameShape(nTvar);
+  p->setFrameShadow(QFrame::Sunken);
+  return p;
+}
+
 void TREP_MZDSPForm::Poradie(std::initializer_list<QWidget*> aPoradie) {
   QWidget* pPredosly = nullptr;
   for (QWidget* p : aPoradie) {
@@ -143,6 +151,13 @@ void TREP_MZDSPForm::Predvolby(const QString& sPortal) {
 int TREP_MZDSPForm::MzdyMesiac() { return SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac).toInt(); }
 
 int TREP_MZDSPForm::Mesiac() const { return cmbDo->currentIndex() + 1; }
+
+QString TREP_MZDSPForm::Eura(const Currency& c) {
+  const QString s = CurrToStrDot(c, 2);
+  return s.left(s.size() - 3);
+}
+
+QString TREP_MZDSPForm::Centy(const Currency& c) { return CurrToStrDot(c, 2).right(2); }
 
 void TREP_MZDSPForm::cmbDoChange() {
   const int nMzdy = MzdyMesiac();
@@ -251,14 +266,14 @@ void TREP_MZDSPForm::Fondy(TSYS_Report& report, const TREP_SocPoistFondy& f, boo
     if (n != TSocFond::Pfp || bPocetPfp)
       report.SetVariable(s + S("_POC"), double(f.Pocet(n)));
     if (n <= TSocFond::Nez) {
-      report.SetVariable(s + S("_Z"), TREP_MZDSocPoistForm::Eura(f.Zamestnanec(n)));
-      report.SetVariable(S("D_") + s + S("_Z"), TREP_MZDSocPoistForm::Centy(f.Zamestnanec(n)));
+      report.SetVariable(s + S("_Z"), Eura(f.Zamestnanec(n)));
+      report.SetVariable(S("D_") + s + S("_Z"), Centy(f.Zamestnanec(n)));
     }
-    report.SetVariable(s + S("_P"), TREP_MZDSocPoistForm::Eura(f.Zamestnavatel(n)));
-    report.SetVariable(S("D_") + s + S("_P"), TREP_MZDSocPoistForm::Centy(f.Zamestnavatel(n)));
+    report.SetVariable(s + S("_P"), Eura(f.Zamestnavatel(n)));
+    report.SetVariable(S("D_") + s + S("_P"), Centy(f.Zamestnavatel(n)));
   }
-  report.SetVariable(S("SPOLU_FONDY"), TREP_MZDSocPoistForm::Eura(f.Spolu(true)));
-  report.SetVariable(S("D_SPOLU_FONDY"), TREP_MZDSocPoistForm::Centy(f.Spolu(true)));
+  report.SetVariable(S("SPOLU_FONDY"), Eura(f.Spolu(true)));
+  report.SetVariable(S("D_SPOLU_FONDY"), Centy(f.Spolu(true)));
   for (const char* s : {"FO_PRIEZVISKO", "FO_MENO", "FO_TEL", "FO_MAIL"})
     report.SetVariable(S(s), tblParam.FieldByName(S(s)).AsString());
 }

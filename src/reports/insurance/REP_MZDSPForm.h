@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/health/REP_MZDVykazForm.h"
 
+#include <QFrame>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,10 @@ public:
   void Label2Click();
   // The chosen month, 1 to 12.
   int Mesiac() const;
+  // The amount's euros and cents as the form's two boxes take them: 1234.5 gives
+  // "1234" and "50", -7.25 "-7" and "25".
+  static QString Eura(const Currency& c);
+  static QString Centy(const Currency& c);
 
   QComboBox* cmbDo = nullptr;
   TSYS_DBDateEdit* DBVyplnenie = nullptr;
@@ -52,6 +57,8 @@ protected:
   // The export button, its note and the link to the agency's page.
   QLayout* Export(QWidget* pRodic);
 
+  // A sunken line between groups of the dialog (QFrame::HLine or VLine).
+  static QFrame* Ciara(QWidget* pRodic, QFrame::Shape nTvar);
   // The order Tab moves in, whatever the order the editors were made in.
   static void Poradie(std::initializer_list<QWidget*> aPoradie);
   // What FInit sets: the two outputs, today's filling date, a regular report, the

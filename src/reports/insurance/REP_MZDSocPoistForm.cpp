@@ -12,12 +12,10 @@
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/data/records/SYS_RecordRoutines.h"
-#include "system/data/session/SYS_VykazAdresy.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
-#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QComboBox>
@@ -27,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace SYS_Layout;
@@ -37,13 +34,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 int Rok() { return SYS_Global->sRok.toInt(); }
-
-QFrame* Ciara(QWidget* pRodic, QFrame::Shape nTvar) {
-  auto* p = new QFrame(pRodic);
-  p->setFrameShape(nTvar);
-  p->setFrameShadow(QFrame::Sunken);
-  return p;
-}
 
 // "ddmmyyyy", as the form's boxes take a date.
 QString DatumBezBodiek(const QDate& d) { return TREP_MZDSocPoistXml::Datum(d).remove(u'.'); }
@@ -171,13 +161,6 @@ void TREP_MZDSocPoistForm::ZapisMVPP(
       },
       [&] { return TREP_MZDSocPoistXml::Subor(h); });
 }
-
-QString TREP_MZDSocPoistForm::Eura(const Currency& c) {
-  const QString s = CurrToStrDot(c, 2);
-  return s.left(s.size() - 3);
-}
-
-QString TREP_MZDSocPoistForm::Centy(const Currency& c) { return CurrToStrDot(c, 2).right(2); }
 
 bool TREP_MZDSocPoistForm::FRun() {
   if (!TREP_ParamForm::FRun())

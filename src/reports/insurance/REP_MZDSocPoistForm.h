@@ -33,10 +33,6 @@ public:
   // The pay day of month nMesiac of year nRok: day sDenVyp of the month after it,
   // or that month's last day when sDenVyp is no day of it.
   static QDate DenVyplaty(int nRok, int nMesiac, const QString& sDenVyp);
-  // The amount's euros and cents as the form's two boxes take them: 1234.5 gives
-  // "1234" and "50", -7.25 "-7" and "25".
-  static QString Eura(const Currency& c);
-  static QString Centy(const Currency& c);
 
   TSYS_DBDateEdit* DBDen_vyplaty = nullptr;
 

@@ -339,3 +339,17 @@ TEST(REP_MZDNpForm, SummaryAndAttachmentOverTheirPictures) {
   EXPECT_TRUE(PdfText(sPriloha, 2).contains(S("122025")));
   EXPECT_TRUE(PdfPage(sPriloha, 1, 60).save(QDir::temp().filePath(S("kolmarx-vpp-priloha.png"))));
 }
+
+// The summary page's boxes of euros and cents: the whole part with its sign, the
+// two cents.
+TEST(REP_MZDNpForm, EurosAndCents) {
+  const struct {
+    const char* sSuma;
+    const char* sEura;
+    const char* sCenty;
+  } aPripady[] = {{"1234.5", "1234", "50"}, {"-12.3", "-12", "30"}, {"0", "0", "00"}, {"0.05", "0", "05"}};
+  for (const auto& p : aPripady) {
+    EXPECT_EQ(TREP_MZDNpForm::Eura(Currency(S(p.sSuma))), S(p.sEura)) << p.sSuma;
+    EXPECT_EQ(TREP_MZDNpForm::Centy(Currency(S(p.sSuma))), S(p.sCenty)) << p.sSuma;
+  }
+}
