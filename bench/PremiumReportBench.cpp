@@ -19,6 +19,7 @@
 #include "system/data/datasets/SYS_DataSet.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     f.FInit(930, 930);
     f.cmbDo->setCurrentIndex(2);
     f.cmbDoChange();
+    // The schema takes no empty prepared-by name, and the bench's login has none.
+    f.edtVyplnil->setText(QStringLiteral("Eva"));
     const TREP_MvppVerzia& v = *TREP_MvppVerzia::Pre(2026, 3);
     // The rows with the month's totals beside them, in one statement of their own.
     const auto pVzor = TREP_MZDSocPoistUdaje(2026, 3, true).OpenPriloha();

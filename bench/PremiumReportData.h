@@ -8,7 +8,7 @@ INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTH
 INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '13')
   ON CONFLICT (rok) DO UPDATE SET mzdy_mesiac = excluded.mzdy_mesiac;
 INSERT INTO ksz.mzd_konfig_modul (rok) VALUES (2026) ON CONFLICT DO NOTHING;
-UPDATE ksz.mzd_konfig_modul SET icz = '12345678', iban = 'SK3111000000002612345678', denvyp = '15',
+UPDATE ksz.mzd_konfig_modul SET icz = '1234567890', iban = 'SK3111000000002612345678', denvyp = '15',
   fo_priezvisko = 'Mzdárová', fo_meno = 'Eva', fo_tel = '02/12345678', fo_mail = 'mzdy@vzor.sk' WHERE rok = 2026;
 INSERT INTO ksz.firma (rok, firma_nazov, ico) VALUES (2026, 'Alfa & Beta s.r.o.', '36123456') ON CONFLICT (rok) DO NOTHING;
 CREATE TEMP TABLE e AS SELECT g AS i FROM generate_series(1, %1) g;
@@ -44,4 +44,24 @@ INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, h_nah, d
   SELECT cislo_subjektu, 3, refer::int, 1, 8, 0 FROM s;
 ANALYZE ksz.subjekty; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_zmluvy_polozka;
 ANALYZE ksz.mzd_zmluvy_hlavicka; ANALYZE ksz.mzd_zakladne_udaje;
+)";
+
+// On the data above: the contract-months of contract 1 marked as carrying an
+// irregular income, each with its apportionment (class 935) of %1 lines, one per
+// month from January 2026.
+inline const char* const sVppReportData = R"(
+UPDATE ksz.mzd_uvazok SET np = 'A', icpv = lpad(pracovnik::text, 12, '0') WHERE mesiac = 3 AND zmluva = 1;
+CREATE TEMP TABLE n AS SELECT u.pracovnik FROM ksz.mzd_uvazok u WHERE u.mesiac = 3 AND u.zmluva = 1;
+WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, vytvoril, zmenil)
+  SELECT 935, 2026, 'NP' || pracovnik, 0, 0 FROM n RETURNING cislo_subjektu, refer)
+INSERT INTO ksz.mzd_np_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac)
+  SELECT cislo_subjektu, substr(refer, 3)::int, 1, 3 FROM s;
+INSERT INTO ksz.mzd_np_polozka (cislo_subjektu, riadok, rok_roz, mesiac_roz, zakfond_nem, zakfond_sta, zakfond_inv,
+  zakfond_nez, zakfond_ura, zakfond_gar, zakfond_rez, fond_nem, fond_nem_pod, fond_sta, fond_sta_pod, fond_inv,
+  fond_inv_pod, fond_nez, fond_nez_pod, fond_ura_pod, fond_gar_pod, fond_rez_pod, dni, typ_zam, po_skonceni,
+  pocet_hodin, trener)
+  SELECT h.cislo_subjektu, m, 2026, m, 300, 300, 300, 300, 300, 300, 300, 4.20, 4.20, 12.00, 42.00, 9.00, 9.00,
+         3.00, 1.50, 2.40, 0.75, 14.25, 31, 'ZECN', 'N', 0, 'N'
+    FROM ksz.mzd_np_hlavicka h CROSS JOIN generate_series(1, %1) m;
+ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_np_hlavicka; ANALYZE ksz.mzd_np_polozka; ANALYZE ksz.subjekty;
 )";

@@ -93,6 +93,7 @@ through_proxy "$build/bench/bin/bench_prijate_faktury" 200 0 0
 through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
 "$build/bench/bin/bench_ec_sales_list"
 "$build/bench/bin/bench_premium_report"
+"$build/bench/bin/bench_vpp_report"
 "$build/bench/bin/bench_health_batch"
 "$build/bench/bin/bench_health_annual"
 "$build/bench/bin/bench_health_change"

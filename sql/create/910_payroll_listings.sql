@@ -24,6 +24,11 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90207, 902, 'Hlásenie o vyúčtovaní dane', 'TREP_MZDHlasenieDanForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The report of the irregular incomes apportioned to the months they belong to,
+-- beside the monthly premium report.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90208, 902, 'Výkaz poistného a príspevkov do SP', 'TREP_MZDNpForm', 'N')
+ON CONFLICT DO NOTHING;
 
 -- The payroll listings of one statement each: gross wages, deductions, tax bonus,
 -- sick-pay compensation, averages and absences on the employees' overview (class

@@ -26,6 +26,16 @@ const std::array<TREP_MvppVerzia, 8> aVerzie{{{S("2013"), false, false, false, f
                                               {S("2023"), true, false, true, false},
                                               {S("2026"), true, true, true, true}}};
 
+using TKoren = TREP_MvppVerzia::TKoren;
+
+// The irregular incomes' report by the periods of payment they apply to, the
+// newest last: the short-time work fund from 2022, hours from 2023 for the months
+// of 2023 on, from 2026 for every row and the trainer.
+const std::array<TREP_MvppVerzia, 4> aVppVerzie{{{S("2021"), false, false, false, false, TTvar::Od2021, TKoren::Vpp},
+                                                 {S("2022"), true, false, false, false, TTvar::Od2021, TKoren::Vpp},
+                                                 {S("2023"), true, false, true, false, TTvar::Od2021, TKoren::Vpp, 2023},
+                                                 {S("2026"), true, false, true, true, TTvar::Od2021, TKoren::Vpp}}};
+
 QString Cele(const Currency& c) { return CurrToStrDot(c, 0); }
 
 // A block of premiums: its employer's total and, for the four funds the employee
@@ -77,9 +87,56 @@ void Obdobia(TSYS_XmlRiadky::TAtributy& a, const TStlpce& p) {
     a.append({u"vylucDobyTrva", S("1")});
 }
 
-void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, int nRiadok) {
+// The row's bases and premiums, and the short-time work fund's where the version
+// and the row have it.
+void Sumy(TSYS_XmlRiadky::TAtributy& a, const TREP_MvppVerzia& v, const TStlpce& p) {
   using A = TSYS_XmlRiadky::TAtributy;
   const auto suma = [&p](const char* s) { return TREP_MZDSocPoistXml::Suma(p(s).AsCurrency()); };
+  a << A{{u"vzNp", suma("zakfond_nem")},    {u"vzSp", suma("zakfond_sta")},     {u"vzIp", suma("zakfond_inv")},
+         {u"vzPvn", suma("zakfond_nez")},   {u"vzUp", suma("zakfond_ura")},     {u"vzGp", suma("zakfond_gar")},
+         {u"vzRfs", suma("zakfond_rez")},   {u"vzZecNp", suma("zakfond_nem")},  {u"vzZecSp", suma("zakfond_sta")},
+         {u"vzZecIp", suma("zakfond_inv")}, {u"vzZecPvn", suma("zakfond_nez")}, {u"npZamtel", suma("fond_nem_pod")},
+         {u"npZamnec", suma("fond_nem")},   {u"spZamtel", suma("fond_sta_pod")}, {u"spZamnec", suma("fond_sta")},
+         {u"ipZamtel", suma("fond_inv_pod")}, {u"ipZamnec", suma("fond_inv")}, {u"pvnZamtel", suma("fond_nez_pod")},
+         {u"pvnZamnec", suma("fond_nez")},  {u"upZamtel", suma("fond_ura_pod")}, {u"gpZamtel", suma("fond_gar_pod")},
+         {u"rfsZamtel", suma("fond_rez_pod")}};
+  if (v.bKurzarbeit && p("kurzarbeit").AsString() == QLatin1String("A"))
+    a << A{{u"vzPfp", suma("zakfond_pfp")}, {u"pfpZamtel", suma("fond_pfp_pod")}};
+}
+
+// A row of the irregular incomes' report: one apportioned month of an employee's
+// income, its period first; the IČPV from the months of 2021, as the schemas of
+// the contract-months take it.
+void ZamestnanecVpp(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, int nRiadok) {
+  using A = TSYS_XmlRiadky::TAtributy;
+  const int nRokRoz = p("rok_roz").AsInteger();
+  A a{{u"pc", QString::number(nRiadok)},
+      {u"obdobie", p("mesiac_roz").AsString() + p("rok_roz").AsString()},
+      {u"rc", p("rc").AsString()}};
+  if (const QString sIcpv = p("icpv").AsString().trimmed(); nRokRoz >= 2021 && !sIcpv.isEmpty())
+    a.append({u"icpv", sIcpv});
+  a << A{{u"pocDni", Cele(p("dni").AsCurrency())},
+         {u"typZec", p("typ_zam").AsString()},
+         {u"vynimkaVZ", p("vynimkavz").AsString()}};
+  if (const QString s = p("rozsahsp_2021").AsString().trimmed(); !s.isEmpty())
+    a.append({u"rozsahSP", s});
+  Sumy(a, v, p);
+  a.append({u"poSkonceni", p("po_skonceni").AsString() == QLatin1String("A") ? S("1") : S("0")});
+  if (const Currency n = p("strajk").AsCurrency(); n > Currency())
+    a.append({u"pocDniStrajku", Cele(n)});
+  if (const Currency n = p("dni_ost").AsCurrency(); n > Currency())
+    a.append({u"pocDniObdobia", Cele(n)});
+  if (v.bPocetHodin && nRokRoz >= v.nHodinyOd)
+    a.append({u"pocetHodin", Hodiny(p)});
+  if (v.bTrener)
+    a.append({u"trener", p("trener").AsString()});
+  x.Atributy(S("poistneZamestnanca"), a, false);
+}
+
+void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, int nRiadok) {
+  using A = TSYS_XmlRiadky::TAtributy;
+  if (v.nKoren == TKoren::Vpp)
+    return ZamestnanecVpp(x, v, p, nRiadok);
   const bool bSucasny = v.nTvar == TTvar::Od2021;
   A a{{u"pc", QString::number(nRiadok)}, {u"rc", p("rc").AsString()}};
   // The schemas from 2021 take only an IČPV of twelve digits; a contract without one
@@ -94,16 +151,7 @@ void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, 
     a.append({u"rozsahSP", sRozsah});
   else if (sRozsah.contains(u'2'))
     a.append({u"rozsahSP", QString(sRozsah).replace(u'0', u'1')});
-  a << A{{u"vzNp", suma("zakfond_nem")},    {u"vzSp", suma("zakfond_sta")},     {u"vzIp", suma("zakfond_inv")},
-         {u"vzPvn", suma("zakfond_nez")},   {u"vzUp", suma("zakfond_ura")},     {u"vzGp", suma("zakfond_gar")},
-         {u"vzRfs", suma("zakfond_rez")},   {u"vzZecNp", suma("zakfond_nem")},  {u"vzZecSp", suma("zakfond_sta")},
-         {u"vzZecIp", suma("zakfond_inv")}, {u"vzZecPvn", suma("zakfond_nez")}, {u"npZamtel", suma("fond_nem_pod")},
-         {u"npZamnec", suma("fond_nem")},   {u"spZamtel", suma("fond_sta_pod")}, {u"spZamnec", suma("fond_sta")},
-         {u"ipZamtel", suma("fond_inv_pod")}, {u"ipZamnec", suma("fond_inv")}, {u"pvnZamtel", suma("fond_nez_pod")},
-         {u"pvnZamnec", suma("fond_nez")},  {u"upZamtel", suma("fond_ura_pod")}, {u"gpZamtel", suma("fond_gar_pod")},
-         {u"rfsZamtel", suma("fond_rez_pod")}};
-  if (v.bKurzarbeit && p("kurzarbeit").AsString() == QLatin1String("A"))
-    a << A{{u"vzPfp", suma("zakfond_pfp")}, {u"pfpZamtel", suma("fond_pfp_pod")}};
+  Sumy(a, v, p);
   if (const Currency n = p("pocet_dni_strajku").AsCurrency(); n > Currency())
     a.append({u"pocDniStrajku", Cele(n)});
   if (v.nTvar != TTvar::Rok2013)
@@ -166,6 +214,17 @@ const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
   return nullptr;
 }
 
+const TREP_MvppVerzia* TREP_MvppVerzia::PreVpp(int nRok, int nMesiac) {
+  // The first period of payment of each version, in the order of aVppVerzie; the
+  // writers of the periods before 2021 are not there yet.
+  static constexpr std::array<int, 4> aOd{202101, 202203, 202301, 202601};
+  const int nObdobie = nRok * 100 + nMesiac;
+  for (std::size_t i = aOd.size(); i-- > 0;)
+    if (nObdobie >= aOd[i])
+      return &aVppVerzie[i];
+  return nullptr;
+}
+
 QString TREP_MZDSocPoistXml::Suma(const Currency& c) { return CurrToStrDot(c, 2); }
 
 QString TREP_MZDSocPoistXml::Datum(const QDate& d) {
@@ -177,8 +236,8 @@ QString TREP_MZDSocPoistXml::Datum(const QDate& d) {
       .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString TREP_MZDSocPoistXml::Subor(const TREP_MvppHlavicka& h) {
-  return GetNazovDatabazy() + QStringLiteral("_MVPP_%1%2_%3.xml")
+QString TREP_MZDSocPoistXml::Subor(const TREP_MvppHlavicka& h, const QString& sVykaz) {
+  return GetNazovDatabazy() + u'_' + sVykaz + QStringLiteral("_%1%2_%3.xml")
                                   .arg(h.nRok, 4, 10, QLatin1Char('0'))
                                   .arg(h.nMesiac, 2, 10, QLatin1Char('0'))
                                   .arg(h.bOpravny ? QStringLiteral("O") : QStringLiteral("R"));
@@ -188,19 +247,26 @@ QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString&
                                         const TREP_SocPoistFondy& f, TSYS_DataSet& priloha) {
   const QString sNamespace = XmlEscape(sHost + S("/xsd/") + v.Nazov());
   const QString sXsi = S("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                         "xsi:schemaLocation=\"%1 MVPP-v%2.xsd\"")
-                           .arg(sNamespace, v.sRok);
+                         "xsi:schemaLocation=\"%1 %2-v%3.xsd\"")
+                           .arg(sNamespace, v.Vykaz(), v.sRok);
   const QString sXmlns = S("xmlns=\"%1\"").arg(sNamespace);
   const bool b2013 = v.nTvar == TTvar::Rok2013, bSucasnyTvar = v.nTvar == TTvar::Od2021;
   if (bSucasnyTvar)
     Over(h, priloha);
-  TSYS_XmlRiadky x(false, S("    "), S("mvpp"),
+  TSYS_XmlRiadky x(false, S("    "), v.Koren(),
                    v.nTvar == TTvar::Od2021 ? sXmlns + u' ' + sXsi : sXsi + u' ' + sXmlns);
-  x.Hlbka(1)
-      .Prvok(S("typDoc"), S("MVP00001"))
-      .Prvok(S("obdobie"), QStringLiteral("%1%2").arg(h.nMesiac, 2, 10, QLatin1Char('0')).arg(h.nRok));
-  if (!b2013)
-    x.Prvok(S("denVyplaty"), Datum(h.dDenVyplaty));
+  const QString sMesiac = QStringLiteral("%1").arg(h.nMesiac, 2, 10, QLatin1Char('0')), sRok = QString::number(h.nRok);
+  x.Hlbka(1);
+  if (v.nKoren == TKoren::Vpp) {
+    // The report's number: the month of payment, "99" and its year.
+    x.Prvok(S("typDoc"), S("VPP00001"))
+        .Prvok(S("cisloVykazu"), sMesiac + S("99") + sRok)
+        .Prvok(S("obdobieVyplPrijmov"), sMesiac + sRok);
+  } else {
+    x.Prvok(S("typDoc"), S("MVP00001")).Prvok(S("obdobie"), sMesiac + sRok);
+    if (!b2013)
+      x.Prvok(S("denVyplaty"), Datum(h.dDenVyplaty));
+  }
   x.Prvok(S("typVykazu"), h.bOpravny ? S("O") : S("R"));
   x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(b2013 ? S("icz") : S("variabilnySymbol"), h.sIcz);
   x.Zaciatok(S("identifikator")).Prvok(S("ico"), h.sIco).Koniec(S("identifikator"));

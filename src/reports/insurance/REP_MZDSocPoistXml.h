@@ -8,8 +8,9 @@
 class TSYS_DataSet;
 struct TREP_SocPoistFondy;
 
-// One schema version of the monthly premium report's XML (root "mvpp") and what
-// sets it apart from the others; everything else is written alike.
+// One schema version of the agency's premium reports' XML, the monthly report's
+// (root "mvpp") or the report of irregular incomes' (root "vpp"), and what sets it
+// apart from the others; everything else is written alike.
 struct TREP_MvppVerzia {
   // The year in the schema's name: "2026" gives the namespace path "/xsd/mvpp2026"
   // and the schema file "MVPP-v2026.xsd".
@@ -24,10 +25,23 @@ struct TREP_MvppVerzia {
   bool bPocetHodin = true;
   bool bTrener = true;
 
-  QString Nazov() const { return QStringLiteral("mvpp") + sRok; }
+  // The report whose schema it is: the monthly report of the contract-months, or
+  // the report of the irregular incomes apportioned to the months they belong to
+  // (a number and period of payment in place of the month and pay day, a row per
+  // apportioned month with its period and the days after the employment ended).
+  enum class TKoren { Mvpp, Vpp };
+
+  // The name of the version's namespace row and path ("mvpp2026", "vpp2026").
+  QString Nazov() const { return Koren() + sRok; }
+  QString Koren() const { return nKoren == TKoren::Vpp ? QStringLiteral("vpp") : QStringLiteral("mvpp"); }
+  // The report's name in the namespace rows and the file names ("MVPP", "VPP").
+  QString Vykaz() const { return Koren().toUpper(); }
   // The version of the report month nMesiac of year nRok; nullptr for the years
   // before 2013, whose report is filled into a template instead.
   static const TREP_MvppVerzia* Pre(int nRok, int nMesiac);
+  // The version of the irregular incomes' report of the period of payment nMesiac
+  // of year nRok; nullptr for a period whose writer the program does not have.
+  static const TREP_MvppVerzia* PreVpp(int nRok, int nMesiac);
 
   // The shape of the schemas before 2021. From 2014: the root's xmlns last, no
   // icpv, rozsahSP always and as it stands, the account block led by the bank's
@@ -36,10 +50,15 @@ struct TREP_MvppVerzia {
   // warning), no fOsoba, and no other days nor excluded period of an employee.
   enum class TTvar { Od2021, Od2014, Rok2013 };
   TTvar nTvar = TTvar::Od2021;
+  TKoren nKoren = TKoren::Mvpp;
+  // With bPocetHodin, the first year of the months apportioned to whose rows carry
+  // pocetHodin (0: every row).
+  int nHodinyOd = 0;
 };
 
 // The employer part of the report as the dialog gives it.
 struct TREP_MvppHlavicka {
+  // The report month (for the irregular incomes the period of payment).
   int nRok = 0, nMesiac = 0;
   bool bOpravny = false;
   QDate dDenVyplaty, dVyplnenie;
@@ -54,15 +73,16 @@ struct TREP_MvppHlavicka {
   QString sUlica, sCislo1, sCislo2, sPsc, sObec, sFirmaTel, sFax, sEmail, sStat;
 };
 
-// The monthly premium report as the Social Insurance Agency's XML, line by line:
+// The premium reports as the Social Insurance Agency's XML, line by line:
 // one element per line, four blanks a level, every text escaped.
 class TREP_MZDSocPoistXml {
 public:
   // sHost: the agency's namespace host ("http://..."), delivered with the database.
   static QStringList Riadky(const TREP_MvppVerzia& v, const QString& sHost, const TREP_MvppHlavicka& h,
                             const TREP_SocPoistFondy& f, TSYS_DataSet& priloha);
-  // The file's name: "<db>_MVPP_yyyymm_R.xml" ("O" for a corrective report).
-  static QString Subor(const TREP_MvppHlavicka& h);
+  // The file's name: "<db>_MVPP_yyyymm_R.xml" ("O" for a corrective report; sVykaz
+  // "VPP" for the irregular incomes' report).
+  static QString Subor(const TREP_MvppHlavicka& h, const QString& sVykaz = QStringLiteral("MVPP"));
 
   // An amount with two decimals and a dot, halves away from zero.
   static QString Suma(const Currency& c);

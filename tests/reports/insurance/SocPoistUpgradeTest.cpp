@@ -57,3 +57,33 @@ TEST(SocPoistUpgrade, BringsTheOlderSchemasNamespaces) {
   }
   EXPECT_EQ(Adresy(owner), sNovy);
 }
+
+// Opening a database of 2.64.87 brings the report of irregular incomes to the
+// employees' overview and the agency's namespace host of its schemas and its
+// filing page, as a new database has them; run again, it changes nothing.
+TEST(SocPoistUpgrade, BringsTheIrregularIncomesReport) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto stav = [&owner] {
+    return Adresy(owner) + u'\n' +
+           KatalogDotazov(owner, {"SELECT string_agg(row_to_json(z)::text, E'\\n' ORDER BY cislo_zostavy) "
+                                  "FROM ksz.zostavy z WHERE param_okno = 'TREP_MZDNpForm'"});
+  };
+  const QString sNovy = stav();
+  for (const char* s : {"\"vpp2021\"", "\"vpp2022\"", "\"vpp2023\"", "\"vpp2026\"", "VPP_PORTAL", "TREP_MZDNpForm"})
+    ASSERT_TRUE(sNovy.contains(S(s))) << s;
+  owner.ExecScript(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz LIKE 'VPP%'; "
+                     "DELETE FROM ksz.zostavy WHERE param_okno = 'TREP_MZDNpForm'; "
+                     "UPDATE ksz.global_param SET param_value = '2.64.87' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_NE(stav(), sNovy);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    t.prompter.aMessages.clear();
+    {
+      THlavneOkno okno(t.db);
+      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+    }
+    EXPECT_EQ(stav(), sNovy);
+    owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.87' WHERE param_name = 'verzia_klienta'"));
+  }
+}

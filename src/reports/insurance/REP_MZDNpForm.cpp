@@ -1,0 +1,147 @@
+#include "reports/insurance/REP_MZDNpForm.h"
+
+#include "reports/insurance/REP_MZDNpUdaje.h"
+#include "reports/insurance/REP_MZDSocPoistUdaje.h"
+#include "reports/insurance/REP_MZDSocPoistXml.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/data/datasets/SYS_DataSet.h"
+#include "system/report/SYS_Report.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+int Rok() { return SYS_Global->sRok.toInt(); }
+
+} // namespace
+
+TREP_MZDNpForm::TREP_MZDNpForm() {
+  setObjectName(QStringLiteral("REP_MZDNpForm"));
+  setWindowTitle(S("Výkaz poistného a príspevkov do SP"));
+  PanelClient->resize(558, 420);
+
+  auto* pStlpec = new QVBoxLayout(PanelClient);
+  Label5 = new QLabel(S("Upozornenie: do hlavičky výkazu sa uvádza obdobie, v ktorom dochádza k zúčtovaniu = "
+                        "vyplateniu.\n\nPríklad:\na.) za obdobie december 2012 budú príjmy zúčtované a vyplatené v "
+                        "januári 2013,\n      tj. na výkaze sa uvádza obdobie 012013, číslo výkazu bude 01992013\nb.) "
+                        "za obdobie január 2013 budú príjmy zúčtované a vyplatené vo februári 2013,\n      tj. na "
+                        "výkaze sa uvádza obdobie 022013, číslo výkazu bude 02992013"),
+                      PanelClient);
+  Label5->setObjectName(S("Label5"));
+  QFont font = Label5->font();
+  font.setBold(true);
+  Label5->setFont(font);
+  pStlpec->addWidget(Label5);
+  pStlpec->addWidget(Ciara(PanelClient, QFrame::HLine));
+
+  auto* pKlient = new QHBoxLayout;
+  auto* pLavy = new QVBoxLayout;
+  auto* pVolba = new QGridLayout;
+  pVolba->addWidget(new QLabel(S("Zostava:"), PanelClient), 0, 0);
+  pVolba->addWidget(cmbZostava, 0, 1);
+  pVolba->addWidget(new QLabel(S("Typ výkazu:"), PanelClient), 1, 0);
+  pVolba->addWidget(cmbTyp_Vykazu, 1, 1);
+  pLavy->addLayout(pVolba);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  pLavy->addWidget(Vyplnenie(PanelClient));
+  auto* pVyplnil = new QHBoxLayout;
+  pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
+  pVyplnil->addWidget(edtVyplnil);
+  pLavy->addLayout(pVyplnil);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  auto* pObdobie = new QHBoxLayout;
+  pObdobie->addWidget(new QLabel(S("Obdobie:"), PanelClient));
+  pObdobie->addWidget(cmbDo);
+  pLavy->addLayout(pObdobie);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  pLavy->addWidget(Osoba(PanelClient));
+  pLavy->addStretch();
+  pKlient->addLayout(pLavy, 1);
+  pKlient->addWidget(Ciara(PanelClient, QFrame::VLine));
+  pKlient->addLayout(Export(PanelClient));
+  pStlpec->addLayout(pKlient, 1);
+  Poradie({cmbZostava, cmbTyp_Vykazu, DBVyplnenie, edtVyplnil, cmbDo, btnExport, DBFO_Priezvisko, DBFO_Meno, DBFO_Tel,
+           DBFO_Mail});
+
+  connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+}
+
+bool TREP_MZDNpForm::FInit(int npTrieda, int npZlozka) {
+  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
+    return false;
+  Predvolby(S("VPP_PORTAL"));
+  cmbZostava->setFocus();
+  return true;
+}
+
+bool TREP_MZDNpForm::FBeforeOK() { return TREP_ParamForm::FBeforeOK() && OsobaVyplnena(); }
+
+TREP_MZDNpUdaje TREP_MZDNpForm::Udaje() const { return TREP_MZDNpUdaje(Rok(), Mesiac()); }
+
+void TREP_MZDNpForm::btnExportClick() {
+  if (!FBeforeOK())
+    return;
+  const TREP_MZDNpUdaje u = Udaje();
+  if (const TREP_MvppVerzia* v = TREP_MvppVerzia::PreVpp(u.RokVyplaty(), u.MesiacVyplaty()))
+    ExportVPP(*v);
+  else
+    SYS_Error->SetFail(S("Export VPP za obdobie %1 nie je k dispozícii !").arg(u.Obdobie()));
+}
+
+void TREP_MZDNpForm::ExportVPP(const TREP_MvppVerzia& v) {
+  const TREP_MZDNpUdaje u = Udaje();
+  TREP_MvppHlavicka h;
+  Zapis(
+      [&] {
+        sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+        TREP_SocPoistFondy f = u.LoadFondy();
+        QPriloha = u.OpenPriloha();
+        if (QPriloha->IsEmpty())
+          throw EKolmar(S("Príloha je prázdna, export bude prerušený !"));
+        return f;
+      },
+      [&](const TREP_SocPoistFondy& f) {
+        h = Hlavicka(u.RokVyplaty(), u.MesiacVyplaty());
+        return Dokument(v, h, f);
+      },
+      [&] { return TREP_MZDSocPoistXml::Subor(h, v.Vykaz()); });
+}
+
+bool TREP_MZDNpForm::FRun() {
+  if (!TREP_ParamForm::FRun())
+    return false;
+  cmbZostava->currentIndex() == 0 ? PrintVykaz() : PrintPrilohy();
+  QPriloha.reset();
+  ZatvorMzdyFirmu();
+  return true;
+}
+
+void TREP_MZDNpForm::PrintVykaz() {
+  const TREP_MZDNpUdaje u = Udaje();
+  sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+  Tlac("mzd_np_", "vp_", u.Obdobie(), [this, &u](TSYS_Report& report) {
+    const TREP_SocPoistFondy f = u.LoadFondy();
+    Fondy(report, f, false);
+    report.SetVariable(S("PRILOHA"), TREP_MZDNpUdaje::Strany(f.nRiadkov));
+  });
+}
+
+void TREP_MZDNpForm::PrintPrilohy() {
+  const TREP_MZDNpUdaje u = Udaje();
+  sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+  Tlac("mzd_npp_", "vpp_", u.Obdobie(), [this, &u](TSYS_Report& report) {
+    QPriloha = u.OpenPriloha();
+    report.SetDataSet(S("frxDBPriloha_0808"), QPriloha.get());
+  });
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDNpForm);
