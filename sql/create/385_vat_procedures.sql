@@ -321,6 +321,57 @@ LANGUAGE sql STABLE AS $$
                                                    CASE WHEN $4 >= 2010 THEN 2016 ELSE 2007 END)
 $$;
 
+-- The working papers a VAT return before 2016 computes, by year and months: of each
+-- period of the year inside the months p_od to p_do, with "A" the latest papers in
+-- the order supplementary, corrective, regular and newer first; with "N" the papers
+-- just before those in the same order when the latest are supplementary (an earlier
+-- supplementary, else the latest corrective or regular papers), else the same ones.
+-- So a supplementary return's difference line is the change against the last known
+-- return, and a period without supplementary papers (or with no papers before its
+-- supplementary ones) adds 0 to it.
+CREATE OR REPLACE FUNCTION ksz.up_podklady_dph_priznania(p_rok integer, p_od integer, p_do integer,
+                                                         p_dodatocne text)
+RETURNS integer[] LANGUAGE sql STABLE AS $$
+  SELECT coalesce(array_agg(x.cislo_subjektu ORDER BY x.mesiac_od, x.mesiac_do), ARRAY[]::integer[])
+    FROM (SELECT h.cislo_subjektu, h.mesiac_od, h.mesiac_do,
+                 row_number() OVER w AS poradie, first_value(h.druh_vykazu) OVER w AS posledny,
+                 count(*) OVER (PARTITION BY h.mesiac_od, h.mesiac_do) AS pocet
+            FROM ksz.podklady_dph_hlavicka h
+           WHERE h.obdobie_rok = p_rok AND h.mesiac_od >= p_od AND h.mesiac_do <= p_do
+          WINDOW w AS (PARTITION BY h.mesiac_od, h.mesiac_do ORDER BY h.druh_vykazu, h.cislo_subjektu DESC)) x
+   WHERE x.poradie = CASE WHEN p_dodatocne = 'N' AND x.posledny = 'D' AND x.pocet > 1 THEN 2 ELSE 1 END
+$$;
+
+-- The return lines of a VAT return before 2016: one row per line with the sums of
+-- its papers' lines of both sides, the papers chosen as above, numbered by the form
+-- of the first month (p_forma as the working-papers functions pass it).
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_obdobia(p_od integer, p_do integer, p_rok integer,
+                                                               p_aj_dodatocne text, p_forma integer)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT r.riadok, sum(r.zaklad)::numeric(19,4), sum(r.dph)::numeric(19,4), sum(r.upr_dph)::numeric(19,4)
+    FROM (VALUES ('VYS'), ('VST')) s (strana)
+   CROSS JOIN LATERAL ksz.up_napocet_dph_podklady_riadky(ksz.up_podklady_dph_priznania(p_rok, p_od, p_do, p_aj_dodatocne),
+                                                         make_date(p_rok, least(greatest(p_od, 1), 12), 1), s.strana, 1,
+                                                         'N', p_forma) r
+   WHERE r.riadok <> 0
+   GROUP BY r.riadok
+   ORDER BY r.riadok
+$$;
+
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20120101(od integer, "do" integer, rok integer,
+                                                      aj_dodatocne text)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie_obdobia($1, $2, $3, $4, 2016) $$;
+
+-- From October 2007 to 2011; the forms before 2010 have the numbering of 2021.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20071001(od integer, "do" integer, rok integer,
+                                                      aj_dodatocne text)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_priznanie_obdobia($1, $2, $3, $4, CASE WHEN $3 >= 2010 THEN 2016 ELSE 2007 END)
+$$;
+
 -- Before October 2007.
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady(strana text, od integer, "do" integer, rok integer,
                                             dodatocne text, sumar integer)
@@ -359,13 +410,15 @@ END
 $$;
 
 -- The reports of the VAT computation: the working papers and the VAT return of a
--- marked record (class 61), those of the years before 2016 by period, and the VAT
--- detail listing of the bank statements (class 22). The working papers' report
--- picks one VAT code through relation 93 (the VAT codes, folder 26).
+-- marked record (class 61), those of the years before 2016 by period (working
+-- papers and return), and the VAT detail listing of the bank statements (class 22).
+-- The working papers' report picks one VAT code through relation 93 (the VAT codes,
+-- folder 26).
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (6101, 61, 'Podklady pre DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PodkladyForm', 'A'),
        (6103, 61, 'Priznanie DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PriznanieForm', 'N'),
        (6102, 61, 'Podklady pre DPH (do 31.12.2015)', 'TREP_DPHPodkladyForm', 'N'),
+       (6104, 61, 'Priznanie DPH (do 31.12.2015)', 'TREP_DPHPriznanieForm', 'N'),
        (2202, 22, 'Detailný výpis DPH', 'TREP_DPHDetailForm', 'N')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
