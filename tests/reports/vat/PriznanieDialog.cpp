@@ -3,8 +3,11 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 
+#include "support/SourceDir.h"
+
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -57,6 +60,16 @@ QStringList TPriznanieProstredie::Subory(const char* sPriecinok) const {
   for (const QString& s : QDir(home.File(S(sPriecinok))).entryList(QDir::Files, QDir::Name))
     a << home.File(S(sPriecinok) + u'/' + s);
   return a;
+}
+
+QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
+  QFile f(SourceDir() + S("/tests/reports/vat/golden/") + sNazov);
+  if (f.open(QIODevice::ReadOnly) && f.readAll() == aObsah)
+    return {};
+  QFile vystup(QDir::tempPath() + S("/kolmarx-") + sNazov);
+  if (vystup.open(QIODevice::WriteOnly))
+    vystup.write(aObsah);
+  return S("differs from the golden file; the bytes written are in ") + vystup.fileName();
 }
 
 QString TPriznanieProstredie::Odovzdane() const { return spustac.Odovzdane(); }

@@ -9,6 +9,10 @@
 #include <QDateTime>
 #include <QStringList>
 
+// Empty when aObsah is the golden file sNazov of the VAT tests; else where the
+// bytes were put for review.
+QString Vzor(const QString& sNazov, const QByteArray& aObsah);
+
 // Where a VAT return's report dialog of working year nRok runs: a program folder
 // of its own (XML, FDF, PDF, the report host of official forms), its client
 // database "firma_<year>", the firm row of the year; the clock at dHodiny; what is

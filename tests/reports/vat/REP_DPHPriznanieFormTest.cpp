@@ -50,7 +50,7 @@ struct TDialog : TPriznanieProstredie {
     EXPECT_TRUE(f.FInit(61, 64)) << t.s.Messages().toStdString();
     f.edtDPH_Osoba->setText(S("Ján Novák"));
     f.edtTelefon->setText(S("02/5263 4567"));
-    f.cmbEDane->setCurrentIndex(2); // the file only
+    f.cmbEDane->setCurrentIndex(1); // the Java client, the test's launcher
     return f;
   }
   TForm f;
@@ -66,12 +66,13 @@ void Kod24(TPodkladyDPHClient& t) {
                    "SELECT cislo_subjektu, 1, DATE '2012-01-01', 20, 24, 28 FROM k"));
 }
 
-// Papers of kind sDruh of the second quarter of 2014: line 1 with a base of 10 000
+// Papers of kind sDruh of the second quarter of nRok: line 1 with a base of 10 000
 // and the tax sDan, the deductions 600 (line 22) and 400 (line 24), a corrective
-// input document raising the deduction by 100 (line 28).
-int PodkladyQ2(TPodkladyDPHClient& t, const char* sDruh, const char* sDan, const char* s22 = "600") {
-  const int n = t.Podklady(sDruh, 2014, 0, 2);
-  const QDate d(2014, 5, 12);
+// input document raising the deduction by 100 (line 28); so in 2012 to 2015 (the
+// lines of the other forms: 1, 22 or 20, none, 23 or 21).
+int PodkladyQ2(TPodkladyDPHClient& t, const char* sDruh, const char* sDan, const char* s22 = "600", int nRok = 2014) {
+  const int n = t.Podklady(sDruh, nRok, 0, 2);
+  const QDate d(nRok, 5, 12);
   t.Riadky(n, {{"VYS", "102", d, "10000", sDan, sDan},
                {"VST", "002", d, "3000", s22, s22},
                {"VST", "T24", d, "2000", "400", "400"},
@@ -83,8 +84,6 @@ int PodkladyQ2(TPodkladyDPHClient& t, const char* sDruh, const char* sDan, const
 Currency Riadok(QWidget* p, const char* sRiadok) {
   return static_cast<TREP_DPH_PriznanieVST*>(p)->Hodnota(QLatin1String(sRiadok));
 }
-
-QString Golden(const char* sNazov) { return SourceDir() + S("/tests/reports/vat/golden/") + S(sNazov); }
 
 QString Schema(const QString& sSubor) {
   const QString s = RunTool(S("sh"), {S("-c"), S("xmllint --noout --schema '%1' '%2' 2>&1 && echo platny")
@@ -128,7 +127,7 @@ TEST(REP_DPHPriznanieForm, OpensOnTheYearAndPeriod) {
     EXPECT_EQ(f.DBMesiace->currentText(), S("1. 2. 3."));
     EXPECT_EQ(f.cmbDPH_Druh->currentText(), S("riadne"));
     EXPECT_EQ(f.edtDPH_Urad->text(), S("Daňový úrad Košice"));
-    EXPECT_EQ(f.cmbEDane->currentIndex(), 2);
+    EXPECT_EQ(f.cmbEDane->currentIndex(), 1);
     EXPECT_EQ(d.t.s.Messages(), QString());
   }
   TDialog d(2014, "N", "x1");
@@ -207,8 +206,8 @@ TEST(REP_DPHPriznanieForm, LinesAndTheSupplementaryDifference) {
 // edited by keys: the file "DPH-12" under the day, period and kind, valid against
 // its schema and byte-equal to its golden (a negative amount with its sign, zero as
 // an empty CDATA section, the firm's name without its angle brackets, the phones
-// split), handed to e-filing; the XML of 2011 ("DPH-11") and of 2009 by the 2010
-// form, byte-equal to theirs.
+// split), handed to e-filing; the XML of 2011 ("DPH-11": no r38, r37 the typed
+// R37) and of 2009 by the 2010 form, byte-equal to theirs (reviewed by hand).
 TEST(REP_DPHPriznanieForm, ExportWritesTheFormOfTheYear) {
   struct TCase {
     int nRok;
@@ -221,13 +220,14 @@ TEST(REP_DPHPriznanieForm, ExportWritesTheFormOfTheYear) {
     TDialog d(c.nRok, "A", "001");
     d.t.s.owner.Exec(S("UPDATE ksz.firma SET firma_nazov = 'A & B <x>' WHERE rok = :rok"), {{S("rok"), c.nRok}});
     Kod24(d.t);
-    PodkladyQ2(d.t, "R", "2000");
+    PodkladyQ2(d.t, "R", "2000", "600", c.nRok);
     const int n = d.t.Podklady("D", c.nRok, 0, 2);
     d.t.Riadky(n, {{"VYS", "102", QDate(c.nRok, 5, 12), "10000", "2100", "2100"}});
     TForm& f = d.Otvor();
     ASSERT_TRUE(TKlavesnica::Zobraz(f));
-    ASSERT_TRUE(TKlavesnica::Tabom(f.rbtDPH_Stvrtrok));
-    QTest::keyClick(f.rbtDPH_Stvrtrok, Qt::Key_Space);
+    // The radio group takes the focus on its chosen button; the arrow moves to the other.
+    ASSERT_TRUE(TKlavesnica::Tabom(f.rbtDPH_Mesiac));
+    QTest::keyClick(f.rbtDPH_Mesiac, Qt::Key_Down);
     ASSERT_TRUE(f.rbtDPH_Stvrtrok->isChecked());
     ASSERT_TRUE(TKlavesnica::Vyber(f.cmbDPH_Stvrtrok, S("2. štvrťrok"), TKlavesnica::TOdchod::Tab));
     ASSERT_TRUE(TKlavesnica::Vyber(f.DBMesiace, S("1. 2. 3."), TKlavesnica::TOdchod::Tab));
@@ -237,6 +237,8 @@ TEST(REP_DPHPriznanieForm, ExportWritesTheFormOfTheYear) {
       // A line the procedure gives negative (R26 of 2012, R27 of 2010).
       pDialog->Nastav(c.nRok >= 2012 ? S("R26") : S("R27"), Suma("-150.4"));
       TKlavesnica::Napis(pDialog->Edit(S("R20")), S("1100"), TKlavesnica::TOdchod::Tab);
+      // The supplementary return's second line, the last element of each form.
+      TKlavesnica::Napis(pDialog->Edit(c.nRok >= 2012 ? S("R38") : S("R37")), S("37"), TKlavesnica::TOdchod::Tab);
       QTest::keyClick(pDialog->btnOk, Qt::Key_Space);
     });
     f.btnExport->click();
@@ -245,7 +247,8 @@ TEST(REP_DPHPriznanieForm, ExportWritesTheFormOfTheYear) {
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(QFileInfo(a[0]).fileName(), S(c.sSubor));
     const QByteArray aObsah = Subor(a[0]);
-    EXPECT_EQ(aObsah, Subor(Golden(c.sGolden))) << aObsah.toStdString();
+    EXPECT_EQ(Vzor(S(c.sGolden), aObsah), QString());
+    EXPECT_EQ(d.Odovzdane(), S("sk.financnasprava.edane|--|%1|%2|").arg(S(c.sKod), a[0]));
     if (c.nRok >= 2012)
       EXPECT_EQ(Schema(a[0]), QString());
     EXPECT_EQ(aObsah.count("\r\n"), 98);
@@ -309,7 +312,7 @@ TEST(REP_DPHPriznanieForm, WhatEndsWithoutAFile) {
 // line dialog of a seeded quarter of 2011 (looked at as a picture).
 TEST(REP_DPHPriznanieForm, OpensThroughTheLauncher) {
   TDialog d(2011);
-  PodkladyQ2(d.t, "R", "2000");
+  PodkladyQ2(d.t, "R", "2000", "600", 2011);
   TSYS_ReportForm host;
   SYS_ReportForm = &host;
   InstallSYS_ZostavyForm();
