@@ -77,7 +77,7 @@ TREP_DPHPriznanieForm::TREP_DPHPriznanieForm() {
   auto* g = new QGridLayout;
   pLavy->addLayout(g);
   g->setColumnStretch(1, 1);
-  g->setColumnMinimumWidth(0, 175);
+  g->setColumnMinimumWidth(0, 150);
   int r = 0;
   const auto riadok = [&](const char* sPopis, QWidget* p) {
     auto* pPopis = new QLabel(S(sPopis), PanelClient);
@@ -124,7 +124,8 @@ TREP_DPHPriznanieForm::TREP_DPHPriznanieForm() {
   pExportL->addWidget(CreateEDane(pExport));
   cmbEDane->setCurrentIndex(0);
   pExportL->addStretch();
-  pRiadky->addWidget(pExport, 0, Qt::AlignTop);
+  // Under the header, so that the long payer kinds keep the dialog's width.
+  pLavy->addWidget(pExport);
   pHlavny->addStretch();
   connect(rbtDPH_Mesiac, &QRadioButton::clicked, this, [this] { rbtDPH_MesiacClick(); });
   connect(rbtDPH_Stvrtrok, &QRadioButton::clicked, this, [this] { rbtDPH_StvrtrokClick(); });

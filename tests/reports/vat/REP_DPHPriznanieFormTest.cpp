@@ -328,7 +328,7 @@ TEST(REP_DPHPriznanieForm, OpensThroughTheLauncher) {
     EXPECT_TRUE(pLauncher->btnDesign->isEnabled());
     EXPECT_EQ(pForm->chkDPH_Platitel->count(), 5);
     QApplication::processEvents();
-    pLauncher->grab().save(QDir::temp().filePath(S("kolmarx-priznanie-dph-2015-zostava.png")));
+    pLauncher->grab().save(QDir::temp().filePath(S("kolmarx-priznanie-dph-do-2015-zostava.png")));
     OnModalWindow([](QWidget* p) {
       auto* pDialog = qobject_cast<TREP_DPH_PriznanieVST_2010*>(p);
       ASSERT_NE(pDialog, nullptr);
