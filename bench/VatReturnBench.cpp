@@ -45,6 +45,8 @@ bool Stvrtrok2014(int nRiadkov) {
   const int nPodklady = s.PodkladyDPH(2014, 5, nRiadkov);
   s.owner.ExecScript(QStringLiteral(
       "UPDATE ksz.podklady_dph_hlavicka SET obdobie_mesiac = 0, obdobie_stvrtrok = 2, mesiac_od = 4, mesiac_do = 6;"
+      "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (2014, 'N', '204') "
+      "  ON CONFLICT (rok) DO UPDATE SET mesacny_platca = 'N', danove_obdobie = '204';"
       "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (64, 2014, 'PDPH000002', 'D');"
       "INSERT INTO ksz.podklady_dph_hlavicka (cislo_subjektu, druh_vykazu, obdobie_mesiac, obdobie_stvrtrok, "
       "  obdobie_rok, mesiac_od, mesiac_do) SELECT cislo_subjektu, 'D', 0, 2, 2014, 4, 6 FROM ksz.subjekty "
@@ -62,9 +64,10 @@ bool Stvrtrok2014(int nRiadkov) {
   SYS_Global->sDatabaza = QStringLiteral("Bench_2014");
   TREP_DPHPriznanieForm f;
   f.FormCreate();
-  f.FInit(61, 64);
-  f.rbtDPH_Stvrtrok->setChecked(true);
-  f.cmbDPH_Stvrtrok->setCurrentIndex(1);
+  if (!f.FInit(61, 64)) {
+    std::fprintf(stderr, "bench_vat_return: the dialog of 2014 did not open\n");
+    return false;
+  }
   f.cmbDPH_Druh->setCurrentIndex(2); // supplementary: two passes
   f.cmbEDane->setCurrentIndex(2);    // the file only
   const TSYS_Params p{{QStringLiteral("p"), nPodklady}};

@@ -150,8 +150,10 @@ RETURNS integer LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The return lines: one row per line code with the claimed base, tax and adjusted
--- tax of its papers' lines, both sides together (each code has one side).
-CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
+-- tax of the lines of the papers p_podklady, both sides together (each code has
+-- one side), numbered by the codes' lines valid on p_obdobie.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_podkladov(p_podklady integer[], p_obdobie date,
+                                                                 p_forma integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
@@ -162,13 +164,20 @@ BEGIN
                                            l.nevymahatelna_pohladavka, k.vykaz, k.vykaz_opr) AS riadok,
                  l.upl_zaklad, l.upl_dph, l.upl_upr_dph
             FROM ksz.podklady_dph_polozka l
-            LEFT JOIN ksz.up_napocet_dph_kody(ksz.up_napocet_dph_obdobie(p_cislo_subjektu)) k
-                   ON k.cislo_subjektu = l.sadzba
-           WHERE l.cislo_subjektu = p_cislo_subjektu) x
+            LEFT JOIN ksz.up_napocet_dph_kody(p_obdobie) k ON k.cislo_subjektu = l.sadzba
+           WHERE l.cislo_subjektu = ANY (p_podklady)) x
    WHERE x.riadok <> 0
    GROUP BY x.riadok
    ORDER BY x.riadok;
 END
+$$;
+
+-- The return lines of one working-papers record, on its period's form.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_priznanie_podkladov(ARRAY[p_cislo_subjektu], ksz.up_napocet_dph_obdobie(p_cislo_subjektu),
+                                                       p_forma)
 $$;
 
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20160101(cislo_subjektu integer)
@@ -343,20 +352,14 @@ RETURNS integer[] LANGUAGE sql STABLE AS $$
 $$;
 
 -- The return lines of a VAT return before 2016: one row per line with the sums of
--- its papers' lines of both sides, the papers chosen as above, numbered by the form
--- of the first month (p_forma as the working-papers functions pass it).
+-- its papers' lines of both sides, the papers chosen as above, numbered as the
+-- working papers are, by the codes' lines on the first day of the first month.
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_obdobia(p_od integer, p_do integer, p_rok integer,
                                                                p_aj_dodatocne text, p_forma integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE sql STABLE AS $$
-  SELECT r.riadok, sum(r.zaklad)::numeric(19,4), sum(r.dph)::numeric(19,4), sum(r.upr_dph)::numeric(19,4)
-    FROM (VALUES ('VYS'), ('VST')) s (strana)
-   CROSS JOIN LATERAL ksz.up_napocet_dph_podklady_riadky(ksz.up_podklady_dph_priznania(p_rok, p_od, p_do, p_aj_dodatocne),
-                                                         make_date(p_rok, least(greatest(p_od, 1), 12), 1), s.strana, 1,
-                                                         'N', p_forma) r
-   WHERE r.riadok <> 0
-   GROUP BY r.riadok
-   ORDER BY r.riadok
+  SELECT * FROM ksz.up_napocet_dph_priznanie_podkladov(ksz.up_podklady_dph_priznania(p_rok, p_od, p_do, p_aj_dodatocne),
+                                                       make_date(p_rok, least(greatest(p_od, 1), 12), 1), p_forma)
 $$;
 
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20120101(od integer, "do" integer, rok integer,
