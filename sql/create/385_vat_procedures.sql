@@ -38,6 +38,10 @@ SELECT n.cislo_subjektu, p.riadok, p.platnost_od, p.platnost_do, p.sadzba, p.uce
   JOIN ksz.kody_dph_polozka p ON p.cislo_subjektu = o.cislo_subjektu
  WHERE NOT EXISTS (SELECT 1 FROM ksz.kody_dph_polozka e WHERE e.cislo_subjektu = n.cislo_subjektu);
 
+-- The working tables go with the transaction; an upgrade that runs this script a
+-- second time in the same transaction makes them anew.
+DROP TABLE IF EXISTS pg_temp.kody_dph_vykazy;
+DROP TABLE IF EXISTS pg_temp.kody_dph_nove_riadky;
 CREATE TEMPORARY TABLE kody_dph_vykazy ON COMMIT DROP AS
 SELECT v.refer, f.forma_od, f.forma_do, v.l[f.i] AS vykaz, coalesce(v.o[f.i], v.l[f.i]) AS vykaz_opr
   FROM (VALUES
