@@ -38,6 +38,10 @@ SELECT n.cislo_subjektu, p.riadok, p.platnost_od, p.platnost_do, p.sadzba, p.uce
   JOIN ksz.kody_dph_polozka p ON p.cislo_subjektu = o.cislo_subjektu
  WHERE NOT EXISTS (SELECT 1 FROM ksz.kody_dph_polozka e WHERE e.cislo_subjektu = n.cislo_subjektu);
 
+-- The working tables go with the transaction; an upgrade that runs this script a
+-- second time in the same transaction makes them anew.
+DROP TABLE IF EXISTS pg_temp.kody_dph_vykazy;
+DROP TABLE IF EXISTS pg_temp.kody_dph_nove_riadky;
 CREATE TEMPORARY TABLE kody_dph_vykazy ON COMMIT DROP AS
 SELECT v.refer, f.forma_od, f.forma_do, v.l[f.i] AS vykaz, coalesce(v.o[f.i], v.l[f.i]) AS vykaz_opr
   FROM (VALUES
@@ -150,8 +154,10 @@ RETURNS integer LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The return lines: one row per line code with the claimed base, tax and adjusted
--- tax of its papers' lines, both sides together (each code has one side).
-CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
+-- tax of the lines of the papers p_podklady, both sides together (each code has
+-- one side), numbered by the codes' lines valid on p_obdobie.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_podkladov(p_podklady integer[], p_obdobie date,
+                                                                 p_forma integer)
 RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
@@ -162,13 +168,20 @@ BEGIN
                                            l.nevymahatelna_pohladavka, k.vykaz, k.vykaz_opr) AS riadok,
                  l.upl_zaklad, l.upl_dph, l.upl_upr_dph
             FROM ksz.podklady_dph_polozka l
-            LEFT JOIN ksz.up_napocet_dph_kody(ksz.up_napocet_dph_obdobie(p_cislo_subjektu)) k
-                   ON k.cislo_subjektu = l.sadzba
-           WHERE l.cislo_subjektu = p_cislo_subjektu) x
+            LEFT JOIN ksz.up_napocet_dph_kody(p_obdobie) k ON k.cislo_subjektu = l.sadzba
+           WHERE l.cislo_subjektu = ANY (p_podklady)) x
    WHERE x.riadok <> 0
    GROUP BY x.riadok
    ORDER BY x.riadok;
 END
+$$;
+
+-- The return lines of one working-papers record, on its period's form.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie(p_cislo_subjektu integer, p_forma integer)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_priznanie_podkladov(ARRAY[p_cislo_subjektu], ksz.up_napocet_dph_obdobie(p_cislo_subjektu),
+                                                       p_forma)
 $$;
 
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20160101(cislo_subjektu integer)
@@ -321,6 +334,51 @@ LANGUAGE sql STABLE AS $$
                                                    CASE WHEN $4 >= 2010 THEN 2016 ELSE 2007 END)
 $$;
 
+-- The working papers a VAT return before 2016 computes, by year and months: of each
+-- period of the year inside the months p_od to p_do, with "A" the latest papers in
+-- the order supplementary, corrective, regular and newer first; with "N" the papers
+-- just before those in the same order when the latest are supplementary (an earlier
+-- supplementary, else the latest corrective or regular papers), else the same ones.
+-- So a supplementary return's difference line is the change against the last known
+-- return, and a period without supplementary papers (or with no papers before its
+-- supplementary ones) adds 0 to it.
+CREATE OR REPLACE FUNCTION ksz.up_podklady_dph_priznania(p_rok integer, p_od integer, p_do integer,
+                                                         p_dodatocne text)
+RETURNS integer[] LANGUAGE sql STABLE AS $$
+  SELECT coalesce(array_agg(x.cislo_subjektu ORDER BY x.mesiac_od, x.mesiac_do), ARRAY[]::integer[])
+    FROM (SELECT h.cislo_subjektu, h.mesiac_od, h.mesiac_do,
+                 row_number() OVER w AS poradie, first_value(h.druh_vykazu) OVER w AS posledny,
+                 count(*) OVER (PARTITION BY h.mesiac_od, h.mesiac_do) AS pocet
+            FROM ksz.podklady_dph_hlavicka h
+           WHERE h.obdobie_rok = p_rok AND h.mesiac_od >= p_od AND h.mesiac_do <= p_do
+          WINDOW w AS (PARTITION BY h.mesiac_od, h.mesiac_do ORDER BY h.druh_vykazu, h.cislo_subjektu DESC)) x
+   WHERE x.poradie = CASE WHEN p_dodatocne = 'N' AND x.posledny = 'D' AND x.pocet > 1 THEN 2 ELSE 1 END
+$$;
+
+-- The return lines of a VAT return before 2016: one row per line with the sums of
+-- its papers' lines of both sides, the papers chosen as above, numbered as the
+-- working papers are, by the codes' lines on the first day of the first month.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_obdobia(p_od integer, p_do integer, p_rok integer,
+                                                               p_aj_dodatocne text, p_forma integer)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_priznanie_podkladov(ksz.up_podklady_dph_priznania(p_rok, p_od, p_do, p_aj_dodatocne),
+                                                       make_date(p_rok, least(greatest(p_od, 1), 12), 1), p_forma)
+$$;
+
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20120101(od integer, "do" integer, rok integer,
+                                                      aj_dodatocne text)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$ SELECT * FROM ksz.up_napocet_dph_priznanie_obdobia($1, $2, $3, $4, 2016) $$;
+
+-- From October 2007 to 2011; the forms before 2010 have the numbering of 2021.
+CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_priznanie_20071001(od integer, "do" integer, rok integer,
+                                                      aj_dodatocne text)
+RETURNS TABLE (riadok integer, zaklad numeric(19,4), dph numeric(19,4), upr_dph numeric(19,4))
+LANGUAGE sql STABLE AS $$
+  SELECT * FROM ksz.up_napocet_dph_priznanie_obdobia($1, $2, $3, $4, CASE WHEN $3 >= 2010 THEN 2016 ELSE 2007 END)
+$$;
+
 -- Before October 2007.
 CREATE OR REPLACE FUNCTION ksz.up_napocet_dph_podklady(strana text, od integer, "do" integer, rok integer,
                                             dodatocne text, sumar integer)
@@ -359,13 +417,15 @@ END
 $$;
 
 -- The reports of the VAT computation: the working papers and the VAT return of a
--- marked record (class 61), those of the years before 2016 by period, and the VAT
--- detail listing of the bank statements (class 22). The working papers' report
--- picks one VAT code through relation 93 (the VAT codes, folder 26).
+-- marked record (class 61), those of the years before 2016 by period (working
+-- papers and return), and the VAT detail listing of the bank statements (class 22).
+-- The working papers' report picks one VAT code through relation 93 (the VAT codes,
+-- folder 26).
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (6101, 61, 'Podklady pre DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PodkladyForm', 'A'),
        (6103, 61, 'Priznanie DPH (od 1.1.2016)', 'TREP_DPH_Napocet_PriznanieForm', 'N'),
        (6102, 61, 'Podklady pre DPH (do 31.12.2015)', 'TREP_DPHPodkladyForm', 'N'),
+       (6104, 61, 'Priznanie DPH (do 31.12.2015)', 'TREP_DPHPriznanieForm', 'N'),
        (2202, 22, 'Detailný výpis DPH', 'TREP_DPHDetailForm', 'N')
 ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)

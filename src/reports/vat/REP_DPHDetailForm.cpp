@@ -58,31 +58,7 @@ bool TREP_DPHDetailForm::FInit(int npTrieda, int npZlozka) {
     return false;
   cmbTyp->setCurrentIndex(0);
   FillMesiace(cmbDPH_Mesiac);
-  const QString sObdobie = SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie).trimmed();
-  const QString sMesacny = SYS_Global->GetLokalVar(SYS_Global->srMesacnyPlatca).trimmed();
-  // A VAT period that is no number stops the dialog with the conversion's failure.
-  bool bCislo = false;
-  const int nObdobie = sObdobie.toInt(&bCislo);
-  if (!bCislo) {
-    SYS_Error->SetFail(QStringLiteral("Obdobie DPH \"") + sObdobie + QStringLiteral("\" nie je číslo !"));
-    return false;
-  }
-  if (sMesacny.toUpper() != QLatin1String("A")) {
-    rbtDPH_Stvrtrok->setChecked(true);
-    cmbDPH_Stvrtrok->setEnabled(true);
-    cmbDPH_Mesiac->setEnabled(false);
-    cmbDPH_Mesiac->setCurrentIndex(0);
-    // An index beyond the list (a year closed as 500) selects nothing.
-    const int nStvrtrok = sObdobie.left(1).toInt() - 1;
-    cmbDPH_Stvrtrok->setCurrentIndex(nStvrtrok < cmbDPH_Stvrtrok->count() ? nStvrtrok : -1);
-  } else {
-    rbtDPH_Mesiac->setChecked(true);
-    cmbDPH_Stvrtrok->setEnabled(false);
-    cmbDPH_Stvrtrok->setCurrentIndex(0);
-    cmbDPH_Mesiac->setEnabled(true);
-    cmbDPH_Mesiac->setCurrentIndex(nObdobie - 1 < cmbDPH_Mesiac->count() ? nObdobie - 1 : -1);
-  }
-  return true;
+  return REP_VolbyDPH::ObdobieZParametrov(rbtDPH_Mesiac, cmbDPH_Mesiac, rbtDPH_Stvrtrok, cmbDPH_Stvrtrok);
 }
 
 std::pair<int, int> TREP_DPHDetailForm::Mesiace() const {

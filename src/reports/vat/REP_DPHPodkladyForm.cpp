@@ -103,29 +103,8 @@ bool TREP_DPHPodkladyForm::FInit(int npTrieda, int npZlozka) {
   cmbDPH_Druh->setCurrentIndex(0);
   cmbMesOd->setCurrentIndex(0);
   cmbMesDo->setCurrentIndex(11);
-  const QString sObdobie = SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie).trimmed();
-  const QString sMesacny = SYS_Global->GetLokalVar(SYS_Global->srMesacnyPlatca).trimmed();
-  // A VAT period that is no number stops the dialog.
-  bool bCislo = false;
-  const int nObdobie = sObdobie.toInt(&bCislo);
-  if (!bCislo || (sMesacny.toUpper() != QLatin1String("A") && !sObdobie.at(0).isDigit())) {
-    SYS_Error->SetFail(QStringLiteral("Obdobie DPH \"") + sObdobie + QStringLiteral("\" nie je číslo !"));
+  if (!REP_VolbyDPH::ObdobieZParametrov(rbtDPH_Mesiac, cmbDPH_Mesiac, rbtDPH_Stvrtrok, cmbDPH_Stvrtrok))
     return false;
-  }
-  const auto vyber = [](QComboBox* p, int n) { p->setCurrentIndex(n >= 0 && n < p->count() ? n : -1); };
-  if (sMesacny.toUpper() == QLatin1String("A")) {
-    rbtDPH_Mesiac->setChecked(true);
-    cmbDPH_Stvrtrok->setEnabled(false);
-    cmbDPH_Mesiac->setEnabled(true);
-    vyber(cmbDPH_Mesiac, nObdobie - 1);
-    cmbDPH_Stvrtrok->setCurrentIndex(0);
-  } else {
-    rbtDPH_Stvrtrok->setChecked(true);
-    cmbDPH_Stvrtrok->setEnabled(true);
-    cmbDPH_Mesiac->setEnabled(false);
-    cmbDPH_Mesiac->setCurrentIndex(0);
-    vyber(cmbDPH_Stvrtrok, sObdobie.at(0).digitValue() - 1);
-  }
   DisableCiselnik(DBKod_dph_refer);
   return true;
 }

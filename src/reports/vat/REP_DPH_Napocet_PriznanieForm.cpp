@@ -37,15 +37,6 @@ int Rok() { return SYS_Global->sRok.toInt(); }
 
 const char* const sBezZaznamu = "Nie je označený záznam podkladov pre DPH !";
 
-// The amounts of one line code: the first row of that code in the procedure's result.
-struct TRiadokVysledku {
-  Currency nZaklad, nDph, nUprDph;
-  Currency Stlpec(const char* s) const {
-    const QLatin1String sStlpec(s);
-    return sStlpec == QLatin1String("ZAKLAD") ? nZaklad : sStlpec == QLatin1String("DPH") ? nDph : nUprDph;
-  }
-};
-
 } // namespace
 
 TREP_DPH_Napocet_PriznanieForm::TREP_DPH_Napocet_PriznanieForm() {
@@ -195,65 +186,14 @@ void TREP_DPH_Napocet_PriznanieForm::btnExportClick() {
     CreatePriznanie2025(true);
 }
 
-void TREP_DPH_Napocet_PriznanieForm::Spracuj(const std::function<void()>& fPraca) {
-  const TSYS_WaitCursor kurzor;
-  try {
-    fPraca();
-  } catch (...) {
-    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
-  }
-}
-
-void TREP_DPH_Napocet_PriznanieForm::Napln(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, TSYS_DataSet& q) {
-  QHash<int, TRiadokVysledku> aRiadky;
-  const TSYS_Field &fRiadok = q.FieldByName(S("RIADOK")), &fZaklad = q.FieldByName(S("ZAKLAD")),
-                   &fDph = q.FieldByName(S("DPH")), &fUprDph = q.FieldByName(S("UPR_DPH"));
-  for (q.First(); !q.Eof(); q.Next()) {
-    const int nRiadok = fRiadok.AsInteger();
-    if (!aRiadky.contains(nRiadok))
-      aRiadky.insert(nRiadok, {fZaklad.AsCurrency(), fDph.AsCurrency(), fUprDph.AsCurrency()});
-  }
-  // A total line adds the exact amounts of its rows, not the cents its edit shows
-  // for each: the lines begin the pass at zero, so this is what the edit holds.
-  QHash<QString, Currency> aPresne;
-  for (const TREP_DPH_Mapovanie& m : forma.aMapa) {
-    const auto it = aRiadky.constFind(m.nRiadok);
-    if (it == aRiadky.constEnd())
-      continue;
-    const Currency c = m.bOpacne ? -it->Stlpec(m.sStlpec) : it->Stlpec(m.sStlpec);
-    d.Nastav(QLatin1String(m.sEdit), c);
-    aPresne[QLatin1String(m.sEdit)] = c;
-    if (m.sPripocitat) {
-      Currency& nSucet = aPresne[QLatin1String(m.sPripocitat)];
-      nSucet += c;
-      d.Nastav(QLatin1String(m.sPripocitat), nSucet);
-    }
-  }
-}
-
 void TREP_DPH_Napocet_PriznanieForm::Priechod(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, int nPodklady,
                                               bool bPrvy) {
-  d.Nuluj();
-  if (bPrvy) {
-    d.StaraVlastna() = Currency();
-    d.StaryNadmerny() = Currency();
-  }
-  {
-    // The name comes from the form's fixed description, never from outside input.
-    auto q = CreateQuery();
-    q->SQL = QStringList{S("SELECT * FROM ") + forma.sProcedura + S("(:cislo_subjektu)")};
-    q->SetParam(S("cislo_subjektu"), nPodklady);
-    q->Open();
-    Napln(d, forma, *q);
-  }
-  d.Prepocet();
-  if (bPrvy) {
-    d.StaraVlastna() = d.Hodnota(forma.sVlastna);
-    d.StaryNadmerny() = d.Hodnota(forma.sNadmerny);
-  }
-  d.Nastav(forma.sRozdiel, (d.Hodnota(forma.sVlastna) - d.Hodnota(forma.sNadmerny)) -
-                               (d.StaraVlastna() - d.StaryNadmerny()));
-  d.Prepocet();
+  // The name comes from the form's fixed description, never from outside input.
+  auto q = CreateQuery();
+  q->SQL = QStringList{S("SELECT * FROM ") + forma.sProcedura + S("(:cislo_subjektu)")};
+  q->SetParam(S("cislo_subjektu"), nPodklady);
+  q->Open();
+  forma.Priechod(d, *q, bPrvy);
 }
 
 std::optional<TREP_DPH_Priznanie> TREP_DPH_Napocet_PriznanieForm::Vypocet(const TREP_DPH_Forma& forma) {
@@ -277,32 +217,11 @@ std::optional<TREP_DPH_Priznanie> TREP_DPH_Napocet_PriznanieForm::Vypocet(const 
   } else {
     Priechod(*d, forma, nSubjektAkt, true);
   }
-  {
-    auto q = CreateQuery();
-    q->SQL = QStringList{S("SELECT * FROM ksz.firma WHERE rok = :rok")};
-    q->SetParam(S("rok"), p.nRok);
-    q->Open();
-    if (!q->IsEmpty()) {
-      q->First();
-      const auto s = [&q](const char* sPole) { return q->FieldByName(sPole).AsString(); };
-      p.sDic = s("dic");
-      p.sIcDph = s("icdph");
-      p.sNazov = s("firma_nazov");
-      p.sNazov2 = s("firma_nazov2");
-      p.sUlica = s("ulica");
-      p.sCislo = s("cislo");
-      p.sPsc = s("psc");
-      p.sObec = s("obec");
-      p.sTelefon = s("telefon");
-      p.sEmail = s("email");
-    }
-  }
+  p.NacitajFirmu();
   // Only "&Ok" leads on to the files; Esc and the close box cancel quietly.
   if (d->exec() != QDialog::Accepted)
     return std::nullopt;
-  for (const QString& sMeno : d->Mena())
-    p.aRiadky.insert(sMeno, d->Hodnota(sMeno));
-  p.bPodm = d->chkPodm->isChecked();
+  p.NacitajRiadky(*d);
   p.sDanovyUrad = edtDPH_Urad->text();
   p.sOsoba = edtDPH_Osoba->text();
   p.sTelefonOsoby = edtTelefon->text();

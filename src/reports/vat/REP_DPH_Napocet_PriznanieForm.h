@@ -50,12 +50,8 @@ public:
   // (two for a supplementary return), the line dialog shown; what the files take
   // when the dialog was confirmed, nothing when it was closed otherwise.
   std::optional<TREP_DPH_Priznanie> Vypocet(const TREP_DPH_Forma& forma);
-  // A pass over the record nPodklady: the lines zeroed, filled from the
-  // procedure's rows and totalled; the first pass keeps the result lines, every
-  // pass sets the difference line against them.
+  // A pass of the form's computation (TREP_DPH_Forma::Priechod) over the record nPodklady.
   static void Priechod(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, int nPodklady, bool bPrvy);
-  // The lines of the form's row table from the procedure's rows in q.
-  static void Napln(TREP_DPH_PriznanieVST& d, const TREP_DPH_Forma& forma, TSYS_DataSet& q);
 
   QLabel* lblTitle = nullptr;
   QLineEdit *edtDPH_Urad = nullptr, *edtDPH_Osoba = nullptr, *edtTelefon = nullptr, *edtEMail = nullptr;
@@ -68,9 +64,6 @@ public:
   int nObdobieStvrtrok = 0;
 
 private:
-  // fPraca with the hourglass cursor; a failure is reported as "Chyba pri
-  // vytváraní zostavy !" with its cause.
-  void Spracuj(const std::function<void()>& fPraca);
   // The XML lines written under "XML/" and handed to e-filing as sKod.
   void Export(const TREP_DPH_Priznanie& p, const QStringList& aRiadky, const QString& sKod);
   // The writer of the 2018 and 2020 forms, which differ only in the form code.

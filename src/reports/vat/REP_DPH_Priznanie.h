@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+class TREP_DPH_PriznanieVST;
+
 // What the files of a VAT return take, read once the line dialog was confirmed:
 // the working-papers record, the firm row of the working year, the report dialog's
 // header and the line dialog's amounts.
@@ -27,6 +29,11 @@ struct TREP_DPH_Priznanie {
   // The line dialog: every amount by its edit's name ("R01") and the mark of § 79 (2).
   QMap<QString, Currency> aRiadky;
   bool bPodm = false;
+
+  // The firm's columns from its row of the year nRok (empty without one).
+  void NacitajFirmu();
+  // Every amount of the line dialog d and its mark of § 79 (2), as it was left.
+  void NacitajRiadky(const TREP_DPH_PriznanieVST& d);
 
   // The amount of line nRiadok ("R" and two digits); 0 for a line not held.
   Currency Riadok(int nRiadok) const;

@@ -13,9 +13,9 @@ QString Priznak(bool b) { return b ? S("1") : S("0"); }
 
 QString Cislo(int n) { return n > 0 ? QString::number(n) : QString(); }
 
-// The header up to the firm's name and address, which both forms share; b2018
-// adds the 69aa representative.
-void Zaciatok(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p, bool b2018) {
+// The header up to the firm's name and address, which every form shares; b2018
+// adds the 69aa representative; the name has nPrazdnych empty lines after its two.
+void Zaciatok(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p, bool b2018, int nPrazdnych = 1) {
   x.Hlbka(1).Zaciatok(S("hlavicka"));
   x.Zaciatok(S("identifikacneCislo")).Prvok(S("kodStatu"), S("SK")).Prvok(S("cislo"), p.sDic);
   x.Koniec(S("identifikacneCislo")).Prazdny(S("dic"));
@@ -41,7 +41,9 @@ void Zaciatok(TSYS_XmlRiadky& x, const TREP_DPH_Priznanie& p, bool b2018) {
       x.Prazdny(S(sPrvok), true);
   }
   x.Prvok(S("rok"), QString::number(p.nRok)).Koniec(S("zdanObd"));
-  x.Zaciatok(S("meno")).Prvok(S("riadok"), p.sNazov).Prvok(S("riadok"), p.sNazov2).Prvok(S("riadok"), QString());
+  x.Zaciatok(S("meno")).Prvok(S("riadok"), p.sNazov).Prvok(S("riadok"), p.sNazov2);
+  for (int i = 0; i < nPrazdnych; ++i)
+    x.Prvok(S("riadok"), QString());
   x.Koniec(S("meno"));
   x.Zaciatok(S("adresa"))
       .Prvok(S("ulica"), p.sUlica)
@@ -77,15 +79,25 @@ QString TREP_DPH_PriznanieXml::Suma(const Currency& c) {
 }
 
 QStringList TREP_DPH_PriznanieXml::Riadky2016(const TREP_DPH_Priznanie& p) {
+  return RiadkyCData(p, 1, Prvky2012(), S("r31"));
+}
+
+QStringList TREP_DPH_PriznanieXml::Riadky2010(const TREP_DPH_Priznanie& p) {
+  static const QStringList aPrvky = Prvky(37);
+  return RiadkyCData(p, 2, aPrvky, S("r29"));
+}
+
+QStringList TREP_DPH_PriznanieXml::RiadkyCData(const TREP_DPH_Priznanie& p, int nPrazdnych, const QStringList& aPrvky,
+                                               const QString& sPodmienky) {
   TSYS_XmlRiadky x(true, S("  "));
-  Zaciatok(x, p, false);
+  Zaciatok(x, p, false, nPrazdnych);
   Telefon(x, p.sTelefon);
   x.Zaciatok(S("fax")).Prazdny(S("predcislie"), true).Prazdny(S("cislo"), true).Koniec(S("fax"));
   x.Koniec(S("adresa")).Zaciatok(S("opravnenaOsoba")).Prvok(S("menoPriezvisko"), p.sOsoba);
   Telefon(x, p.sTelefonOsoby);
   x.Koniec(S("opravnenaOsoba"));
   Datum(x, p);
-  Telo(x, Prvky2012(), S("r31"), p.aRiadky, p.bPodm);
+  Telo(x, aPrvky, sPodmienky, p.aRiadky, p.bPodm);
   return x.Riadky();
 }
 

@@ -7,12 +7,21 @@
 struct TREP_DPH_Priznanie;
 class TSYS_XmlRiadky;
 
-// The e-filing XML of the VAT return of the 2012 form, line by line.
+// The e-filing XML of the VAT return of the forms 2010 to 2020, line by line.
 class TREP_DPH_PriznanieXml {
 public:
   // The returns of 2016 and 2017 ("DPH-12", 98 lines): every value in a CDATA
   // section, the phones split into prefix and number.
+  // The same document serves the returns of 2012 to 2015.
   static QStringList Riadky2016(const TREP_DPH_Priznanie& p);
+  // The returns of 2010 and 2011, and the export before 2010 ("DPH-11", 98
+  // lines): as the 2012 form, with four lines of the name, the lines r01 to r37
+  // and the mark of § 79 (2) after r29, before the excess deduction r30.
+  static QStringList Riadky2010(const TREP_DPH_Priznanie& p);
+  // The document of those CDATA forms: nPrazdnych empty lines after the name's
+  // two, the body of aPrvky with the mark after sPodmienky.
+  static QStringList RiadkyCData(const TREP_DPH_Priznanie& p, int nPrazdnych, const QStringList& aPrvky,
+                                 const QString& sPodmienky);
   // The returns of 2018 to 2020 ("DPHv18", "DPHv20", 91 lines, one document for
   // both): plain escaped values, the 69aa representative, the phones whole and
   // the e-mails.

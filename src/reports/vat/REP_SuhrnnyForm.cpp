@@ -163,15 +163,6 @@ TREP_SuhrnnyVykaz TREP_SuhrnnyForm::Vykaz(bool bZDPH) const {
   return v;
 }
 
-void TREP_SuhrnnyForm::Spracuj(const std::function<void()>& fPraca) {
-  const TSYS_WaitCursor kurzor;
-  try {
-    fPraca();
-  } catch (...) {
-    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
-  }
-}
-
 void TREP_SuhrnnyForm::Xml(const TREP_SuhrnnyVykaz& v, bool b2020) {
   QString sSubor = XmlExportSubor(S("suhrnny"), TSYS_Hodiny::Dnes(), v.Obdobie() + u'_' + TREP_SuhrnnyXml::Druh(v.nDruh));
   ExportXml(sSubor, b2020 ? TREP_SuhrnnyXml::Riadky2020(v) : TREP_SuhrnnyXml::Riadky2010(v),

@@ -46,9 +46,6 @@ public:
   QPushButton* btnHR_Export = nullptr;
 
 private:
-  // fPraca with the hourglass cursor; a failure is reported as "Chyba pri
-  // vytváraní zostavy !" with its cause.
-  void Spracuj(const std::function<void()>& fPraca);
   void Xml(const TREP_SuhrnnyVykaz& v, bool b2020);
   void Tlac();
   // The list's groups on the page of our own, where its official forms are not at hand.

@@ -1,5 +1,8 @@
 #include "reports/vat/REP_VolbyDPH.h"
 
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,6 +64,31 @@ void Obdobie(QWidget* pRodic, QGridLayout* pMriezka, QRadioButton*& rbtDPH_Mesia
   pMriezka->addWidget(cmbDPH_Mesiac, 0, 1);
   pMriezka->addWidget(rbtDPH_Stvrtrok, 1, 0);
   pMriezka->addWidget(cmbDPH_Stvrtrok, 1, 1);
+}
+
+bool ObdobieZParametrov(QRadioButton* rbtDPH_Mesiac, QComboBox* cmbDPH_Mesiac, QRadioButton* rbtDPH_Stvrtrok,
+                        QComboBox* cmbDPH_Stvrtrok) {
+  const QString sObdobie = SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie).trimmed();
+  const bool bMesacny = SYS_Global->GetLokalVar(SYS_Global->srMesacnyPlatca).trimmed().toUpper() == QLatin1String("A");
+  bool bCislo = false;
+  const int nObdobie = sObdobie.toInt(&bCislo);
+  if (!bCislo || (!bMesacny && !sObdobie.at(0).isDigit())) {
+    SYS_Error->SetFail(QStringLiteral("Obdobie DPH \"") + sObdobie + QStringLiteral("\" nie je číslo !"));
+    return false;
+  }
+  const auto vyber = [](QComboBox* p, int n) { p->setCurrentIndex(n >= 0 && n < p->count() ? n : -1); };
+  rbtDPH_Mesiac->setChecked(bMesacny);
+  rbtDPH_Stvrtrok->setChecked(!bMesacny);
+  cmbDPH_Mesiac->setEnabled(bMesacny);
+  cmbDPH_Stvrtrok->setEnabled(!bMesacny);
+  if (bMesacny) {
+    vyber(cmbDPH_Mesiac, nObdobie - 1);
+    cmbDPH_Stvrtrok->setCurrentIndex(0);
+  } else {
+    cmbDPH_Mesiac->setCurrentIndex(0);
+    vyber(cmbDPH_Stvrtrok, sObdobie.at(0).digitValue() - 1);
+  }
+  return true;
 }
 
 void Prepni(const QRadioButton* pVolba, QComboBox* pOtvorit, std::initializer_list<QComboBox*> aZatvorit) {

@@ -33,6 +33,15 @@ void Obdobie(QWidget* pRodic, QGridLayout* pMriezka, QRadioButton*& rbtDPH_Mesia
 // (returned with its layout pTlacit); the dialog ends it with a stretch.
 QGroupBox* TitulATlacit(QWidget* pKlient, QVBoxLayout*& pLayout, QLabel*& lblTitle, QVBoxLayout*& pTlacit);
 
+// The period the working year's parameters give (the VAT period and the
+// monthly-payer flag): a monthly payer ("A" in any case) on the month of the VAT
+// period, the quarters' list closed on its first item; a quarterly one on the
+// quarter of the period's first digit, the months' list closed on "január". A
+// number outside its list chooses nothing, for the user to choose. A VAT period
+// that is no number is told; false then.
+bool ObdobieZParametrov(QRadioButton* rbtDPH_Mesiac, QComboBox* cmbDPH_Mesiac, QRadioButton* rbtDPH_Stvrtrok,
+                        QComboBox* cmbDPH_Stvrtrok);
+
 // A period kind chosen opens its list pOtvorit and closes the others; nothing
 // while pVolba is not chosen.
 void Prepni(const QRadioButton* pVolba, QComboBox* pOtvorit, std::initializer_list<QComboBox*> aZatvorit);

@@ -3,8 +3,11 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 
+#include "support/SourceDir.h"
+
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -13,7 +16,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TPriznanieDialog::TPriznanieDialog(int nRok, const QDateTime& dHodiny)
+TPriznanieProstredie::TPriznanieProstredie(int nRok, const QDateTime& dHodiny)
     : sOldRok(SYS_Global->sRok), sOldDatabaza(SYS_Global->sDatabaza) {
   SYS_Global->sRok = QString::number(nRok);
   SYS_Global->sDatabaza = S("Firma_%1").arg(nRok);
@@ -35,7 +38,7 @@ TPriznanieDialog::TPriznanieDialog(int nRok, const QDateTime& dHodiny)
   TSYS_Hodiny::Nastav([dHodiny] { return dHodiny; });
 }
 
-TPriznanieDialog::~TPriznanieDialog() {
+TPriznanieProstredie::~TPriznanieProstredie() {
   TSYS_Hodiny::Nastav({});
   SYS_DocumentOpener() = fOldOpener;
   SYS_Global->sRok = sOldRok;
@@ -52,11 +55,21 @@ TREP_DPH_Napocet_PriznanieForm& TPriznanieDialog::Otvor(int nPodklady) {
   return f;
 }
 
-QStringList TPriznanieDialog::Subory(const char* sPriecinok) const {
+QStringList TPriznanieProstredie::Subory(const char* sPriecinok) const {
   QStringList a;
   for (const QString& s : QDir(home.File(S(sPriecinok))).entryList(QDir::Files, QDir::Name))
     a << home.File(S(sPriecinok) + u'/' + s);
   return a;
 }
 
-QString TPriznanieDialog::Odovzdane() const { return spustac.Odovzdane(); }
+QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
+  QFile f(SourceDir() + S("/tests/reports/vat/golden/") + sNazov);
+  if (f.open(QIODevice::ReadOnly) && f.readAll() == aObsah)
+    return {};
+  QFile vystup(QDir::tempPath() + S("/kolmarx-") + sNazov);
+  if (vystup.open(QIODevice::WriteOnly))
+    vystup.write(aObsah);
+  return S("differs from the golden file; the bytes written are in ") + vystup.fileName();
+}
+
+QString TPriznanieProstredie::Odovzdane() const { return spustac.Odovzdane(); }

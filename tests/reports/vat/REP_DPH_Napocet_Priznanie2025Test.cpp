@@ -37,16 +37,6 @@ QString Schema(const QString& sSubor, const QString& sXsd) {
   return s.endsWith(S("platny")) ? QString() : s;
 }
 
-// Empty when aObsah is the golden file sNazov; else where the bytes were put.
-QString Vzor(const QString& sNazov, const QByteArray& aObsah) {
-  QFile f(SourceDir() + S("/tests/reports/vat/golden/") + sNazov);
-  if (f.open(QIODevice::ReadOnly) && f.readAll() == aObsah)
-    return {};
-  QFile vystup(QDir::tempPath() + S("/kolmarx-") + sNazov);
-  if (vystup.open(QIODevice::WriteOnly))
-    vystup.write(aObsah);
-  return S("differs from the golden file; the bytes written are in ") + vystup.fileName();
-}
 
 using TRiadok = TPodkladyDPHClient::TRiadok;
 

@@ -119,7 +119,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, RowsFillTheLines) {
     q->SQL = QStringList{S("SELECT * FROM (VALUES ") + QLatin1String(c.sRiadky) +
                          S(") AS r (riadok, zaklad, dph, upr_dph)")};
     q->Open();
-    TForm::Napln(d, TREP_DPH_Forma::Forma2016(), *q);
+    TREP_DPH_Forma::Forma2016().Napln(d, *q);
     for (const auto& [sRiadok, sSuma] : c.aOcakavane)
       EXPECT_EQ(d.Hodnota(QLatin1String(sRiadok)), Suma(sSuma)) << sRiadok;
     for (const char* s : {"R18", "R29", "R30", "R33", "R38"})

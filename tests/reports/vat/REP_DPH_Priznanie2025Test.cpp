@@ -73,7 +73,7 @@ TEST_P(NacitanieTest, LinesOfTheProcedureRows) {
   TSYS_DataSet q(nullptr, S("QDPH"));
   Vysledok(q, p.aVysledok);
   const std::unique_ptr<TREP_DPH_PriznanieVST> d = forma.fDialog();
-  TREP_DPH_Napocet_PriznanieForm::Napln(*d, forma, q);
+  forma.Napln(*d, q);
   for (const auto& [sEdit, sSuma] : p.aOcakavane)
     EXPECT_EQ(d->Hodnota(S(sEdit)), C(sSuma)) << sEdit;
 }

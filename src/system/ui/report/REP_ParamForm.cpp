@@ -105,6 +105,15 @@ QString TREP_ParamForm::ClassName() const {
   return sRegisteredName.isEmpty() ? QString::fromLatin1(metaObject()->className()) : sRegisteredName;
 }
 
+void TREP_ParamForm::Spracuj(const std::function<void()>& fPraca) {
+  const TSYS_WaitCursor kurzor;
+  try {
+    fPraca();
+  } catch (...) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
 bool TREP_ParamForm::PrintReport(const std::function<void()>& fPrepare) {
   try {
     fPrepare();

@@ -83,6 +83,10 @@ public:
   int EDaneMode() const;
 
 protected:
+  // The run of a writer that makes its files itself (statutory XML, FDF): fPraca
+  // with the hourglass cursor; a failure is reported once as "Chyba pri vytváraní
+  // zostavy !" with its cause.
+  void Spracuj(const std::function<void()>& fPraca);
   // The usual end of FRun: fPrepare loads the template into the report host and
   // links its data; then a ticked chkSignPDF exports and signs, "Tlač do PDF"
   // exports, and otherwise the host shows or prints. A failure is reported as
