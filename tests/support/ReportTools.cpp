@@ -194,8 +194,13 @@ void TlacDoPdf(TREP_ParamForm& f, TSYS_ReportForm& host, TScriptedPrompter& prom
   SYS_ReportForm = nullptr;
 }
 
-void SablonyZostav(const TTempHome& home, const QString& sVzor) {
-  QDir().mkpath(home.File(QStringLiteral("reports")));
-  for (const QString& s : QDir(SourceDir() + QStringLiteral("/reports")).entryList({sVzor}))
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/reports/") + s, home.File(QStringLiteral("reports/") + s)));
+void SablonyZostav(const TTempHome& home, const QString& sVzor) { SuboryProgramu(home, QStringLiteral("reports"), sVzor); }
+
+void SuboryProgramu(const TTempHome& home, const QString& sPriecinok, const QString& sVzor) {
+  QDir().mkpath(home.File(sPriecinok));
+  const QString sZdroj = SourceDir() + u'/' + sPriecinok + u'/';
+  const QStringList aSubory = QDir(sZdroj).entryList({sVzor}, QDir::Files);
+  ASSERT_FALSE(aSubory.isEmpty()) << sPriecinok.toStdString() << '/' << sVzor.toStdString();
+  for (const QString& s : aSubory)
+    ASSERT_TRUE(QFile::copy(sZdroj + s, home.File(sPriecinok + u'/' + s))) << s.toStdString();
 }

@@ -56,3 +56,6 @@ void TlacDoPdf(TREP_ParamForm& f, TSYS_ReportForm& host, TScriptedPrompter& prom
 // The program folder with the source tree's report templates named by sVzor
 // ("frx_faktura*.xml").
 void SablonyZostav(const TTempHome& home, const QString& sVzor);
+// The program folder with the files of the source tree's folder sPriecinok
+// ("images") named by sVzor ("*_0518.jpg").
+void SuboryProgramu(const TTempHome& home, const QString& sPriecinok, const QString& sVzor);

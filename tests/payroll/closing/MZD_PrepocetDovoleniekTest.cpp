@@ -4,6 +4,7 @@
 #include "payroll/closing/MZD_PrepocetDovoleniek.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
+#include "support/FunkciaZMenu.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyVypocet.h"
@@ -102,28 +103,17 @@ struct TDovolenky {
   // The clerk opens the vacation records from the payroll's menu and runs the
   // recalculation, confirming its dialog by Enter on OK; the log and the messages.
   QString Spusti() {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(910);
-    EXPECT_NE(dynamic_cast<TMZD_DovolenkaPrehlad*>(p), nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdPrepDovForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->windowTitle(), S("Prepočet dovoleniek"));
-      EXPECT_EQ(d->tblParams.FieldByName(S("ROK")).AsInteger(), 2026);
-      EXPECT_EQ(d->nAktMes, 4);
-      EXPECT_EQ(d->lblTarget->text(), S("za rok 2026."));
-      EXPECT_EQ(d->btnCancel->text(), S("Skonči"));
-      ASSERT_TRUE(TKlavesnica::Zobraz(*d));
-      EXPECT_TRUE(d->grab().save(QDir::temp().filePath(S("kolmarx-prepocet-dovoleniek.png"))));
-      ASSERT_TRUE(TKlavesnica::Tabom(d->btnOK));
-      QTest::keyClick(d->btnOK, Qt::Key_Return);
-    });
-    const QStringList aLog =
-        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_DovolenkaPrehlad::nFunkciaPrepocet, S("Prepočet dovoleniek")); });
-    return (aLog + t.MessageTexts()).join(S(" | "));
+    return SpustiFunkciuZMenu<TFNC_MzdPrepDovForm, TMZD_DovolenkaPrehlad>(
+        t, 910, TMZD_DovolenkaPrehlad::nFunkciaPrepocet, S("Prepočet dovoleniek"), [](TFNC_MzdPrepDovForm& d) {
+          EXPECT_EQ(d.windowTitle(), S("Prepočet dovoleniek"));
+          EXPECT_EQ(d.tblParams.FieldByName(S("ROK")).AsInteger(), 2026);
+          EXPECT_EQ(d.nAktMes, 4);
+          EXPECT_EQ(d.lblTarget->text(), S("za rok 2026."));
+          EXPECT_EQ(d.btnCancel->text(), S("Skonči"));
+          EXPECT_TRUE(d.grab().save(QDir::temp().filePath(S("kolmarx-prepocet-dovoleniek.png"))));
+          ASSERT_TRUE(TKlavesnica::Tabom(d.btnOK));
+          QTest::keyClick(d.btnOK, Qt::Key_Return);
+        });
   }
 };
 

@@ -3,7 +3,7 @@
 #include "payroll/closing/MZD_Priemery.h"
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaOkna.h"
+#include "support/FunkciaZMenu.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
 
@@ -73,7 +73,7 @@ struct TApril {
   // The clerk runs the averages from the wage-data overview, on days (bDni: the
   // arrow key moves to it) or hours, and confirms by Enter on OK.
   QString Spusti(bool bDni) {
-    return SpustiFunkciuOkna<TMZD_MzdoveUdajePrehlad, TFNC_MzdVypPriemForm>(
+    return SpustiFunkciuZMenu<TFNC_MzdVypPriemForm, TMZD_MzdoveUdajePrehlad>(
         t, 922, TMZD_MzdoveUdajePrehlad::nFunkciaPriemery, S("Prepočet priemerov"), [bDni](TFNC_MzdVypPriemForm& d) {
           EXPECT_EQ(d.tblParams.FieldByName(S("ROK")).AsInteger(), 2026);
           EXPECT_EQ(d.tblParams.FieldByName(S("MESIAC")).AsInteger(), 4);

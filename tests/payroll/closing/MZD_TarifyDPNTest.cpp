@@ -2,7 +2,7 @@
 #include "payroll/employees/MZD_MzdoveUdajePrehlad.h"
 #include "payroll/closing/MZD_TarifyDPN.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaOkna.h"
+#include "support/FunkciaZMenu.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -108,7 +108,7 @@ struct TMarec {
   QString Vsetky() { return QStringList{Riadok(a), Riadok(b), Riadok(c), Riadok(d)}.join(S(" | ")); }
   // The clerk runs function 74 from the wage-data overview and confirms by Enter on OK.
   QString Spusti() {
-    return SpustiFunkciuOkna<TMZD_MzdoveUdajePrehlad, TFNC_MzdVypTarifForm>(
+    return SpustiFunkciuZMenu<TFNC_MzdVypTarifForm, TMZD_MzdoveUdajePrehlad>(
         t, 922, TMZD_MzdoveUdajePrehlad::nFunkciaTarify, S("Výpočet taríf DPN"), [](TFNC_MzdVypTarifForm& dlg) {
           EXPECT_EQ(dlg.windowTitle(), S("Výpočet taríf DPN"));
           EXPECT_EQ(dlg.lblTarget->text(), S("na rok 2026 zo mzdových údajov"));

@@ -7,6 +7,7 @@
 #include "payroll/inputs/MZD_MesacnyPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
+#include "support/FunkciaZMenu.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyMzda.h"
@@ -111,21 +112,10 @@ struct TMaj {
   // The clerk opens the computed pay and runs function nFunkcia, confirming its
   // dialog by Enter on OK; the message the framework ends with.
   QString Spusti(int nFunkcia, const char* sNazov) {
-    THlavneOkno okno(t.db);
-    TSYS_PrehladGridForm* p = okno.Otvor(931);
-    EXPECT_NE(p, nullptr) << t.Messages().toStdString();
-    if (!p)
-      return {};
-    t.prompter.aMessages.clear();
-    OnModalWindow([&](QWidget* pOkno) {
-      auto* d = qobject_cast<TFNC_MzdObdobieForm*>(pOkno);
-      ASSERT_NE(d, nullptr);
-      d->btnOK->setFocus();
-      QTest::keyClick(d->btnOK, Qt::Key_Return);
+    return SpustiFunkciuZMenu<TFNC_MzdObdobieForm>(t, 931, nFunkcia, S(sNazov), [](TFNC_MzdObdobieForm& d) {
+      d.btnOK->setFocus();
+      QTest::keyClick(d.btnOK, Qt::Key_Return);
     });
-    // The log the framework shows at the end, ahead of its closing word.
-    const QStringList aLog = ZachytenyLog([&] { p->mniFunkciaClick(nFunkcia, S(sNazov)); });
-    return (aLog + t.MessageTexts()).join(S(" | "));
   }
 };
 

@@ -2,7 +2,7 @@
 #include "payroll/closing/MZD_UzavierkaRoka.h"
 #include "payroll/engine/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaOkna.h"
+#include "support/FunkciaZMenu.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
 #include "support/RokNotify.h"
@@ -130,7 +130,7 @@ TEST(MZD_UzavierkaRoka, TheClerkClosesTheYear) {
   SYS_PonukaZalohy() = [] { SYS_Global->SetGlobalVar(SYS_Global->sgDatumZalohy, S("31.12.2026 18:00:00")); };
   f.t.prompter.Expect(S("Skutočne chcete vykonať ročnú uzávierku miezd ? !"), TAnswer::Yes);
   f.t.prompter.Expect(S("Údaje boli naposledy zálohované dňa 01.12.2026 10:00:00 ! Vykonať zálohovanie údajov ?"), TAnswer::Yes);
-  const QString s = SpustiFunkciuOkna<TMZD_VypocetPrehlad, TFNC_MzdUzavRokForm>(
+  const QString s = SpustiFunkciuZMenu<TFNC_MzdUzavRokForm, TMZD_VypocetPrehlad>(
       f.t, 931, TMZD_VypocetPrehlad::nFunkciaRocna, S("Ročná uzávierka"), [](TFNC_MzdUzavRokForm& d) {
         EXPECT_EQ(d.windowTitle(), S("Ročná uzávierka"));
         d.btnOK->setFocus();

@@ -1,7 +1,7 @@
 #include "payroll/setup/FNC_MzdKalendarForm.h"
 #include "payroll/setup/MZD_KalendarPrehlad.h"
 #include "support/ClientSession.h"
-#include "support/FunkciaOkna.h"
+#include "support/FunkciaZMenu.h"
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
@@ -43,7 +43,7 @@ struct TJul {
   // The clerk opens the calendar from the menu and runs function 70; fOkno types
   // in its dialog. The log's last text.
   QString Spusti(const std::function<void(TFNC_MzdKalendarForm&)>& fOkno) {
-    return SpustiFunkciuOkna<TMZD_KalendarPrehlad, TFNC_MzdKalendarForm>(
+    return SpustiFunkciuZMenu<TFNC_MzdKalendarForm, TMZD_KalendarPrehlad>(
         t, 920, TMZD_KalendarPrehlad::nFunkciaNastavenie, S("Nastavenie kalendára"), fOkno);
   }
 };
