@@ -1,8 +1,10 @@
 #include "support/MzdyMzda.h"
 
+#include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "support/ClientSession.h"
 #include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/connection/SYS_Params.h"
 
@@ -10,26 +12,30 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMzdyMzda::TMzdyMzda(TClientSession& t) : t(t) {
+TMzdyMzda::TMzdyMzda(TClientSession& t, int nRok) : t(t), nRok(nRok), m{t, 5, nRok} {
+  sRokPred = SYS_Global->sRok;
+  SYS_Global->sRok = QString::number(nRok);
   t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET zdrav_zc1 = 4, zdrav_zc2 = 2, nemoc_zc1 = 1.4, staro_zc1 = 4, "
                  "inval_zc1 = 3, zames_zc1 = 1, zdrav_zl1 = 10, zdrav_zl2 = 5, nemoc_zl1 = 1.4, staro_zl1 = 14, "
                  "inval_zl1 = 3, zames_zl1 = 0.5, garan_zl1 = 0.25, rezer_zl1 = 4.75, urazo_zl1 = 0.8, "
                  "odp_zakl = 400, ziv_minimum = 300, zdr_dochod_neplat = 'N', nem_dochod_neplat = 'N', "
-                 "sta_dochod_neplat = 'N', inv_dochod_neplat = 'N', zam_dochod_neplat = 'N' WHERE rok = 2026"));
+                 "sta_dochod_neplat = 'N', inv_dochod_neplat = 'N', zam_dochod_neplat = 'N' WHERE rok = :rok"), {{S("rok"), nRok}});
   QStringList aBezLimitov;
   for (const char* sFond : {"zdrav", "nemoc", "garan", "staro", "inval", "zames", "rezer", "urazo"})
     aBezLimitov << S("%1_max = 'N', %1_min = 'N'").arg(S(sFond));
-  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET %1 WHERE rok = 2026").arg(aBezLimitov.join(S(", "))));
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET %1 WHERE rok = :rok").arg(aBezLimitov.join(S(", "))), {{S("rok"), nRok}});
   nZdanena = vstupy.DruhMzdy(S("101"), {{S("hod"), S("A")}, {S("fzd"), S("A")}, {S("fne"), S("A")},
                                         {S("fga"), S("A")}, {S("fdo"), S("A")}, {S("fur"), S("A")},
                                         {S("dza"), S("A")}, {S("ine"), S("A")}});
   nNezdanena = vstupy.DruhMzdy(S("102"), {{S("ine"), S("A")}});
 }
 
+TMzdyMzda::~TMzdyMzda() { SYS_Global->sRok = sRokPred; }
+
 TMzdyZamestnanci::TZamestnanec TMzdyMzda::Zamestnanec(const QString& sRefer, bool bPoisteny, const QString& sDruh) {
   const TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(sRefer);
   vstupy.MzdoveUdajeHlavicka(z, {{S("zdr_poist"), 1}});
-  vstupy.Zmluva(m.Zmluva(z, 1, sDruh, QDate(2024, 1, 1), QDate(), 40), {{S("hlavna"), S("A")}, {S("dlho_nezam"), S("N")}});
+  vstupy.Zmluva(m.Zmluva(z, 1, sDruh, QDate(std::min(nRok, 2024), 1, 1), QDate(), 40), {{S("hlavna"), S("A")}, {S("dlho_nezam"), S("N")}});
   m.MzdoveUdaje(z, 1, S("A"));
   if (!bPoisteny)
     vstupy.MzdoveUdaje(z, 1, {{S("f_rucne"), S("A")}, {S("zdr"), S("N")}, {S("nem"), S("N")}, {S("sta"), S("N")},
@@ -49,7 +55,7 @@ void TMzdyMzda::Mzda(const TMzdyZamestnanci::TZamestnanec& z, const Currency& nS
 }
 
 void TMzdyMzda::Konfig(const QString& sStlpec, const QVariant& v) {
-  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET %1 = :v WHERE rok = 2026").arg(sStlpec), {{S("v"), v}});
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET %1 = :v WHERE rok = :rok").arg(sStlpec), {{S("v"), v}, {S("rok"), nRok}});
 }
 
 int TMzdyMzda::Hlavicka(int nTrieda, int nPracovnik, bool bStala) {
@@ -84,7 +90,7 @@ int TMzdyMzda::NpRiadok(const TMzdyZamestnanci::TZamestnanec& z, int nRokRoz, in
                         {{S("p"), z.nPracovnik}})
               .toInt();
   if (n == 0) {
-    n = m.Register(936, 2026, QString::number(z.nPracovnik));
+    n = m.Register(936, nRok, QString::number(z.nPracovnik));
     t.owner.Exec(S("INSERT INTO ksz.mzd_np_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) VALUES (:n, :p, 1, 5)"),
                  {{S("n"), n}, {S("p"), z.nPracovnik}});
   }
@@ -106,7 +112,10 @@ int TMzdyMzda::NpRiadok(const TMzdyZamestnanci::TZamestnanec& z, int nRokRoz, in
 QStringList TMzdyMzda::Spusti() {
   const qsizetype n = t.MessageTexts().size();
   t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
-  TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
+  if (nRok >= 2026)
+    TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
+  else
+    TMZD_VypocetMiezd2023().Vypocitaj({5, 0, true});
   return t.MessageTexts().mid(n);
 }
 
@@ -116,9 +125,9 @@ QString TMzdyMzda::Mzda(const TMzdyZamestnanci::TZamestnanec& z, const QString& 
     a << S("coalesce(regexp_replace(regexp_replace(v.%1::text, '(\\.[0-9]*?)0+$', '\\1'), '\\.$', ''), '')").arg(s);
   return t.owner
       .Value(S("SELECT coalesce((SELECT concat_ws(' ', %1) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s "
-               "ON s.cislo_subjektu = v.cislo_subjektu WHERE v.pracovnik = :p AND v.mesiac = 5 AND s.rok = 2026), '-')")
+               "ON s.cislo_subjektu = v.cislo_subjektu WHERE v.pracovnik = :p AND v.mesiac = 5 AND s.rok = :rok), '-')")
                  .arg(a.join(S(", "))),
-             {{S("p"), z.nPracovnik}})
+             {{S("p"), z.nPracovnik}, {S("rok"), nRok}})
       .toString();
 }
 
@@ -134,7 +143,7 @@ QString TMzdyMzda::Bonusy(const TMzdyZamestnanci::TZamestnanec& z) const {
   return t.owner
       .Value(S("SELECT string_agg(b.riadok_deti || ':' || coalesce(trim_scale(b.m5)::text, '-'), ' ' "
                "ORDER BY b.riadok_deti, b.cislo_subjektu) FROM ksz.mzd_danovy_bonus b JOIN ksz.subjekty s "
-               "ON s.cislo_subjektu = b.cislo_subjektu WHERE b.pracovnik = :p AND s.rok = 2026"),
-             {{S("p"), z.nPracovnik}})
+               "ON s.cislo_subjektu = b.cislo_subjektu WHERE b.pracovnik = :p AND s.rok = :rok"),
+             {{S("p"), z.nPracovnik}, {S("rok"), nRok}})
       .toString();
 }

@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-// A firm for the employees' pay of May 2026 (31 days) through the payroll
-// computation, on TMzdyZamestnanci and TMzdyVypocet: the year's configuration with
+// A firm for the employees' pay of May of year nRok (2026 unless told; 31 days)
+// through that year's payroll computation, its working year while it lives, on TMzdyZamestnanci and TMzdyVypocet: the year's configuration with
 // the employee's contribution rates 4 % health, 1.4 % sickness, 4 % old-age, 3 %
 // invalidity and 1 % unemployment (13.4 % together), the employer's 10 %, 1.4 %,
 // 14 %, 3 %, 0.5 %, 0.25 %, 4.75 % and 0.8 %, no maxima nor minima, pensioners
@@ -14,9 +14,11 @@
 // children and records of irregular incomes of an employee.
 class TMzdyMzda {
 public:
-  explicit TMzdyMzda(TClientSession& t);
+  explicit TMzdyMzda(TClientSession& t, int nRok = 2026);
+  ~TMzdyMzda();
 
-  // An employee with a main contract 1 of kind sDruh since 1 January 2024 whose pay
+  // An employee with a main contract 1 of kind sDruh since 1 January 2024 (of the year
+  // before 2024) whose pay
   // is computed, insured with health insurer 1, paid in cash; bPoisteny false: his
   // wage data's manual switches leave every fund out.
   TMzdyZamestnanci::TZamestnanec Zamestnanec(const QString& sRefer, bool bPoisteny = true,
@@ -49,10 +51,12 @@ public:
   QString Bonusy(const TMzdyZamestnanci::TZamestnanec& z) const;
 
   TClientSession& t;
-  TMzdyZamestnanci m{t, 5};
+  const int nRok;
+  TMzdyZamestnanci m;
   TMzdyVypocet vstupy{t, m};
   int nZdanena = 0, nNezdanena = 0;
 
 private:
+  QString sRokPred;
   int Hlavicka(int nTrieda, int nPracovnik, bool bStala);
 };

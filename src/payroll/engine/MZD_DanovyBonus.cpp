@@ -29,11 +29,12 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, co
     r.nDo15 = std::max(r.nDo15 - nZnizenie, Currency());
     r.nOd15Do18 = std::max(r.nOd15Do18 - nZnizenie, Currency());
   }
-  // A child of 18 or more brings no bonus and is not counted.
+  // A child of 18 or more counts only in a year with a bonus for him (up to 2024).
+  const auto Pocitany = [&](const TDieta& d) { return d.bBonus && (d.bDo18 || v.nDanBonNad18 > Currency()); };
   for (const TDieta& d : aDeti)
-    if (d.bBonus && d.bDo18) {
+    if (Pocitany(d)) {
       ++r.nPocet;
-      r.nSpolu += d.bDo15 ? r.nDo15 : r.nOd15Do18;
+      r.nSpolu += d.bDo15 ? r.nDo15 : d.bDo18 ? r.nOd15Do18 : v.nDanBonNad18;
     }
   Currency nPodiel;
   if (r.nPocet > 0 && nZaklad > Currency()) {
@@ -46,7 +47,7 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, co
   }
   int nPosledny = -1;
   for (int i = 0; i < aDeti.size(); ++i) {
-    const bool bPocitany = aDeti[i].bBonus && aDeti[i].bDo18;
+    const bool bPocitany = Pocitany(aDeti[i]);
     r.aPodiely << (bPocitany ? nPodiel : Currency());
     if (bPocitany)
       nPosledny = i;

@@ -8,12 +8,13 @@ class TMZD_Vypocet;
 
 // The employee's tax bonus for his children in the payroll month: the amounts of a
 // child under 15 and of one from 15 to 18 reduced by a share of the partial tax
-// base's excess over the year's threshold, summed over the children claimed under
-// 18, limited to a percentage of the partial tax base by their number and shared
-// equally among them (the rounding rest to the child of the highest line); a
-// partial tax base of 0 or below gives none. Each child's share of the month is
-// written into his tax-bonus record of the year (made for a child who has none),
-// 0.00 for a child not counted.
+// base's excess over the year's threshold (up to 2024 one amount up to 18 and none
+// reduced), summed over the children claimed under 18 (up to 2024 also those of 18
+// or more, at their own amount), limited to a percentage of the partial tax base by
+// their number and shared equally among them (the rounding rest to the child of the
+// highest line); a partial tax base of 0 or below gives none. Each child's share of
+// the month is written into his tax-bonus record of the year (made for a child who
+// has none), 0.00 for a child not counted.
 class TMZD_DanovyBonus {
 public:
   // A child line: its line number, the bonus claimed, whether the child is under 15

@@ -18,6 +18,17 @@ Currency TMZD_OdvodyPoistenia::Odvod(const Currency& nZaklad, const Currency& nS
   return TMZD_Vypocet::DoleNaCenty(Currency::MultiplyDivide(nZaklad, nSadzba, 100, 3, Currency::TRound::Down));
 }
 
+Currency TMZD_OdvodyPoistenia::OdvodSP(const Currency& nZaklad, const Currency& nSadzba) const {
+  if (!v.bOdvodyPriamoNaCenty)
+    return Odvod(nZaklad, nSadzba);
+  // Rounded toward minus infinity at the last decimal, then to the cent: the exact
+  // amount rounded down.
+  const bool bZaporny = (nZaklad < Currency()) != (nSadzba < Currency()) && nZaklad != Currency() &&
+                        nSadzba != Currency();
+  return TMZD_Vypocet::DoleNaCenty(
+      Currency::MultiplyDivide(nZaklad, nSadzba, 100, 4, bZaporny ? Currency::TRound::Up : Currency::TRound::Down));
+}
+
 void TMZD_OdvodyPoistenia::DoplnkoveSporenie() {
   if (!v.JeHlavna())
     return;
@@ -41,16 +52,16 @@ void TMZD_OdvodyPoistenia::Vypocitaj() {
   v.mnFond_Nem = bBezNem ? Currency() : Odvod(v.mnZakFond_Nem, v.Konfig("nemoc_zc1"));
   v.mnFond_Nem_Pod = bBezNem ? Currency() : Odvod(v.mnZakFond_Nem, v.Konfig("nemoc_zl1"));
   const bool bBezSta = Dochodca("sta_dochod_neplat") || Invalid("sta_invalid_zps");
-  v.mnFond_Sta = bBezSta ? Currency() : Odvod(v.mnZakFond_Sta, v.Konfig("staro_zc1"));
-  v.mnFond_Sta_Pod = bBezSta ? Currency() : Odvod(v.mnZakFond_Sta, v.Konfig("staro_zl1"));
+  v.mnFond_Sta = bBezSta ? Currency() : OdvodSP(v.mnZakFond_Sta, v.Konfig("staro_zc1"));
+  v.mnFond_Sta_Pod = bBezSta ? Currency() : OdvodSP(v.mnZakFond_Sta, v.Konfig("staro_zl1"));
   Invalidne();
   Nezamestnanost();
   const Currency nKurzarbeit = Ano(v.msKurzarbeit) ? v.nSadzbaKurzarbeit : Currency();
   v.mnFond_Pfp = {};
   v.mnFond_Pfp_Pod = Odvod(v.mnZakFond_Pfp, nKurzarbeit);
-  v.mnFond_Gar_Pod = Odvod(v.mnZakFond_Gar, v.Konfig("garan_zl1"));
-  v.mnFond_Rez_Pod = Odvod(v.mnZakFond_Rez, v.Konfig("rezer_zl1"));
-  v.mnFond_Ura_Pod = Odvod(v.mnZakFond_Ura, v.Konfig("urazo_zl1"));
+  v.mnFond_Gar_Pod = OdvodSP(v.mnZakFond_Gar, v.Konfig("garan_zl1"));
+  v.mnFond_Rez_Pod = OdvodSP(v.mnZakFond_Rez, v.Konfig("rezer_zl1"));
+  v.mnFond_Ura_Pod = OdvodSP(v.mnZakFond_Ura, v.Konfig("urazo_zl1"));
   const int nDruh = TMZD_ZakladyPoistenia::Druh(v.msDruh_ppv);
   if (nDruh >= 3 && nDruh <= 5)
     Dohody();
@@ -74,11 +85,11 @@ void TMZD_OdvodyPoistenia::Zdravotne() {
 bool TMZD_OdvodyPoistenia::NovyDochodca(const char* sPrepinac) const {
   return Dochodca(sPrepinac) && v.mdDochodok_datum.isValid() && v.mdD_zac.isValid() && v.mdD_kon.isValid() &&
          v.mdDochodok_datum >= v.mdD_zac.addDays(1) && v.mdD_kon >= v.mdDochodok_datum &&
-         v.mnZD_Kal_bez_pr > Currency();
+         v.DniZmluvy() > Currency();
 }
 
 Currency TMZD_OdvodyPoistenia::PredDochodkom(const Currency& nZaklad) const {
-  return Currency::MultiplyDivide(nZaklad, Currency(v.mdD_zac.daysTo(v.mdDochodok_datum)), v.mnZD_Kal_bez_pr, 2,
+  return Currency::MultiplyDivide(nZaklad, Currency(v.mdD_zac.daysTo(v.mdDochodok_datum)), v.DniZmluvy(), 2,
                                   Currency::TRound::Down);
 }
 
@@ -94,8 +105,8 @@ void TMZD_OdvodyPoistenia::Invalidne() {
   if (bNovy)
     v.mnZakFond_Inv = PredDochodkom(v.mnZakFond_Inv);
   const bool bBez = Invalid("inv_invalid_zps") || (!bNovy && Dochodca("inv_dochod_neplat"));
-  v.mnFond_Inv = bBez ? Currency() : Odvod(v.mnZakFond_Inv, v.Konfig("inval_zc1"));
-  v.mnFond_Inv_Pod = bBez ? Currency() : Odvod(v.mnZakFond_Inv, v.Konfig("inval_zl1"));
+  v.mnFond_Inv = bBez ? Currency() : OdvodSP(v.mnZakFond_Inv, v.Konfig("inval_zc1"));
+  v.mnFond_Inv_Pod = bBez ? Currency() : OdvodSP(v.mnZakFond_Inv, v.Konfig("inval_zl1"));
   if (bNovy && v.mnFond_Inv > Currency())
     NovyDochodcaRozsah(3);
 }
@@ -107,8 +118,8 @@ void TMZD_OdvodyPoistenia::Nezamestnanost() {
     v.mnZakFond_Nez = PredDochodkom(v.mnZakFond_Nez);
   const bool bBez = Invalid("zam_invalid_zps") || (v.mbNarok_dochodok && v.msInvalidita == QLatin1String("001")) ||
                     (!bNovy && Dochodca("zam_dochod_neplat"));
-  v.mnFond_Nez = bBez ? Currency() : Odvod(v.mnZakFond_Nez, v.Konfig("zames_zc1"));
-  v.mnFond_Nez_Pod = bBez ? Currency() : Odvod(v.mnZakFond_Nez, nSadzbaPod);
+  v.mnFond_Nez = bBez ? Currency() : OdvodSP(v.mnZakFond_Nez, v.Konfig("zames_zc1"));
+  v.mnFond_Nez_Pod = bBez ? Currency() : OdvodSP(v.mnZakFond_Nez, nSadzbaPod);
   if (bNovy && v.mnFond_Nez > Currency())
     NovyDochodcaRozsah(4);
 }

@@ -23,6 +23,8 @@ public:
   static Currency Odvod(const Currency& nZaklad, const Currency& nSadzba);
 
 private:
+  // A contribution of a social fund but sickness, rounded as the year rounds it.
+  Currency OdvodSP(const Currency& nZaklad, const Currency& nSadzba) const;
   bool Dochodca(const char* sPrepinac) const;
   bool Invalid(const char* sPrepinac) const;
   void Zdravotne();

@@ -2,30 +2,25 @@
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 
 // The payroll computation of the working years 2023 to 2025: the run of 2026 (its
-// frame, locks, checks, deletions, selection and the order of the contracts) with
-// the law of those years. Its own are the statutory values it takes (among them the
-// tax bonus up to and over 18 and the students' agreement limits), the absences of
-// kinds 1 to 6 leaving all their days out of a contract's part of the month, no
-// coach's relief, and the initialisation shown employee by employee.
-//
-// It computes each contract up to its insurance scope and supplementary pension
-// savings and each employee's calendar inputs; the assessment bases, contributions,
-// irregular incomes, the contract's result, the employee's tax, bonus and pay of
-// these years are not in the program yet. A run that reaches an employee therefore
-// ends as a failure ("Výpočet miezd roku YYYY nie je k dispozícii !") and rolls
-// back; one that finds nobody to compute ends as a success.
+// frame, locks, checks, deletions, selection, the order of the contracts, the steps
+// of each contract and of each employee) with the law of those years. Its own are
+// the statutory values it takes (among them the tax bonus up to and over 18 of the
+// years up to 2024 and the students' agreement limits), the absences of kinds 1 to
+// 6 leaving all their days out of a contract's part of the month, no coach's relief,
+// the initialisation shown employee by employee, the contributions of the social
+// funds but sickness rounded down to the cent from the exact amount, the insured
+// days as the days of a new pensioner's base and of the apportionment, and the
+// apportionment of an ending agreement's irregular income of 2022 and before.
 class TMZD_VypocetMiezd2023 : public TMZD_VypocetMiezd2026 {
 public:
-  // The statutory codes of a year the computation needs.
-  static const QStringList& ZakonneKody();
+  // The statutory codes year nRok needs: a year whose delivered values have the
+  // bonus of a child under 15 (2025) takes the bonus by the ages 15 and 18 with its
+  // reduction, any other one the bonus up to and over 18.
+  static QStringList ZakonneKody(int nRok);
 
   TMZD_VypocetMiezd2023();
 
 protected:
-  const QStringList& Kody() const override;
+  QStringList Kody() const override;
   void NastavZakonneHodnoty() override;
-  void ZvysokZmluvy() override;
-  void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
-                         const QList<TMZD_DanovyBonus::TDieta>& aDeti) override;
-  void PoVypocte(int nPocet) override;
 };

@@ -195,7 +195,7 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
   PoVypocte(n);
 }
 
-const QStringList& TMZD_VypocetMiezd2026::Kody() const { return ZakonneKody(); }
+QStringList TMZD_VypocetMiezd2026::Kody() const { return ZakonneKody(); }
 
 void TMZD_VypocetMiezd2026::PoVypocte(int) {}
 
@@ -385,11 +385,12 @@ void TMZD_VypocetMiezd2026::ZvysokZmluvy() {
   zaklady.Limity();
   odvody.Vypocitaj();
   // The irregular income goes to the months of the year by the contract's whole days
-  // without the excluded absences and its hours (with the compensated ones on the
-  // main contract).
-  const int nDni = int(mnZD_Kal_bez_pr.Raw() / Currency::nScale);
+  // (DniZmluvy) and its hours (with the compensated ones on the main contract).
+  const int nDni = int(DniZmluvy().Raw() / Currency::nScale);
   const Currency nHodiny = mnH_odp + (JeHlavna() ? mnH_nah : Currency());
   TMZD_RozpocetNP rozpocet(*this);
+  if (bRozpocetNP2022)
+    rozpocet.RozpocitajNP2022(nDni);
   rozpocet.RozpocitajNP2023(nDni, nHodiny);
   rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
   TMZD_OdvodyNP(*this).Vypocitaj();

@@ -45,7 +45,7 @@ protected:
   // scope and supplementary pension savings (limits, contributions, irregular income,
   // its result saved); the employee's totals, tax, deductions and pay after his
   // contracts; the end of the run after the last employee (nPocet of them computed).
-  virtual const QStringList& Kody() const;
+  virtual QStringList Kody() const;
   virtual void NastavZakonneHodnoty();
   virtual void ZvysokZmluvy();
   virtual void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,

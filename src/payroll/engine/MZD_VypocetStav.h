@@ -22,10 +22,22 @@ struct TMZD_VypocetBeh {
   Currency nPocKalDni, nPocPracDni;
   // The statutory amounts of the year (delivered with the program).
   Currency nOOPDohoda, nOOPDohodaSezonna, nOOPTrener, nOOPPlat_13_14, nMinOdvodZP, nOdpocZP, nHranicaBonusu;
-  // The tax bonus of a child up to 18 and of an older one, and a student's monthly
-  // agreement income free of pension insurance, under 18 and older (the years up to
-  // 2025).
+  // The tax bonus of a child up to 18 and of an older one (the years up to 2024; a
+  // year without the older child's bonus neither counts nor pays such a child), and a
+  // student's monthly agreement income free of pension insurance, under 18 and older
+  // (the years up to 2025).
   Currency nDanBonDo18, nDanBonNad18, nDoBPSNizsia15, nDoBPSVyssia15;
+  // Up to 2025 the contributions of the old-age, invalidity, unemployment, guarantee,
+  // reserve and accident funds round the exact amount down to the cent, not its
+  // thousandths first (which differs for a negative base only).
+  bool bOdvodyPriamoNaCenty = false;
+  // The days of the contract that a new pensioner's base and the apportionment of
+  // irregular income go by: from 2026 its days without the excluded absences, up to
+  // 2025 its insured days.
+  bool bDniBezPrerusenia = true;
+  // Up to 2025 an agreement ending in the month still apportions its irregular income
+  // of 2022 and before by the rules of those years.
+  bool bRozpocetNP2022 = false;
   // The law of the year knows the coach's levy-exempt amount (from 2026): without it a
   // contract's coach switch means nothing.
   bool bTrener = true;
@@ -133,6 +145,9 @@ struct TMZD_VypocetStav : TMZD_VypocetBeh, TMZD_VypocetZamestnanca, TMZD_Vypocet
   Currency ZmluvaSuma(const char* sStlpec) const;
   int ZmluvaCislo(const char* sStlpec) const;
   bool JeHlavna() const { return Zmluva("hlavna") == QLatin1String("A"); }
+  // The contract's days for a new pensioner's base and the apportionment of its
+  // irregular income (bDniBezPrerusenia).
+  const Currency& DniZmluvy() const { return bDniBezPrerusenia ? mnZD_Kal_bez_pr : mnZD_Kal; }
 
   // Every field of the employee, of the contract, to its start.
   void ResetZamestnanca() { static_cast<TMZD_VypocetZamestnanca&>(*this) = {}; }

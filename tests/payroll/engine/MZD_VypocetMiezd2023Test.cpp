@@ -1,20 +1,24 @@
 #include "money/HlavneOkno.h"
+#include "payroll/engine/MZD_OdvodyPoistenia.h"
 #include "payroll/engine/FNC_MzdVypocetForm.h"
 #include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetPrehlad.h"
 #include "support/ClientSession.h"
 #include "support/FunkciaLog.h"
 #include "support/ModalWindow.h"
+#include "support/MzdyMzda.h"
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
 #include "system/core/runtime/SYS_AuditLog.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,15 +30,22 @@ Currency C(const char* s) { return Currency(QString::fromLatin1(s)); }
 
 // The computation of 2023 to 2025 with what it has computed kept for the test: the
 // state of each contract after its scope and supplementary pension savings, and of
-// each employee after his contracts.
+// each employee after his contracts and after his pay.
 class TPozorovanyVypocet : public TMZD_VypocetMiezd2023 {
 public:
-  QList<TMZD_VypocetStav> aZmluvy, aZamestnanci;
+  // Each contract before its limits; each employee after his contracts and after his pay.
+  QList<TMZD_VypocetStav> aZmluvy, aZamestnanci, aVysledky;
 
 protected:
-  void ZvysokZmluvy() override { aZmluvy << TMZD_VypocetStav(*this); }
-  void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>&, const QList<TMZD_DanovyBonus::TDieta>&) override {
+  void ZvysokZmluvy() override {
+    aZmluvy << TMZD_VypocetStav(*this);
+    TMZD_VypocetMiezd2023::ZvysokZmluvy();
+  }
+  void ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::TZrazka>& aZrazky,
+                         const QList<TMZD_DanovyBonus::TDieta>& aDeti) override {
     aZamestnanci << TMZD_VypocetStav(*this);
+    TMZD_VypocetMiezd2023::ZvysokZamestnanca(aZrazky, aDeti);
+    aVysledky << TMZD_VypocetStav(*this);
   }
 };
 
@@ -139,7 +150,7 @@ public:
   TMzdyVypocet vstupy{t, m};
   TMzdyZamestnanci::TZamestnanec z[6];
   int nZakladna = 0, n13Plat = 0, nZrazkova = 0;
-  const QString sNedostupny = S("E|Výpočet miezd roku 2024 nie je k dispozícii !");
+  const QString sUspech = S("I|Výpočet miezd bol úspešne vykonaný !");
   const QString sNeuspech = S("E|Výpočet miezd nebol úspešný !");
   const QString sPred = S("00001:N 00002:N 00003:N 00004:N 00005:N | 00001 00002 00003 00004 00005");
 };
@@ -148,9 +159,10 @@ class MZD_VypocetMiezd2023 : public ::testing::Test, public TFirma2024 {};
 
 } // namespace
 
-// Every employee is shown in both passes and computed up to his insurance scope; the
-// later steps of these years are missing, so the run is refused and nothing stays.
-TEST_F(MZD_VypocetMiezd2023, ComputesTheFirstStepsThenRefusesAndRollsBack) {
+// Every employee is shown in both passes and computed whole: a result per contract
+// and his pay are saved, his pay marked computed; a failure of the third
+// employee's pay save leaves nothing of the run.
+TEST_F(MZD_VypocetMiezd2023, ComputesEveryEmployeeWholeOrNothingOnAFailedSave) {
   QStringList aPopisy;
   TSYS_Teplomer::Sleduj([&](const QString& s) { aPopisy << s; });
   TPozorovanyVypocet v;
@@ -158,15 +170,39 @@ TEST_F(MZD_VypocetMiezd2023, ComputesTheFirstStepsThenRefusesAndRollsBack) {
   TSYS_Teplomer::Sleduj({});
   ASSERT_GE(aLog.size(), 2);
   EXPECT_EQ(aLog.front(), S("I|Zahájenie výpočtu miezd ..."));
-  EXPECT_EQ(aLog.mid(aLog.size() - 2), QStringList({sNedostupny, sNeuspech})) << aLog.join(S("\n")).toStdString();
+  EXPECT_EQ(aLog.back(), sUspech) << aLog.join(S("\n")).toStdString();
   for (int i = 1; i <= 5; ++i) {
     const QString sZam = QStringLiteral("0000%1  0000%1").arg(i);
     EXPECT_TRUE(aPopisy.contains(S("Inicializácia - zamestnanec: ") + sZam)) << i;
     EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: ") + sZam)) << i;
   }
-  EXPECT_EQ(v.aZamestnanci.size(), 5);
-  EXPECT_EQ(Stav(), sPred);
-  EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka IN (930, 931)")).toInt(), 0);
+  EXPECT_EQ(v.aVysledky.size(), 5);
+  EXPECT_TRUE(Stav().startsWith(S("00001:A 00002:A 00003:A 00004:A 00005:A | "))) << Stav().toStdString();
+  const auto Pocet = [&](int nZlozka) {
+    return t.owner.Value(S("SELECT count(*) FROM ksz.subjekty WHERE zlozka = :z AND rok = 2024"), {{S("z"), nZlozka}})
+        .toInt();
+  };
+  EXPECT_EQ(Pocet(930), 7);
+  EXPECT_EQ(Pocet(931), 5);
+  EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+
+  t.AsOwner(S("CREATE FUNCTION ksz.test_odmietni() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.pracovnik = %1 THEN RAISE EXCEPTION 'test: odmietnuté'; END IF; RETURN NEW; END $$;"
+              "CREATE TRIGGER test_odmietni BEFORE INSERT ON ksz.mzd_vypocet FOR EACH ROW EXECUTE FUNCTION "
+              "ksz.test_odmietni()")
+                .arg(z[3].nPracovnik));
+  t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+  const QString sPredChybou = Stav();
+  const QString sVysledky = S("SELECT string_agg(s.cislo_subjektu::text, ' ' ORDER BY s.cislo_subjektu) FROM "
+                              "ksz.subjekty s WHERE s.zlozka IN (930, 931)");
+  const QString sPredVysledky = t.owner.Value(sVysledky).toString();
+  TPozorovanyVypocet v2;
+  const QStringList aLog2 = Spusti(v2);
+  EXPECT_EQ(aLog2.mid(std::max<qsizetype>(aLog2.size() - 2, 0)),
+            QStringList({S("E|Chyba pri uložení záznamu do triedy vypočítanej mzdy !"), sNeuspech}))
+      << aLog2.join(S("\n")).toStdString();
+  EXPECT_EQ(Stav(), sPredChybou);
+  EXPECT_EQ(t.owner.Value(sVysledky).toString(), sPredVysledky);
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
 }
 
@@ -175,6 +211,7 @@ TEST_F(MZD_VypocetMiezd2023, ComputesTheFirstStepsThenRefusesAndRollsBack) {
 TEST_F(MZD_VypocetMiezd2023, TheMainContractComesLastAndOnlyOneIsMain) {
   TPozorovanyVypocet v;
   Spusti(v, z[1].nPracovnik);
+  const QString sPo = Stav();
   QList<int> aPoradie;
   for (const TMZD_VypocetStav& s : Zmluvy(v, 1))
     aPoradie << s.mnZmluva;
@@ -183,12 +220,12 @@ TEST_F(MZD_VypocetMiezd2023, TheMainContractComesLastAndOnlyOneIsMain) {
   t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET hlavna = 'A' WHERE zmluva = 3 AND cislo_subjektu = :z"),
                {{S("z"), z[1].nZmluvy}});
   TPozorovanyVypocet v2;
-  const QStringList aLog = Spusti(v2, z[1].nPracovnik);
+  const QStringList aLog = Spusti(v2, z[1].nPracovnik, false);
   EXPECT_EQ(aLog.mid(aLog.size() - 2),
             QStringList({S("E|Zamestnanec \"00001 - 00001\" má viac ako jednu zmluvu označenú ako hlavnú !"), sNeuspech}))
       << aLog.join(S("\n")).toStdString();
   EXPECT_TRUE(v2.aZmluvy.isEmpty());
-  EXPECT_EQ(Stav(), sPred);
+  EXPECT_EQ(Stav(), sPo);
 }
 
 // What the income lines, the absences and the contract kind give each main
@@ -247,12 +284,12 @@ TEST_F(MZD_VypocetMiezd2023, IncomeLinesAbsencesAndScopeOfEachContract) {
   EXPECT_EQ(s5.msTyp_zam, S("ZECDNN"));
   EXPECT_EQ(s5.msZRozsahSP, S("0000110"));
   EXPECT_EQ(s5.mnZD_Kal, C("31"));
-  EXPECT_EQ(Zamestnanec(5).msRozsahSP, S("0000110"));
+  EXPECT_EQ(s5.msRozsahSP, S("0000110"));
 }
 
 // Nobody to compute: the log of the employees whose pay is not computed goes, that
-// of an employee computed stays, and the run succeeds; a recompute of all clears
-// every log line before it is refused, which rolls the clearing back too.
+// of an employee computed stays, and the run succeeds; a recompute of all computes
+// him again.
 TEST_F(MZD_VypocetMiezd2023, WhomTheChoiceComputes) {
   t.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET pocitat_mzdu = 'N'"));
   t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'A' WHERE cislo_subjektu = :p"),
@@ -267,9 +304,9 @@ TEST_F(MZD_VypocetMiezd2023, WhomTheChoiceComputes) {
   EXPECT_EQ(Spusti(v2, z[4].nPracovnik).back(), S("I|Výpočet miezd bol úspešne vykonaný !"));
   EXPECT_TRUE(v2.aZmluvy.isEmpty());
   TPozorovanyVypocet v3;
-  EXPECT_EQ(Spusti(v3, z[4].nPracovnik, false).back(), sNeuspech);
+  EXPECT_EQ(Spusti(v3, z[4].nPracovnik, false).back(), sUspech);
   EXPECT_EQ(Zmluvy(v3, 4).size(), 1);
-  EXPECT_EQ(Stav(), S("00001:N 00002:N 00003:N 00004:A 00005:N | 00004"));
+  EXPECT_TRUE(Stav().startsWith(S("00001:N 00002:N 00003:N 00004:A 00005:N | "))) << Stav().toStdString();
 }
 
 // A period that may not be computed, or a year without its statutory values, is
@@ -307,7 +344,8 @@ TEST_F(MZD_VypocetMiezd2023, APeriodThatMayNotBeComputedIsRefused) {
 }
 
 // The clerk opens the computed pay of 2024 and confirms the computation by Enter:
-// the progress shows each employee, and the function log ends with the refusal.
+// the progress shows each employee, the function log ends with the success and the
+// five employees' computed pay of May is saved.
 TEST(MZD_VypocetMiezd2023Okno, TheClerkRunsTheComputationOf2024) {
   TFirma2024 f;
   f.t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2024' WHERE param_name = 'uctovny_rok'"));
@@ -330,9 +368,156 @@ TEST(MZD_VypocetMiezd2023Okno, TheClerkRunsTheComputationOf2024) {
   TSYS_Teplomer::Sleduj({});
   EXPECT_TRUE(bDialog);
   EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: 00003  00003"))) << aPopisy.join(S("\n")).toStdString();
-  EXPECT_EQ(f.t.Messages(), S("Funkcia bola ukončená s chybami !"));
-  ASSERT_GE(aLog.size(), 2);
-  EXPECT_EQ(aLog.mid(aLog.size() - 2), QStringList({f.sNedostupny.mid(2), f.sNeuspech.mid(2)}))
-      << aLog.join(S("\n")).toStdString();
-  EXPECT_EQ(f.Stav(), f.sPred);
+  ASSERT_FALSE(aLog.isEmpty());
+  EXPECT_EQ(aLog.back(), f.sUspech.mid(2)) << aLog.join(S("\n")).toStdString();
+  EXPECT_TRUE(f.Stav().startsWith(S("00001:A 00002:A 00003:A 00004:A 00005:A"))) << f.Stav().toStdString();
+  EXPECT_EQ(f.t.owner.Value(S("SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = "
+                              "v.cislo_subjektu WHERE s.rok = 2024 AND v.mesiac = 5")).toInt(), 5);
+}
+
+namespace {
+
+} // namespace
+
+// The contributions of June 2024 (30 days): the social funds but sickness round the
+// exact amount down to the cent (-1.2305 gives -1.24, sickness -1.23 through the
+// thousandths); a pension from the 15th shortens the invalidity base to the 14
+// insured days before it, marks the scope and leaves the days without excluded
+// absences aside; short-time work costs the employer 0.5 % of the unemployment and
+// of the short-time-work base.
+TEST(MZD_VypocetMiezd2023Odvody, RoundingPensionAndShortTimeWorkOfTheYears) {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 6, 2024};
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET zdrav_zc1 = 4, zdrav_zl1 = 11, nemoc_zc1 = 4, nemoc_zl1 = 1.4, "
+                 "staro_zc1 = 4, staro_zl1 = 14, inval_zc1 = 3, inval_zl1 = 3, zames_zc1 = 1, zames_zl1 = 1, "
+                 "garan_zl1 = 0.25, rezer_zl1 = 4.75, urazo_zl1 = 0.8 WHERE rok = 2024"));
+  ASSERT_TRUE(VyplnKalend(S("2024")));
+  const auto Odvody = [&](const std::function<void(TMZD_VypocetStav&)>& fStav) {
+    TMZD_VypocetMiezd2023 v;
+    v.sRok = S("2024");
+    v.nAktMes = 6;
+    v.NastavMesiac();
+    v.nSadzbaKurzarbeit = C("0.50");
+    v.QSelM = t.module.SQLConnect.Exec(S("SELECT CAST('A' AS char(1)) AS hlavna"));
+    v.msDruh_ppv = S("001");
+    v.msDlho_nezam = S("N");
+    v.msZRozsahSP = S("1111111");
+    v.mdD_zac = QDate(2024, 6, 1);
+    v.mdD_kon = QDate(2024, 6, 30);
+    v.mnZD_Kal = 30;
+    fStav(v);
+    TMZD_OdvodyPoistenia(v).Vypocitaj();
+    return QStringList{v.mnFond_Nem.ToNumeric(), v.mnFond_Sta.ToNumeric(), v.mnZakFond_Inv.ToNumeric(),
+                       v.mnFond_Inv.ToNumeric(), v.mnFond_Nez_Pod.ToNumeric(), v.mnFond_Pfp_Pod.ToNumeric(),
+                       v.msZRozsahSP}
+        .join(u' ');
+  };
+  EXPECT_EQ(Odvody([](TMZD_VypocetStav& v) { v.mnZakFond_Nem = v.mnZakFond_Sta = C("-30.7625"); }),
+            S("-1.2300 -1.2400 0.0000 0.0000 0.0000 0.0000 1111111"));
+  EXPECT_EQ(Odvody([](TMZD_VypocetStav& v) { v.mnZakFond_Sta = C("-100.05"); v.mnZakFond_Nem = C("987.65"); }),
+            S("39.5000 -4.0100 0.0000 0.0000 0.0000 0.0000 1111111"));
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET inv_dochod_neplat = 'A' WHERE rok = 2024"));
+  EXPECT_EQ(Odvody([](TMZD_VypocetStav& v) {
+              v.mbPobera_dochodok = true;
+              v.mdDochodok_datum = QDate(2024, 6, 15);
+              v.mnZakFond_Inv = C("1500.00");
+            }),
+            S("0.0000 0.0000 700.0000 21.0000 0.0000 0.0000 1121111"));
+  EXPECT_EQ(Odvody([](TMZD_VypocetStav& v) {
+              v.msKurzarbeit = S("A");
+              v.mnZakFond_Nez = v.mnZakFond_Pfp = C("2000.00");
+            }),
+            S("0.0000 0.0000 0.0000 0.0000 10.0000 10.0000 1111111"));
+}
+
+// The tax bonus of May 2024 and 2025: up to 2024 140.00 a child up to 18 and 50.00 an
+// older one, limited to 20 % of the partial base and 7 % more for each further
+// child; in 2025 100.00 under 15 and 50.00 from 15 to 18 less a tenth of the base
+// above 2 145.00, limited from 29 %, and a child of 18 or more neither counted nor
+// sharing; a base below 0 gives none, the child still counted.
+TEST(MZD_VypocetMiezd2023Mzda, TheTaxBonusOfTheYears) {
+  struct TCase {
+    int nRok;
+    const char* sNazov;
+    QList<QDate> aDeti;
+    const char *sMzda, *sZrazkaDoZakladu, *sBonus, *sZaznamy; // bondan deti_bonus spolu; child:amount of May
+  } const aCases[] = {
+      {2024, "two under 18, base 800.00", {QDate(2014, 3, 1), QDate(2010, 3, 1)}, "800.00", nullptr, "216 2 1016",
+       "1:108 2:108"},
+      {2024, "10 and 19: the older one at 50.00", {QDate(2014, 3, 1), QDate(2005, 1, 1)}, "1000.00", nullptr,
+       "190 2 1190", "1:95 2:95"},
+      {2024, "a base of -50.00", {QDate(2014, 3, 1)}, "100.00", "150.00", "0 1 100", "1:0"},
+      {2025, "10 and 16, base 2 300.00", {QDate(2015, 3, 1), QDate(2009, 3, 1)}, "2300.00", nullptr, "119 2 2419",
+       "1:59.5 2:59.5"},
+      {2025, "10 and 19, base 300.00", {QDate(2015, 3, 1), QDate(2006, 1, 1)}, "300.00", nullptr, "87 1 387",
+       "1:87 2:0"},
+  };
+  for (const int nRok : {2024, 2025}) {
+    TClientSession t;
+    TMzdyMzda f{t, nRok};
+    t.owner.Exec(S("UPDATE ksz.mzd_druh_mzdy SET zraz_dan = 'A' WHERE cislo_subjektu = (SELECT cislo_subjektu FROM "
+                   "ksz.subjekty WHERE zlozka = 908 AND refer = '401')"));
+    QList<std::pair<TMzdyZamestnanci::TZamestnanec, const TCase*>> aZam;
+    int i = 0;
+    for (const TCase& c : aCases)
+      if (c.nRok == nRok) {
+        const auto z = f.Zamestnanec(QStringLiteral("B%1").arg(++i), false);
+        for (const QDate& d : c.aDeti)
+          f.vstupy.Dieta(z, d);
+        f.Mzda(z, C(c.sMzda));
+        if (c.sZrazkaDoZakladu)
+          f.Zrazka(z, S("401"), C(c.sZrazkaDoZakladu));
+        aZam << std::pair{z, &c};
+      }
+    const QStringList aLog = f.Spusti();
+    ASSERT_FALSE(aLog.isEmpty());
+    EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+    for (const auto& [z, c] : aZam) {
+      SCOPED_TRACE(c->sNazov);
+      EXPECT_EQ(f.Mzda(z, S("bondan deti_bonus spolu")), S(c->sBonus));
+      EXPECT_EQ(f.Bonusy(z), S(c->sZaznamy));
+    }
+  }
+}
+
+// Net pay of May 2024: deductions beyond the pay are all made, the one the pay no
+// longer covers warned of, the rest an overpayment; a bank payment takes the net
+// pay; a sickness insurance deduction raises the contribution and marks the scope of
+// the pay and of the main contract's result; a fixed-term contract ending before the
+// month's last day is warned of, one ending on it not.
+TEST(MZD_VypocetMiezd2023Mzda, DeductionsNetPayAndWarnings) {
+  TClientSession t;
+  TMzdyMzda f{t, 2024};
+  const auto prepl = f.Zamestnanec(S("N1"), false);
+  f.Mzda(prepl, C("300.00"), false);
+  f.Zrazka(prepl, S("481"), C("120.00"));
+  f.Zrazka(prepl, S("482"), C("250.00"));
+  const auto banka = f.Zamestnanec(S("N2"), false);
+  f.Mzda(banka, C("500.00"), false);
+  f.SposobVyplaty(banka, S("002"));
+  f.Zrazka(banka, S("494"), C("10.00"));
+  const auto urcita = f.Zamestnanec(S("N3"), false);
+  f.Mzda(urcita, C("100.00"), false);
+  f.vstupy.Zmluva(f.Hlavna(urcita), {{S("doba_do"), QDate(2024, 5, 30)}});
+  const auto koniec = f.Zamestnanec(S("N4"), false);
+  f.Mzda(koniec, C("100.00"), false);
+  f.vstupy.Zmluva(f.Hlavna(koniec), {{S("doba_do"), QDate(2024, 5, 31)}});
+  const QStringList aLog = f.Spusti();
+  ASSERT_FALSE(aLog.isEmpty());
+  EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+
+  EXPECT_EQ(f.Mzda(prepl, S("poist pozic plat ucet preplat")), S("120 250 0 0 70"));
+  EXPECT_EQ(f.Chyby(prepl).count(S("preplatok")), 1) << f.Chyby(prepl).toStdString();
+  EXPECT_TRUE(f.Chyby(prepl).contains(S(":preplatok:250:0"))) << f.Chyby(prepl).toStdString();
+
+  EXPECT_EQ(f.Mzda(banka, S("fond_nem plat ucet preplat")), S("10 0 490 0"));
+  EXPECT_TRUE(f.Mzda(banka, S("rozsahsp")).startsWith(u'2')) << f.Mzda(banka, S("rozsahsp")).toStdString();
+  EXPECT_TRUE(t.owner
+                  .Value(S("SELECT u.rozsahsp FROM ksz.mzd_uvazok u WHERE u.pracovnik = :p AND u.mesiac = 5"),
+                         {{S("p"), banka.nPracovnik}})
+                  .toString()
+                  .startsWith(u'2'));
+
+  EXPECT_TRUE(f.Chyby(urcita).contains(S("Zmluva 1:doba určitá do 30.05.2024"))) << f.Chyby(urcita).toStdString();
+  EXPECT_FALSE(f.Chyby(koniec).contains(S("doba určitá"))) << f.Chyby(koniec).toStdString();
 }

@@ -175,17 +175,32 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
   // The computation of 2023 to 2025: 200 euro exempt on agreements and for a
   // student's agreement, 605.50, 652 and 715 on seasonal work, 500 of each 13th or
   // 14th salary, a minimum health contribution of 32.81, 40.32 and 41.08, the
-  // deductible 380, the bonus threshold 2145, and the bonus 140 for a child up to 18
-  // and 50 for an older one.
+  // deductible 380, the bonus threshold 2145, the short-time-work rate 0.5 %, the
+  // high tax base above 92.8 times the subsistence minimum; the bonus up to 2024 140
+  // for a child up to 18 and 50 for an older one, limited to 20 % of the partial
+  // base for one child and 7 % more for each further one up to six, in 2025 100
+  // under 15 and 50 from 15 to 18, less a tenth of the excess over the threshold,
+  // limited to 29 % and 7 % more for each further child.
   const char* aSezonna[] = {"605.5", "652", "715"};
   const char* aMinZP[] = {"32.81", "40.32", "41.08"};
   for (int nRok = 2023; nRok <= 2025; ++nRok) {
     const std::pair<const char*, const char*> aRok[] = {
         {"oop_dohoda", "200"},   {"oop_dohoda_sezonna", aSezonna[nRok - 2023]}, {"oop_plat_13_14", "500"},
         {"min_odvod_zp", aMinZP[nRok - 2023]}, {"odpocet_zp", "380"}, {"hranica_bonusu", "2145"},
-        {"bonus_do_18", "140"},  {"bonus_nad_18", "50"}, {"bps_nizsia", "200"}, {"bps_vyssia", "200"}};
+        {"bps_nizsia", "200"}, {"bps_vyssia", "200"}, {"sadzba_kurzarbeit", "0.5"}, {"nasobok_ziv_minima", "92.8"}};
     for (const auto& [sKod, sHodnota] : aRok)
       Pridaj(a, nRok, QStringLiteral("vypocet.") + QLatin1StringView(sKod), sHodnota);
+    const int nLimit1 = nRok <= 2024 ? 20 : 29;
+    for (int i = 0; i < 6; ++i)
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_limit_%1").arg(i + 1), QByteArray::number(nLimit1 + 7 * i).constData());
+    if (nRok <= 2024) {
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_do_18"), "140");
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_nad_18"), "50");
+    } else {
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_do_15"), "100");
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_od_15_do_18"), "50");
+      Pridaj(a, nRok, QStringLiteral("vypocet.bonus_znizenie"), "0.1");
+    }
   }
 
   // The employer pays sick leave and injuries for the first 10 days of the
