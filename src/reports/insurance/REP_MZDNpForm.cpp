@@ -43,32 +43,7 @@ TREP_MZDNpForm::TREP_MZDNpForm() {
   pStlpec->addWidget(Label5);
   pStlpec->addWidget(Ciara(PanelClient, QFrame::HLine));
 
-  auto* pKlient = new QHBoxLayout;
-  auto* pLavy = new QVBoxLayout;
-  auto* pVolba = new QGridLayout;
-  pVolba->addWidget(new QLabel(S("Zostava:"), PanelClient), 0, 0);
-  pVolba->addWidget(cmbZostava, 0, 1);
-  pVolba->addWidget(new QLabel(S("Typ výkazu:"), PanelClient), 1, 0);
-  pVolba->addWidget(cmbTyp_Vykazu, 1, 1);
-  pLavy->addLayout(pVolba);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-  pLavy->addWidget(Vyplnenie(PanelClient));
-  auto* pVyplnil = new QHBoxLayout;
-  pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
-  pVyplnil->addWidget(edtVyplnil);
-  pLavy->addLayout(pVyplnil);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-  auto* pObdobie = new QHBoxLayout;
-  pObdobie->addWidget(new QLabel(S("Obdobie:"), PanelClient));
-  pObdobie->addWidget(cmbDo);
-  pLavy->addLayout(pObdobie);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-  pLavy->addWidget(Osoba(PanelClient));
-  pLavy->addStretch();
-  pKlient->addLayout(pLavy, 1);
-  pKlient->addWidget(Ciara(PanelClient, QFrame::VLine));
-  pKlient->addLayout(Export(PanelClient));
-  pStlpec->addLayout(pKlient, 1);
+  pStlpec->addLayout(Stlpce(), 1);
   Poradie({cmbZostava, cmbTyp_Vykazu, DBVyplnenie, edtVyplnil, cmbDo, btnExport, DBFO_Priezvisko, DBFO_Meno, DBFO_Tel,
            DBFO_Mail});
 

@@ -20,6 +20,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +113,37 @@ QLayout* TREP_MZDSPForm::Export(QWidget* pRodic) {
   pPravy->addStretch();
   connect(Label2, &QLabel::linkActivated, this, [this] { Label2Click(); });
   return pPravy;
+}
+
+QHBoxLayout* TREP_MZDSPForm::Stlpce(QWidget* pPoObdobi) {
+  auto* pKlient = new QHBoxLayout;
+  auto* pLavy = new QVBoxLayout;
+  auto* pVolba = new QGridLayout;
+  pVolba->addWidget(new QLabel(S("Zostava:"), PanelClient), 0, 0);
+  pVolba->addWidget(cmbZostava, 0, 1);
+  pVolba->addWidget(new QLabel(S("Typ výkazu:"), PanelClient), 1, 0);
+  pVolba->addWidget(cmbTyp_Vykazu, 1, 1);
+  pLavy->addLayout(pVolba);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  pLavy->addWidget(Vyplnenie(PanelClient));
+  auto* pVyplnil = new QHBoxLayout;
+  pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
+  pVyplnil->addWidget(edtVyplnil);
+  pLavy->addLayout(pVyplnil);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  auto* pObdobie = new QHBoxLayout;
+  pObdobie->addWidget(new QLabel(S("Obdobie:"), PanelClient));
+  pObdobie->addWidget(cmbDo);
+  pLavy->addLayout(pObdobie);
+  if (pPoObdobi)
+    pLavy->addWidget(pPoObdobi);
+  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
+  pLavy->addWidget(Osoba(PanelClient));
+  pLavy->addStretch();
+  pKlient->addLayout(pLavy, 1);
+  pKlient->addWidget(Ciara(PanelClient, QFrame::VLine));
+  pKlient->addLayout(Export(PanelClient));
+  return pKlient;
 }
 
 QFrame* TREP_MZDSPForm::Ciara(QWidget* pRodic, QFrame::Shape nTvar) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QWidget;
@@ -56,6 +57,10 @@ protected:
   QWidget* Osoba(QWidget* pRodic);
   // The export button, its note and the link to the agency's page.
   QLayout* Export(QWidget* pRodic);
+  // The dialog's two columns: the report's choices, the filling, the period (with
+  // pPoObdobi under it, when a report has more to ask there) and the person on the
+  // left, the export on the right.
+  QHBoxLayout* Stlpce(QWidget* pPoObdobi = nullptr);
 
   // A sunken line between groups of the dialog (QFrame::HLine or VLine).
   static QFrame* Ciara(QWidget* pRodic, QFrame::Shape nTvar);

@@ -46,27 +46,6 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
   PanelClient->resize(558, 337);
   tblParam.AddField(QStringLiteral("DEN_VYPLATY"), TFieldType::DateTime);
 
-  auto* pKlient = new QHBoxLayout(PanelClient);
-  auto* pLavy = new QVBoxLayout;
-  auto* pVolba = new QGridLayout;
-  pVolba->addWidget(new QLabel(S("Zostava:"), PanelClient), 0, 0);
-  pVolba->addWidget(cmbZostava, 0, 1);
-  pVolba->addWidget(new QLabel(S("Typ výkazu:"), PanelClient), 1, 0);
-  pVolba->addWidget(cmbTyp_Vykazu, 1, 1);
-  pLavy->addLayout(pVolba);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-
-  pLavy->addWidget(Vyplnenie(PanelClient));
-  auto* pVyplnil = new QHBoxLayout;
-  pVyplnil->addWidget(new QLabel(S("Vyplnil:"), PanelClient));
-  pVyplnil->addWidget(edtVyplnil);
-  pLavy->addLayout(pVyplnil);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-
-  auto* pObdobie = new QHBoxLayout;
-  pObdobie->addWidget(new QLabel(S("Obdobie:"), PanelClient));
-  pObdobie->addWidget(cmbDo);
-  pLavy->addLayout(pObdobie);
   auto* pDen = new QWidget(PanelClient);
   TSYS_FormLayout(pDen, tblParam).Row("Den výplaty:", [this] {
     TItem item = MakeItem(TKind::Date, QStringLiteral("DEN_VYPLATY"));
@@ -76,13 +55,7 @@ TREP_MZDSocPoistForm::TREP_MZDSocPoistForm() {
     };
     return item;
   }());
-  pLavy->addWidget(pDen);
-  pLavy->addWidget(Ciara(PanelClient, QFrame::HLine));
-  pLavy->addWidget(Osoba(PanelClient));
-  pLavy->addStretch();
-  pKlient->addLayout(pLavy, 1);
-  pKlient->addWidget(Ciara(PanelClient, QFrame::VLine));
-  pKlient->addLayout(Export(PanelClient));
+  PanelClient->setLayout(Stlpce(pDen));
   Poradie({cmbZostava, cmbTyp_Vykazu, DBVyplnenie, edtVyplnil, cmbDo, DBDen_vyplaty, DBFO_Priezvisko, DBFO_Meno, DBFO_Tel,
            DBFO_Mail, btnExport});
 
