@@ -6,23 +6,13 @@
 // statements and the file's size, the median of three.
 //   bench_vpp_report [employees] [lines per employee]
 #include "BenchApp.h"
-#include "BenchDatabase.h"
-#include "BenchFigures.h"
-#include "BenchTrips.h"
 #include "PremiumReportData.h"
+#include "SPReportBench.h"
 #include "reports/insurance/REP_MZDNpForm.h"
 #include "reports/insurance/REP_MZDNpUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/runtime/SYS_Error.h"
-#include "system/core/runtime/SYS_Global.h"
-#include "system/data/datasets/SYS_DataSet.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -34,60 +24,11 @@ int main(int argc, char** argv) {
     TBenchSession s;
     s.owner.ExecScript(QString::fromUtf8(sPremiumReportData).arg(nZamestnancov).arg(0));
     s.owner.ExecScript(QString::fromUtf8(sVppReportData).arg(nRiadkov));
-    SYS_Global->sRok = QStringLiteral("2026");
-    SYS_Global->sDatabaza = QStringLiteral("vzor");
-    QTemporaryDir dir;
-    const QString sOldExePath = SYS_Global->sExePath;
-    SYS_Global->sExePath = dir.path() + u'/';
-    QDir().mkpath(dir.filePath(QStringLiteral("XML")));
     TREP_MZDNpForm f;
-    f.FormCreate();
-    f.FInit(930, 930);
-    f.cmbDo->setCurrentIndex(2);
-    f.cmbDoChange();
-    // The schema takes no empty prepared-by name, and the bench's login has none.
-    f.edtVyplnil->setText(QStringLiteral("Eva"));
+    OtvorMarec(f);
     const TREP_MvppVerzia& v = *TREP_MvppVerzia::PreVpp(2026, 4);
-    // The rows with the month's totals beside them, in one statement of their own.
-    const auto pVzor = TREP_MZDNpUdaje(2026, 3).OpenPriloha();
-    const QString sSelect = QStringLiteral("SELECT p.*, sum(p.fond_nem_pod) OVER () AS np, sum(p.fond_sta_pod) OVER () "
-                                           "AS sp, count(*) OVER () AS pocet FROM (") +
-                            pVzor->SQL.join(u'\n') + QStringLiteral(") p");
-    const TSYS_Params params = pVzor->Params;
-    std::vector<double> aSelect, aExport, aPomer;
-    qint64 nBajtov = 0, nPrikazov = 0;
-    int nVybrane = 0;
-    const QString sSubor = dir.filePath(QStringLiteral("XML/vzor_VPP_202604_R.xml"));
-    for (int i = 0; i < 4; ++i) {
-      QElapsedTimer t;
-      t.start();
-      nVybrane = s.module.SQLConnect.Exec(sSelect, params).RowCount();
-      const double nSelect = Ms(t);
-      SYS_Error->Reset();
-      const TBenchTrips trips(s.module.SQLConnect);
-      t.restart();
-      f.ExportVPP(v);
-      const double nExport = Ms(t);
-      nPrikazov = trips.WithoutSavepoints();
-      if (SYS_Error->Failed() || !QFileInfo::exists(sSubor) || nVybrane != nZamestnancov * nRiadkov) {
-        std::fprintf(stderr, "bench_vpp_report: the export failed (%d rows selected)\n", nVybrane);
-        return 1;
-      }
-      if (i == 0) // the first run reads the pages into the cache
-        continue;
-      nBajtov = QFileInfo(sSubor).size();
-      aSelect.push_back(nSelect);
-      aExport.push_back(nExport);
-      aPomer.push_back(nExport / nSelect);
-    }
-    SYS_Global->sExePath = sOldExePath;
-    std::printf("  one SELECT of the rows and totals      %8.1f ms (median of 3), %d rows\n", Median(aSelect), nVybrane);
-    std::printf("  export to XML of 2026                  %8.1f ms (median of 3), %lld bytes, %lld statements   "
-                "ratio %.2f\n",
-                Median(aExport), nBajtov, nPrikazov, Median(aPomer));
-    std::printf("  goal at most 5 statements and within 3x of the SELECT: %s\n",
-                nPrikazov <= 5 && Median(aPomer) <= 3 ? "met" : "MISSED");
-    return 0;
+    return MerajExportSP(s, "bench_vpp_report", [&] { f.ExportVPP(v); }, *TREP_MZDNpUdaje(2026, 3).OpenPriloha(),
+                         nZamestnancov * nRiadkov, QStringLiteral("XML/vzor_VPP_202604_R.xml"));
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_vpp_report: %s\n", qPrintable(e.Text()));
     return 1;
