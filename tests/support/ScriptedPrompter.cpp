@@ -90,3 +90,15 @@ bool TScriptedPrompter::FirstPeriod(const QString& sFirst, const QString& sSecon
   }
   return aPeriods.takeFirst();
 }
+
+QStringList TScriptedPrompter::SpravyOd(qsizetype& nPrecitane) const {
+  QStringList a;
+  for (; nPrecitane < aMessages.size(); ++nPrecitane) {
+    const TMessage& m = aMessages[nPrecitane];
+    a << (m.kind == TMsgKind::Fail      ? QStringLiteral("E: ")
+          : m.kind == TMsgKind::Warning ? QStringLiteral("W: ")
+                                        : QStringLiteral("I: ")) +
+             m.sText;
+  }
+  return a;
+}

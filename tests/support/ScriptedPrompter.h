@@ -55,6 +55,9 @@ public:
   QStringList aPeriodQuestions;
 
   QList<TMessage> aMessages;
+  // The messages after the first nPrecitane, each as "E: text" (a failure), "W: text"
+  // (a warning) or "I: text"; nPrecitane moves past them.
+  QStringList SpravyOd(qsizetype& nPrecitane) const;
   QStringList aQuestions;
   QStringList aWarningQuestions;
 

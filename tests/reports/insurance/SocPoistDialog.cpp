@@ -33,17 +33,7 @@ QByteArray TSocPoistDialog::Export(const QString& sSubor) {
   return CitajSubor(Xml(sSubor));
 }
 
-QStringList TSocPoistDialog::Spravy() {
-  QStringList a;
-  const auto& aSpravy = k.s.prompter.aMessages;
-  for (; nPrecitane < aSpravy.size(); ++nPrecitane) {
-    const auto& m = aSpravy[nPrecitane];
-    a << (m.kind == TMsgKind::Fail ? QStringLiteral("E: ") : m.kind == TMsgKind::Warning ? QStringLiteral("W: ")
-                                                                                          : QStringLiteral("I: ")) +
-             m.sText;
-  }
-  return a;
-}
+QStringList TSocPoistDialog::Spravy() { return k.s.prompter.SpravyOd(nPrecitane); }
 
 QString TSocPoistDialog::Schema2026(const QString& sSubor) const {
   QByteArray a = CitajSubor(Xml(sSubor));

@@ -52,14 +52,4 @@ QByteArray TVppDialog::Export(const QString& sSubor) {
   return CitajSubor(Xml(sSubor));
 }
 
-QStringList TVppDialog::Spravy() {
-  QStringList a;
-  const auto& aSpravy = k.s.prompter.aMessages;
-  for (; nPrecitane < aSpravy.size(); ++nPrecitane) {
-    const auto& m = aSpravy[nPrecitane];
-    a << (m.kind == TMsgKind::Fail ? QStringLiteral("E: ") : m.kind == TMsgKind::Warning ? QStringLiteral("W: ")
-                                                                                          : QStringLiteral("I: ")) +
-             m.sText;
-  }
-  return a;
-}
+QStringList TVppDialog::Spravy() { return k.s.prompter.SpravyOd(nPrecitane); }
