@@ -7,7 +7,12 @@
 // the last two lines typed, their mean over the document, and the time of the first
 // and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
 // statements of line n of each document.
-//   bench_typing [lines of the longest document]
+// The same lines typed through each document's form, shown offscreen, as a user types
+// them (each editor given its text by keys and left by Tab, the codes of partners,
+// accounts, VAT codes and templates typed, Ctrl+N for the next line, Alt+U to save
+// the last), for documents of 100 and 1 000 lines: the same figures, counted on the
+// session's connection, beside the record path's, and the form's save (Alt+U).
+//   bench_typing [lines of the longest document] [zaznam|formular]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -16,7 +21,15 @@
 #include "invoices/received/UCT_EZavZaznam.h"
 #include "money/bank/UCT_BankaZaznam.h"
 #include "money/cash/UCT_PokladnaZaznam.h"
+#include "invoices/issued/UCT_EpohForm.h"
+#include "invoices/received/UCT_EZavForm.h"
+#include "money/bank/UCT_BankaForm.h"
+#include "money/cash/UCT_PokladnaForm.h"
+#include "support/Klavesnica.h"
 #include "support/TestUcet.h"
+#include "system/core/runtime/SYS_Prompter.h"
+#include "system/ui/editors/SYS_DBEditors.h"
+#include "vat/UCT_VstDanForm.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_Folders.h"
@@ -108,11 +121,47 @@ struct TRiadky {
 
 // A kind of document: its new record, ready for its first line, and the fields of
 // its line i.
+// its line i; the same document in its form, shown, its header typed, and the keys
+// of its line i; the table its lines are saved in.
 struct TDruh {
   const char* sNazov;
   std::function<std::unique_ptr<TSYS_DokladZaznam>(TSession&)> fDoklad;
   std::function<void(TSYS_DokladZaznam&, TSession&, int)> fRiadok;
+  std::function<std::unique_ptr<TSYS_DokladForm>(TSession&)> fFormular;
+  std::function<void(TSYS_DokladForm&, int)> fKlavesy;
+  const char* sTabulkaRiadkov;
 };
+
+using TOdchod = TKlavesnica::TOdchod;
+
+// Text typed into editor p and left by Tab, as the user moves on.
+void Napis(QWidget* p, const char* sText) {
+  if (!p)
+    throw EKolmar(QStringLiteral("the form has no editor for \"%1\"").arg(QString::fromUtf8(sText)));
+  TKlavesnica::Napis(p, QString::fromUtf8(sText), TOdchod::Tab);
+}
+
+// The editor of form f named sMeno, in any letter case, for a form that lays it out
+// without a member of its own; null when it has none.
+QWidget* Editor(const QWidget& f, const char* sMeno) {
+  for (QWidget* p : f.findChildren<QWidget*>())
+    if (p->objectName().compare(QLatin1String(sMeno), Qt::CaseInsensitive) == 0)
+      return p;
+  return nullptr;
+}
+
+// Form TForm on a new document of folder nZlozka, shown offscreen as the user sees
+// it, the document's text typed into its header.
+template <class TForm> std::unique_ptr<TForm> Formular(int nZlozka, const char* sNazov) {
+  auto f = std::make_unique<TForm>();
+  if (!f->FReset(nZlozka))
+    throw EKolmar(QStringLiteral("no new document in the form of folder %1").arg(nZlozka));
+  f->resize(1200, 700);
+  if (!TKlavesnica::Zobraz(*f))
+    throw EKolmar(QStringLiteral("the form was not shown"));
+  Napis(f->DBNazov, sNazov);
+  return f;
+}
 
 TSYS_Field& Pole(TSYS_DokladZaznam& z, const char* sPole) { return z.Polozka.FieldByName(QString::fromLatin1(sPole)); }
 
@@ -157,7 +206,20 @@ const TDruh aDruhy[] = {
        Pole(z, "UCET").SetAsInteger(bDPH ? s.nVynosy : s.nNaklady);
        if (bDPH)
          Pole(z, "SADZBA").SetAsInteger(s.nKod);
-     }},
+     },
+     [](TSession& s) { return Formular<TUCT_BankaForm>(s.nZlozka, "Výpis"); },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TUCT_BankaForm&>(d);
+       const bool bDPH = i % 2 == 0;
+       Napis(f.DBOperacia, bDPH ? "+" : "-");
+       Napis(f.DBDatum_o, "15.6.");
+       Napis(f.DBPartner_refer, "P0001");
+       Napis(f.DBSuma_r, "120");
+       Napis(f.DBUcet_refer, bDPH ? "604001" : "518001");
+       if (bDPH)
+         Napis(f.DBSadzba_refer, "920");
+     },
+     "bankove_vypisy_polozka"},
     {"issued invoice (lines with VAT)",
      [](TSession& s) {
        return Faktura<TUCT_EpohZaznam>(s, 31, 30, "Predaj tovaru", "1000000001", QDate(2026, 6, 1));
@@ -166,7 +228,23 @@ const TDruh aDruhy[] = {
        Pole(z, "SADZBA").SetAsInteger(s.nKod);
        Pole(z, "TEXT_R").SetAsString(QStringLiteral("Tovar"));
        Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
-     }},
+     },
+     [](TSession& s) {
+       auto f = Formular<TUCT_EpohForm>(30, "Predaj tovaru");
+       Napis(f->DBPartner_refer, "P0001");
+       Napis(f->DBD_vyhotovenia, "1.6.");
+       Napis(f->DBD_dodania, "1.6.");
+       (void)s;
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TUCT_EpohForm&>(d);
+       Napis(f.DBSadzba_refer, "920");
+       Napis(f.DBText_r, "Tovar");
+       Napis(f.DBMnozstvo, "1");
+       Napis(f.DBJedn_cena, QByteArray::number(10 + i % 7).constData());
+     },
+     "pohladavky_polozka"},
     {"received invoice (lines with VAT)",
      [](TSession& s) {
        auto p = Faktura<TUCT_EZavZaznam>(s, 32, 31, "Nákup materiálu", "FA26/0015", QDate(2026, 6, 10));
@@ -179,7 +257,25 @@ const TDruh aDruhy[] = {
        Pole(z, "ODSEK").SetAsString(QStringLiteral("1"));
        Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
        Pole(z, "KONTACIA").SetAsInteger(s.nKontacia);
-     }},
+     },
+     [](TSession&) {
+       auto f = Formular<TUCT_EZavForm>(31, "Nákup materiálu");
+       Napis(f->DBPartner_refer, "P0001");
+       Napis(f->DBParznak, "FA26/0015");
+       Napis(f->DBD_vyhotovenia, "10.6.");
+       Napis(f->DBD_dodania, "10.6.");
+       Napis(f->DBD_splatnosti, "24.6.");
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TUCT_EZavForm&>(d);
+       Napis(f.DBText_r, "Materiál");
+       Napis(f.DBSadzba_refer, "921");
+       Napis(f.DBOdsek, "1");
+       Napis(f.DBSuma_r, QByteArray::number(10 + i % 7).constData());
+       Napis(f.DBKontacia_refer, "K518");
+     },
+     "zavazky_polozka"},
     {"cash receipt (+ with VAT and transfers in turn)",
      [](TSession& s) {
        auto p = PenaznyDoklad<TUCT_PokladnaZaznam>(s.nPokladna, "Tržba");
@@ -194,7 +290,23 @@ const TDruh aDruhy[] = {
          Pole(z, "SADZBA").SetAsInteger(s.nKod);
          Pole(z, "UCET").SetAsInteger(s.nVynosy);
        }
-     }},
+     },
+     [](TSession& s) {
+       auto f = Formular<TUCT_PokladnaForm>(s.nPokladna, "Tržba");
+       Napis(f->DBPartner_refer, "P0001");
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TUCT_PokladnaForm&>(d);
+       const bool bDPH = i % 2 == 0;
+       Napis(f.DBOperacia, bDPH ? "+" : "P");
+       Napis(f.DBSuma_r, "100");
+       if (bDPH) {
+         Napis(f.DBSadzba_refer, "920");
+         Napis(f.DBUcet_refer, "604001");
+       }
+     },
+     "pokladnicne_doklady_polozka"},
     {"input VAT document (lines with VAT)",
      [](TSession&) {
        std::unique_ptr<TSYS_Zaznam> p = CreateTriedaZaznam(39);
@@ -211,7 +323,20 @@ const TDruh aDruhy[] = {
        Pole(z, "ODSEK").SetAsString(QStringLiteral("1"));
        Pole(z, "SUMA_R").SetAsCurrency(Currency(10 + i % 7));
        Pole(z, "KONTACIA").SetAsInteger(s.nKontacia);
-     }},
+     },
+     [](TSession&) {
+       auto f = Formular<TUCT_VstDanForm>(40, "Samozdanenie");
+       Napis(f->DBDatum, "10.6.");
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TUCT_VstDanForm&>(d);
+       Napis(f.DBSadzba_refer, "921");
+       Napis(f.DBOdsek, "1");
+       Napis(f.DBSuma_r, QByteArray::number(10 + i % 7).constData());
+       Napis(Editor(f, "DBkontacia_refer"), "K518");
+     },
+     "danove_doklady_polozka"},
 };
 
 // A document of nRiadkov lines typed and saved line by line.
@@ -238,31 +363,131 @@ TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
   return u;
 }
 
+// What the forms say while they are typed into: a warning or failure stops the
+// benchmark with its text, since the lines it counts would not be those saved; a
+// question is answered by its default.
+class TPrompter : public TSYS_Prompter {
+public:
+  TPrompter() { SetSYS_Prompter(this); }
+  ~TPrompter() override { SetSYS_Prompter(nullptr); }
+  TPrompter(const TPrompter&) = delete;
+  TPrompter& operator=(const TPrompter&) = delete;
+  void Message(TMsgKind kind, const QString& sText) override {
+    if (kind != TMsgKind::Info)
+      aSpravy << sText;
+  }
+  TAnswer Question(const QString& sText, bool, TAnswer nDefault) override {
+    aOtazky << sText;
+    return nDefault;
+  }
+  // Raises with what was said since the last call, when anything but a notice was.
+  void Over(const QString& sKde) {
+    SYS_Error->Reset();
+    if (aSpravy.isEmpty())
+      return;
+    const QString sText = aSpravy.join(QStringLiteral(" | "));
+    aSpravy.clear();
+    throw EKolmar(sKde + QStringLiteral(": ") + sText);
+  }
+  QStringList aSpravy, aOtazky;
+};
+
+// The lines the document has saved in its table.
+int UlozeneRiadky(TSession& s, const TDruh& druh, int nDoklad) {
+  return s.owner
+      .Value(QStringLiteral("SELECT count(*) FROM ksz.%1 WHERE cislo_subjektu = :d").arg(QLatin1String(druh.sTabulkaRiadkov)),
+             {{QStringLiteral("d"), nDoklad}})
+      .toInt();
+}
+
+// A document of nRiadkov lines typed through its form: each line's keys, then Ctrl+N,
+// which saves it and starts the next, the last saved by Alt+U; a line's figures
+// count from its first key to the end of the key that saved it (with the next
+// line's start). The lines saved are counted: all of them, or the bench fails.
+TRiadky PisFormularom(TSession& s, const TDruh& druh, int nRiadkov) {
+  TRiadky u;
+  TPrompter prompter;
+  const std::unique_ptr<TSYS_DokladForm> f = druh.fFormular(s);
+  prompter.Over(QStringLiteral("the header"));
+  TKlavesnica::Skratka(f.get(), Qt::Key_N, Qt::ControlModifier);
+  prompter.Over(QStringLiteral("the first line"));
+  TBenchTrips trips(s.module.SQLConnect);
+  for (int i = 0; i < nRiadkov; ++i) {
+    if (f->Polozka.State() != TDataSetState::Insert)
+      throw EKolmar(QStringLiteral("line %1: no new line in the form").arg(i + 1));
+    trips.Reset();
+    TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
+    QElapsedTimer t;
+    t.start();
+    druh.fKlavesy(*f, i);
+    stopa.Oddel(QStringLiteral("saved"));
+    const bool bPosledny = i == nRiadkov - 1;
+    TKlavesnica::Skratka(f.get(), bPosledny ? Qt::Key_U : Qt::Key_N, bPosledny ? Qt::AltModifier : Qt::ControlModifier);
+    u.aMs.push_back(Ms(t));
+    stopa.Vypis();
+    u.aTrips.push_back(trips.Trips());
+    u.aPrikazy.push_back(trips.Statements());
+    prompter.Over(QStringLiteral("line %1").arg(i + 1));
+  }
+  if (f->Hlavicka.State() != TDataSetState::Browse)
+    throw EKolmar(QStringLiteral("the document was not saved"));
+  if (const int n = UlozeneRiadky(s, druh, f->nCislo_subjektu); n != nRiadkov)
+    throw EKolmar(QStringLiteral("%1 of %2 typed lines saved").arg(n).arg(nRiadkov));
+  if (!prompter.aOtazky.isEmpty())
+    std::printf("  questions asked: %s\n", qPrintable(prompter.aOtazky.join(QStringLiteral(" | "))));
+  return u;
+}
+
 double Sucet(const std::vector<double>& a, size_t nOd, size_t nDo) {
   return std::accumulate(a.begin() + qsizetype(nOd), a.begin() + qsizetype(nDo), 0.0);
 }
 
+double Priemer(const std::vector<qint64>& a) {
+  return double(std::accumulate(a.begin(), a.end(), qint64(0))) / double(a.size());
+}
+
+// The figures of a document typed one way: the lines' trips and statements at its
+// start and end, their mean, and the first against the last 100 lines' time.
+void Vypis(const TRiadky& u, const char* sLinka) {
+  const size_t n = u.aTrips.size();
+  // Lines 1 and 2 are the two kinds; the last two lines are the same two kinds.
+  std::printf("  %s: line 1 %lld trips / %lld statements, line 2 %lld / %lld, line %zu %lld / %lld, "
+              "line %zu %lld / %lld; mean %.1f / %.1f (goal: at most 5 / 20)\n",
+              sLinka, static_cast<long long>(u.aTrips[0]), static_cast<long long>(u.aPrikazy[0]),
+              static_cast<long long>(u.aTrips[1]), static_cast<long long>(u.aPrikazy[1]), n - 1,
+              static_cast<long long>(u.aTrips[n - 2]), static_cast<long long>(u.aPrikazy[n - 2]), n,
+              static_cast<long long>(u.aTrips.back()), static_cast<long long>(u.aPrikazy.back()), Priemer(u.aTrips),
+              Priemer(u.aPrikazy));
+  if (n >= 200) {
+    const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, n - 100, n);
+    std::printf("  first 100 lines %.0f ms, last 100 %.0f ms: ratio %.2f (goal: at most 1.2)\n", nPrvych, nPoslednych,
+                nPoslednych / nPrvych);
+  }
+  std::printf("  time per line %.1f ms\n", Sucet(u.aMs, 0, n) / double(n));
+}
+
 void Vypis(const TDruh& druh, int nRiadkov) {
   TSession s;
-  const TRiadky u = Pis(s, druh, nRiadkov);
-  const auto priemer = [nRiadkov](const std::vector<qint64>& a) {
-    return double(std::accumulate(a.begin(), a.end(), qint64(0))) / nRiadkov;
-  };
   std::printf("%s of %d lines, typed and saved line by line\n", druh.sNazov, nRiadkov);
-  // Lines 1 and 2 are the two kinds; the last two lines are the same two kinds.
-  std::printf("  a line typed and saved: line 1 %lld trips / %lld statements, line 2 %lld / %lld, line %d %lld / %lld, "
-              "line %d %lld / %lld; mean %.1f / %.1f (goal: at most 5 / 20)\n",
-              static_cast<long long>(u.aTrips[0]), static_cast<long long>(u.aPrikazy[0]),
-              static_cast<long long>(u.aTrips[1]), static_cast<long long>(u.aPrikazy[1]), nRiadkov - 1,
-              static_cast<long long>(u.aTrips[size_t(nRiadkov) - 2]),
-              static_cast<long long>(u.aPrikazy[size_t(nRiadkov) - 2]), nRiadkov,
-              static_cast<long long>(u.aTrips.back()), static_cast<long long>(u.aPrikazy.back()), priemer(u.aTrips),
-              priemer(u.aPrikazy));
-  if (nRiadkov >= 200) {
-    const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, u.aMs.size() - 100, u.aMs.size());
-    std::printf("  first 100 line saves %.0f ms, last 100 %.0f ms: ratio %.2f (goal: at most 1.3)\n", nPrvych,
-                nPoslednych, nPoslednych / nPrvych);
+  Vypis(Pis(s, druh, nRiadkov), "a line typed and saved");
+}
+
+// The same lines typed through the form, in a session of their own, beside the
+// record path's in one more; the last line's figures are those of the form's save
+// (Alt+U).
+void VypisFormular(const TDruh& druh, int nRiadkov) {
+  std::printf("%s of %d lines, typed by keys into its form\n", druh.sNazov, nRiadkov);
+  TRiadky formular, zaznam;
+  {
+    TSession s;
+    formular = PisFormularom(s, druh, nRiadkov);
   }
+  {
+    TSession s;
+    zaznam = Pis(s, druh, nRiadkov);
+  }
+  Vypis(formular, "the form, a line typed by keys");
+  Vypis(zaznam, "the record path, the same lines");
 }
 
 } // namespace
@@ -270,13 +495,21 @@ void Vypis(const TDruh& druh, int nRiadkov) {
 int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const QByteArray sCesta = argc > 2 ? QByteArray(argv[2]) : QByteArray();
   try {
     if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
       std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
     for (const TDruh& druh : aDruhy) {
-      Vypis(druh, std::max(2, std::min(1000, nNajviac)));
-      if (nNajviac > 1000)
-        Vypis(druh, nNajviac);
+      if (sCesta != "formular") {
+        Vypis(druh, std::max(2, std::min(1000, nNajviac)));
+        if (nNajviac > 1000)
+          Vypis(druh, nNajviac);
+      }
+      if (sCesta != "zaznam") {
+        VypisFormular(druh, std::max(2, std::min(100, nNajviac)));
+        if (nNajviac > 100)
+          VypisFormular(druh, std::min(1000, nNajviac));
+      }
     }
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_typing: %s\n", qPrintable(e.Text()));

@@ -189,3 +189,14 @@ SELECT s.cislo_subjektu, r.poradie, r.platnost_od, r.platnost_do, r.sadzba, u.ci
   JOIN ksz.subjekty s ON s.zlozka = 26 AND s.refer = d.refer
   JOIN ksz.subjekty u ON u.zlozka = 17 AND u.refer = d.ucet
   JOIN kody_dph_dodane_riadky r ON r.druh = d.druh;
+
+-- The VAT codes and their dated rates are code lists the windows keep (see
+-- ksz.verzie_zoznamov).
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('kody_dph_hlavicka', 0), ('kody_dph_polozka', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS kody_dph_hlavicka_zoznam ON ksz.kody_dph_hlavicka;
+CREATE TRIGGER kody_dph_hlavicka_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.kody_dph_hlavicka
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS kody_dph_polozka_zoznam ON ksz.kody_dph_polozka;
+CREATE TRIGGER kody_dph_polozka_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.kody_dph_polozka
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

@@ -640,3 +640,59 @@ TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
     EXPECT_EQ(sDoklad, QString::fromUtf8(c.sDoklad));
   }
 }
+
+// A VAT code typed into three lines of a document by keys: the session reads the
+// catalogue and the code list for the first line only (the trips of each typed
+// code are counted on the session's connection: the first line's 12 with the lists'
+// stamps, then only the year's parameters that the code's exit reads under their lock,
+// no catalogue read), and the three lines are saved with
+// the code and its rate. Another session then renames the code and lowers its rate:
+// the next document of the first session finds the code by its new name and its
+// line takes the new rate.
+TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDocument) {
+  TVatClient t;
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  TUCT_VstDanForm f;
+  f.resize(1200, 760);
+  const auto fDoklad = [&] {
+    ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst)) << t.s.Messages().toStdString();
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("10.6."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Nakup sluzieb"), TKlavesnica::TOdchod::Tab);
+  };
+  // The trips of the code typed into a new line, the line's other editors typed after it.
+  const auto fRiadok = [&](const char* sKod, const char* sSuma) {
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    c.ResetCounts();
+    TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab);
+    const qint64 nTrips = c.Counts().nTrips;
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod;
+    TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QString::fromLatin1(sSuma), TKlavesnica::TOdchod::Tab);
+    return nTrips;
+  };
+  fDoklad();
+  EXPECT_EQ(fRiadok("920", "100"), 12);
+  EXPECT_EQ(fRiadok("920", "50"), 1);
+  EXPECT_EQ(fRiadok("920", "25"), 1);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
+                                                                "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
+                                                                "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(sadzba::text, ',' ORDER BY riadok) FROM ksz.danove_doklady_polozka "
+                                  "WHERE cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("%1,%1,%1").arg(t.nKodVst));
+
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET refer = '930' WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("c"), t.nKodVst}});
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.kody_dph_polozka SET sadzba = 10 WHERE cislo_subjektu = :c"),
+                 {{QStringLiteral("c"), t.nKodVst}});
+  fDoklad();
+  EXPECT_GT(fRiadok("930", "100"), 0);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|10.00|10.00|2026-06-10"));
+}

@@ -8,6 +8,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
 
@@ -75,18 +76,24 @@ TSYS_OpenSubjekt& SYS_OpenSubjekt() {
   return f;
 }
 
-int FindCisloVztahu(int nTrieda, const QString& sAtribut) {
-  const QVariant v = SYS_ConnectionForm->SQLConnect.Value(
+int FindCisloVztahu(int nTrieda, const QString& sAtribut, bool bZoznamySedenia) {
+  const TSYS_Connection::TRead r{
       QStringLiteral("SELECT cislo_vztahu FROM ksz.vztahy WHERE trieda = :trieda AND lower(atribut) = lower(:atribut) "
                      "ORDER BY cislo_vztahu LIMIT 1"),
-      {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sAtribut}});
-  return v.isValid() && !v.isNull() ? v.toInt() : -1;
+      {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sAtribut}}, {}, {}};
+  const TSYS_Result v = bZoznamySedenia ? TSYS_ZoznamySedenia::Citaj(r) : SYS_ConnectionForm->SQLConnect.Exec(r);
+  return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : -1;
 }
 
 // ---- base form
 
 TSYS_BaseForm::TSYS_BaseForm(QWidget* pParent) : QDialog(pParent) {
   setWindowFlags(windowFlags() | Qt::WindowContextHelpButtonHint);
+}
+
+TSYS_Result TSYS_BaseForm::CitajZoznam(const QString& sSql, const TSYS_Params& params, const QList<int>& aZlozky) const {
+  const TSYS_Connection::TRead r{sSql, params, {}, {}};
+  return bZoznamySedenia ? TSYS_ZoznamySedenia::Citaj(r, aZlozky) : SYS_ConnectionForm->SQLConnect.Exec(r);
 }
 
 // ---- where the user types
@@ -307,7 +314,7 @@ int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
     sWhere += QStringLiteral(" AND (ksz.zlozky.trieda IN ") + sFilterTrieda + QStringLiteral(" )");
   if (!sFilterZlozka.isEmpty())
     sWhere += QStringLiteral(" AND (ksz.zlozky.cislo_zlozky IN ") + sFilterZlozka + QStringLiteral(" )");
-  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+  const TSYS_Result r = CitajZoznam(
       QStringLiteral("SELECT ksz.zlozky.cislo_zlozky, ksz.zlozky.nazov\n"
                      "  FROM ksz.zlozky\n"
                      "  LEFT OUTER JOIN ksz.vztahy_zlozky z ON z.cislo_vztahu = :cislo_vztahu "
@@ -374,8 +381,14 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
       sSql += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
     if (!sFilterZlozka.isEmpty())
       sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}});
+    // The search reads the register in the folders of the relation only.
+    QList<int> aVztahu;
+    const TSYS_Result vz = CitajZoznam(
+        QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
+        {{QStringLiteral("vztah"), nVztah}});
+    for (int i = 0; i < vz.RowCount(); ++i)
+      aVztahu.append(int(vz.AsInteger(i, 0)));
+    const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
       aZlozky.append(int(r.AsInteger(i, 0)));
@@ -404,11 +417,11 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
   QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-  const QVariant vPodlaObdobia = SYS_ConnectionForm->SQLConnect.Value(
-      QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                     "WHERE z.cislo_zlozky = :zlozka"),
-      {{QStringLiteral("zlozka"), nZlozka}});
-  if (vPodlaObdobia.toString() == QStringLiteral("A") && SYS_Global) {
+  const TSYS_Result podlaObdobia =
+      CitajZoznam(QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                                 "WHERE z.cislo_zlozky = :zlozka"),
+                  {{QStringLiteral("zlozka"), nZlozka}});
+  if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {
     sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
                             : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
     params.Set(QStringLiteral("ciselnik_rok"), SYS_Global->sRok.toInt());
@@ -431,9 +444,8 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
                        "(lower(%1) >= lower(%2)) DESC, "
                        "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
             .arg(c, t);
-    const QVariant v =
-        SYS_ConnectionForm->SQLConnect.Value(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, all);
-    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+    const TSYS_Result v = CitajZoznam(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, all, {nZlozka});
+    return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : 0;
   } catch (const EDatabase&) {
     // A filter on columns of the overview the register lacks: the list decides.
     return std::nullopt;
@@ -455,7 +467,10 @@ void TSYS_BaseForm::FillLookup(TSYS_DataSet* pDataSet, const QString& sField, in
     TSYS_Field& field = pDataSet->FieldByName(sField + QLatin1Char('_') + sColumn);
     if (nCS < 1)
       field.SetValue(QVariant());
-    else
+    else if (bZoznamySedenia) {
+      const TSYS_ZoznamySedenia::TSubjekt subjekt = TSYS_ZoznamySedenia::Subjekt(nCS);
+      field.SetAsString(sColumn == QStringLiteral("refer") ? subjekt.sRefer : subjekt.sNazov);
+    } else
       field.SetAsString(sColumn == QStringLiteral("refer") ? GetReferSubjektu(nCS) : GetNazovSubjektu(nCS));
     pEdit->Link().Refresh();
     pEdit->Tag = 0;
@@ -543,10 +558,10 @@ void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
 int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
                                  int nNaZazname) {
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
-                       "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
-        {{QStringLiteral("zlozka"), nZlozka}});
+    const TSYS_Result r =
+        CitajZoznam(QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
+                                   "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+                    {{QStringLiteral("zlozka"), nZlozka}});
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return -1;
@@ -559,9 +574,8 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
       const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
       std::optional<TSYS_Result> found;
       try {
-        found = SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom +
-                                                        QStringLiteral(" LIMIT 2"),
-                                                    all);
+        found = CitajZoznam(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + QStringLiteral(" LIMIT 2"), all,
+                            {nZlozka});
       } catch (const EDatabase&) {
       }
       if (found && found->RowCount() == 1)

@@ -30,7 +30,8 @@ TSYS_OpenSubjekt& SYS_OpenSubjekt();
 
 // The relation (ksz.vztahy.cislo_vztahu) of class nTrieda whose referring column is
 // sAtribut ("schema.table.column", letter case ignored); -1 when there is none.
-int FindCisloVztahu(int nTrieda, const QString& sAtribut);
+// bZoznamySedenia: answered from the code lists the session keeps (TSYS_ZoznamySedenia).
+int FindCisloVztahu(int nTrieda, const QString& sAtribut, bool bZoznamySedenia = false);
 
 // The base of record forms, configuration cards, function and report dialogs.
 // FormCreate wires the data-aware editors by the field each is bound to:
@@ -122,6 +123,12 @@ protected:
   QString sFilterTrieda;
   QString sFilterZlozka;
   bool bPredchadzajuce = false;
+  // A record window that began a record: its look-ups read the code lists the
+  // session keeps (TSYS_ZoznamySedenia), checked at each record it begins.
+  bool bZoznamySedenia = false;
+  // The rows of a look-up's read of code lists (the register's in folders aZlozky),
+  // kept by the session where the window keeps them, else from the server.
+  TSYS_Result CitajZoznam(const QString& sSql, const TSYS_Params& params, const QList<int>& aZlozky = {}) const;
 
 private:
   // A window larger than NajvacsiaVelkost is made as large as it, and the window is

@@ -1,5 +1,7 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include "system/data/session/SYS_ZoznamySedenia.h"
+
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
@@ -261,9 +263,19 @@ bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
   return true;
 }
 
-bool TSYS_SubjektForm::FRetrieve(int npCS) { return pZaznam->FRetrieve(npCS); }
+// A record opened or begun is where the code lists kept by the session are checked
+// against their stamps, asked ahead to travel with the record's first trip.
+bool TSYS_SubjektForm::FRetrieve(int npCS) {
+  bZoznamySedenia = true;
+  TSYS_ZoznamySedenia::NovyZaznam();
+  return pZaznam->FRetrieve(npCS);
+}
 
-bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) { return pZaznam->FReset(nZlozka, sRokZaznamu); }
+bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
+  bZoznamySedenia = true;
+  TSYS_ZoznamySedenia::NovyZaznam();
+  return pZaznam->FReset(nZlozka, sRokZaznamu);
+}
 
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   return pZaznam->FUpdate(bKontrola, sRokZaznamu);
@@ -279,14 +291,14 @@ bool TSYS_SubjektForm::FCancel(bool bOtazka) {
 
 int TSYS_SubjektForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT t.tabulka_hlavicka, t.tabulka_polozka, t.cislo_triedy FROM ksz.zlozky z "
-                       "JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
-        {{QStringLiteral("zlozka"), nCislo_zlozky}});
+    const TSYS_Result r =
+        CitajZoznam(QStringLiteral("SELECT t.tabulka_hlavicka, t.tabulka_polozka, t.cislo_triedy FROM ksz.zlozky z "
+                                   "JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+                    {{QStringLiteral("zlozka"), nCislo_zlozky}});
     if (r.RowCount() == 0)
       return 0;
     const QString sTabulka = r.Value(0, bPolozka ? 1 : 0).toString();
-    return std::max(FindCisloVztahu(r.Value(0, 2).toInt(), sTabulka + QLatin1Char('.') + sField), 0);
+    return std::max(FindCisloVztahu(r.Value(0, 2).toInt(), sTabulka + QLatin1Char('.') + sField, bZoznamySedenia), 0);
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní čísla vzťahu !"),
                                 ExceptionText(std::current_exception())));

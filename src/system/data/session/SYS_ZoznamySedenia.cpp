@@ -1,0 +1,164 @@
+#include "system/data/session/SYS_ZoznamySedenia.h"
+
+#include "system/data/connection/SYS_ConnectionForm.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
+
+using TZavislosti = QList<std::pair<QString, qint64>>; // the lists an answer read, with their stamps then
+
+struct TKept {
+  TSYS_Result riadky;
+  TZavislosti zavislosti;
+};
+
+struct TKeptSubjekt {
+  TSYS_ZoznamySedenia::TSubjekt subjekt;
+  TZavislosti zavislosti;
+};
+
+// What the session's thread keeps: of one session, under the stamps it checked last.
+struct TStav {
+  quint64 nSession = 0;
+  bool bSkontrolovane = false; // the stamps were read once in this session
+  bool bOverit = false;        // a record began since: the stamps are read again first
+  QHash<QString, qint64> mVerzie;
+  QHash<QString, TKept> mKept;
+  QHash<int, TKeptSubjekt> mSubjekty;
+};
+
+TStav& Stav() {
+  thread_local TStav s;
+  return s;
+}
+
+const TSYS_Connection::TRead& CitanieVerzii() {
+  static const TSYS_Connection::TRead r{QStringLiteral("SELECT zoznam, verzia FROM ksz.verzie_zoznamov"), {}, {}, {}};
+  return r;
+}
+
+bool Platne(const TStav& s, const TZavislosti& a) {
+  for (const auto& [sZoznam, nVerzia] : a)
+    if (s.mVerzie.value(sZoznam, 0) != nVerzia)
+      return false;
+  return true;
+}
+
+// The stamps read anew where a record began since they were (taken from the trip
+// they travelled with when asked ahead), and what was kept of a list whose stamp
+// moved dropped. False where the session may keep nothing now: not connected, in
+// a transaction (the reads there lock and see the transaction's own writes), or no
+// record began in this session.
+bool Over(TSYS_Connection& c, TStav& s) {
+  if (!c.IsConnected() || c.InTransaction())
+    return false;
+  if (s.nSession != c.Session()) {
+    const bool bOverit = s.bOverit;
+    s = TStav{};
+    s.nSession = c.Session();
+    s.bOverit = bOverit;
+  }
+  if (!s.bOverit)
+    return s.bSkontrolovane;
+  const TSYS_Result r = c.Exec(CitanieVerzii());
+  s.mVerzie.clear();
+  for (int i = 0; i < r.RowCount(); ++i)
+    s.mVerzie.insert(r.AsString(i, 0), r.AsInteger(i, 1));
+  s.mKept.removeIf([&](const auto& it) { return !Platne(s, it.value().zavislosti); });
+  s.mSubjekty.removeIf([&](const auto& it) { return !Platne(s, it.value().zavislosti); });
+  s.bOverit = false;
+  s.bSkontrolovane = true;
+  return true;
+}
+
+// The lists statement sSql reads, with their stamps now: each table it names must
+// be watched (it has a stamp row), the register read only in folders aZlozky; none
+// where any is not, or where it reads from anything but the schema's tables.
+std::optional<TZavislosti> Zavislosti(const TStav& s, const QString& sSql, const QList<int>& aZlozky) {
+  static const QRegularExpression zdroj(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][\\w.]*)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tabulka(QStringLiteral("\\bksz\\.(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+  for (auto it = zdroj.globalMatch(sSql); it.hasNext();) {
+    const QString sMeno = it.next().captured(1);
+    if (!sMeno.startsWith(QStringLiteral("ksz."), Qt::CaseInsensitive) &&
+        sMeno.compare(QStringLiteral("generate_series"), Qt::CaseInsensitive) != 0)
+      return std::nullopt;
+  }
+  TZavislosti a;
+  for (auto it = tabulka.globalMatch(sSql); it.hasNext();) {
+    const QString sTabulka = it.next().captured(1).toLower();
+    if (!s.mVerzie.contains(sTabulka))
+      return std::nullopt;
+    if (sTabulka == QStringLiteral("subjekty")) {
+      if (aZlozky.isEmpty())
+        return std::nullopt;
+      for (const int nZlozka : aZlozky) {
+        const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
+        a.append({sZoznam, s.mVerzie.value(sZoznam, 0)});
+      }
+    } else {
+      a.append({sTabulka, s.mVerzie.value(sTabulka)});
+    }
+  }
+  return a;
+}
+
+QString Kluc(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
+  QString s = r.sStatement;
+  for (const auto& [sNazov, v] : r.params.Items())
+    s += QLatin1Char('\x1f') + sNazov + QLatin1Char('=') + QString::fromLatin1(v.typeName()) + QLatin1Char(':') +
+         v.toString();
+  for (const int n : aZlozky)
+    s += QLatin1Char('\x1e') + QString::number(n);
+  return s;
+}
+
+} // namespace
+
+void TSYS_ZoznamySedenia::NovyZaznam() {
+  TStav& s = Stav();
+  s.bOverit = true;
+  TSYS_Connection& c = Work();
+  if (c.IsConnected() && !c.InTransaction())
+    c.ReadAhead({CitanieVerzii()});
+}
+
+TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!Over(c, s))
+    return c.Exec(r);
+  const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky);
+  if (!zavislosti)
+    return c.Exec(r);
+  const QString sKluc = Kluc(r, aZlozky);
+  if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+    return it->riadky;
+  TSYS_Result riadky = c.Exec(r);
+  s.mKept.insert(sKluc, {riadky, *zavislosti});
+  return riadky;
+}
+
+TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  const bool bKeep = Over(c, s) && s.mVerzie.contains(QStringLiteral("subjekty"));
+  if (bKeep)
+    if (const auto it = s.mSubjekty.constFind(nCislo); it != s.mSubjekty.constEnd() && Platne(s, it->zavislosti))
+      return it->subjekt;
+  const TSYS_Result r = c.Exec(QStringLiteral("SELECT refer, nazov, zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+                               {{QStringLiteral("cislo"), nCislo}});
+  if (r.RowCount() == 0)
+    return {};
+  TSubjekt subjekt{r.AsString(0, 0), r.AsString(0, 1)};
+  if (bKeep) {
+    const QString sZoznam = QStringLiteral("subjekty:%1").arg(r.AsInteger(0, 2));
+    s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
+  }
+  return subjekt;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_Result.h"
+
+#include <QList>
+#include <QString>
+
+// The code lists a record window looks up on a field exit (the catalogue of classes,
+// folders and relations, the register's codes and names of a folder, VAT codes), as
+// the session read them, kept across documents and answered without a trip.
+//
+// Each watched table has a stamp in ksz.verzie_zoznamov, and the register one per
+// folder, moved by triggers in the writer's transaction. A record window's new or
+// opened record (NovyZaznam) asks the stamps ahead, so that they travel with its
+// first trip; the first look-up after it takes them and drops what was kept of a
+// list whose stamp moved. A change saved by any session is thus seen at the next
+// record, and a read is kept only when every table it names is watched: anything
+// else, and everything inside a transaction, goes to the server as before.
+class TSYS_ZoznamySedenia {
+public:
+  // A record window starts a new record or opens one: the stamps are asked ahead.
+  static void NovyZaznam();
+  // The rows of read r, from what is kept while the stamps of the lists it reads are
+  // those checked; a read that names the register reads the folders aZlozky only.
+  static TSYS_Result Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
+  // The code and name of register row nCislo (empty for none), kept as Citaj keeps.
+  struct TSubjekt {
+    QString sRefer, sNazov;
+  };
+  static TSubjekt Subjekt(int nCislo);
+};
