@@ -299,6 +299,9 @@ QHash<int, TREP_RLZecZamestnanec> TREP_RLZecXml::Zamestnanci(TSYS_DataSet& riadk
 
 QStringList TREP_RLZecXml::Riadky(const QString& sHost, const TREP_RLZecHlavicka& h, TSYS_DataSet& riadky,
                                   const QHash<int, TREP_RLZecZamestnanec>& aZamestnanci, TOdhlaska nOdhlaska) {
+  // The agency refuses a list that does not name who prepared it.
+  if (h.sVyplnil.trimmed().isEmpty())
+    throw EKolmar(S("Vyplnil je povinný údaj, export nie je možný !"));
   const QString sNamespace = XmlEscape(sHost + S("/xsd/rlzec2026"));
   TSYS_XmlRiadky x(false, S("    "), S("spRegListZec"),
                    S("xmlns=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "

@@ -48,6 +48,11 @@ struct TDialog {
   }
   void Set(const char* sPole, const QVariant& v) { f.tblRLFO.FieldByName(sPole).SetValue(v); }
   QString Get(const char* sPole) const { return f.tblRLFO.FieldByName(sPole).AsString(); }
+  // The dialog's prepared-by name, as the user types it over the login.
+  void Vyplnil(const QString& s) {
+    f.tblParam.Edit();
+    f.tblParam.FieldByName("VYPLNIL").SetAsString(s);
+  }
   // The XML folder's files.
   QStringList Subory() const { return QDir(k.home.File(S("XML"))).entryList(QDir::Files); }
 
@@ -279,6 +284,20 @@ TZam Zamestnanec(TDialog& d, const char* sNazov, const char* sRc, const char* sU
   return z;
 }
 
+// What the agency's published schema of 2026 (tests/xsd/RLZEC-v2026.xsd) says of
+// the written file sSubor, empty when it is valid: read from a copy whose tests'
+// host is put back to the agency's own, whose namespace the schema names.
+QString Schema2026(const QString& sSubor) {
+  QByteArray a = CitajSubor(sSubor);
+  const QByteArray aTest = "http://socpoist.test.invalid/xsd/rlzec2026";
+  if (!a.contains("xmlns=\"" + aTest + '"'))
+    return S("not a list of 2026 with the tests' host: ") + sSubor;
+  a.replace(aTest, "http://socpoist.sk/xsd/rlzec2026");
+  const QString sKopia = sSubor + S(".socpoist.xml");
+  ZapisSubor(sKopia, a);
+  return XsdError(sKopia, S("RLZEC-v2026.xsd"));
+}
+
 TEST(HromRegListFO, TheExportWritesEachRowKindAsTheAgencysList) {
   TDialog d;
   const TZam z = Zamestnanec(d, "Novák Ján", "8001011234", "Hlavná", "5", "703", "SK");
@@ -295,7 +314,22 @@ TEST(HromRegListFO, TheExportWritesEachRowKindAsTheAgencysList) {
   ASSERT_EQ(d.Uloz({{S("TYP"), S("ZM")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
                     {S("ZM_TYPZEC"), S("ZEC")}, {S("ZM_DATUM_ZMENY"), QDate(2026, 2, 1)}}),
             aNic);
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("PE")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
+                    {S("PE_TYPZEC"), S("ZEC")}, {S("PE_VZNIK_PRERUSENIA"), QDate(2026, 2, 2)}, {S("PE_DOVOD"), S("1")}}),
+            aNic);
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("ZP")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
+                    {S("ZP_TYPZEC"), S("ZEC")}, {S("ZP_DATVZNIKPOIST"), QDate(2026, 3, 1)},
+                    {S("ZP_DATZRUSENIAPOIST"), QDate(2026, 3, 1)}}),
+            aNic);
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("OD")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
+                    {S("OD_PP_TYPZEC"), S("ZEC")}, {S("OD_PP_DATVZNIKU"), QDate(2025, 1, 1)},
+                    {S("OD_PP_DATZANIKU"), QDate(2026, 3, 31)}}),
+            aNic);
+  d.f.rbPPOdhl->setChecked(true);
   d.k.s.owner.Exec(S("UPDATE ksz.firma SET firma_nazov = 'Novák & syn' WHERE rok = 2026"));
+  d.Vyplnil(S("Mzdárka Eva"));
+  // The agency's employer numbers have ten digits.
+  d.k.Konfiguracia({{S("icz"), S("1234567890")}});
   d.f.btnExport->click();
   const QStringList aSpravy = d.Spravy();
   ASSERT_EQ(aSpravy.size(), 1);
@@ -312,7 +346,7 @@ TEST(HromRegListFO, TheExportWritesEachRowKindAsTheAgencysList) {
                           "xsi:schemaLocation=\"http://socpoist.test.invalid/xsd/rlzec2026 RLZEC-v2026.xsd\">"));
   EXPECT_TRUE(ma("            <nazov>Novák &amp; syn</nazov>"));
   // Pension-only agreement: its IČPV; ZEC: none.
-  EXPECT_EQ(a.count(S("                    <icpv>123456789012</icpv>")), 2) << "the registration and the change";
+  EXPECT_EQ(a.count(S("                    <icpv>123456789012</icpv>")), 5) << "every row but the second registration";
   EXPECT_FALSE(aObsah.contains("999999999999"));
   EXPECT_TRUE(ma("                                <rozsahPracovnehoCasu>37.50</rozsahPracovnehoCasu>"));
   EXPECT_TRUE(ma("                                <rozsahPracovnehoCasu>40.00</rozsahPracovnehoCasu>"));
@@ -327,6 +361,9 @@ TEST(HromRegListFO, TheExportWritesEachRowKindAsTheAgencysList) {
   EXPECT_TRUE(ma("            <regListZec typRL=\"ZM\">"));
   EXPECT_TRUE(ma("                    <zmena datUplatnenia=\"01.02.2026\">"));
   EXPECT_EQ(a.count(S("                                <ucet>")), 2) << "only the two registrations";
+  EXPECT_TRUE(ma("                            <zecPPOdhl typZec=\"ZEC\">"));
+  EXPECT_TRUE(ma("        <zostavil>Mzdárka Eva</zostavil>"));
+  EXPECT_EQ(Schema2026(d.k.home.File(S("XML/") + aSubory[0])), QString());
 }
 
 TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
@@ -335,6 +372,7 @@ TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
   d.k.m.Zmluva(z, 1, S("001"), QDate(2025, 1, 1), {}, Currency(40), S("123456789012"));
   const QString sStary = d.k.home.File(S("XML/vzor_RLZEC_01-01-2026-08-00.xml"));
   ZapisSubor(sStary, "old");
+  d.Vyplnil(S("Mzdárka Eva"));
   ASSERT_EQ(d.Uloz({{S("TYP"), S("ZP")}, {S("PRACOVNIK"), z.nPracovnik}, {S("ICPV"), S("123456789012")},
                     {S("ZP_TYPZEC"), S("ZEC")}}),
             QStringList());
@@ -343,6 +381,11 @@ TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
             QStringList{S("E: Riadok č. 1: dátum datVznikPoist nie je vyplnený, export nie je možný !")});
   EXPECT_EQ(d.Subory(), QStringList{S("vzor_RLZEC_01-01-2026-08-00.xml")});
   EXPECT_EQ(CitajSubor(sStary), QByteArray("old"));
+  // The agency takes no list without the name of who prepared it.
+  d.Vyplnil(QString());
+  d.f.btnExport->click();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Vyplnil je povinný údaj, export nie je možný !")});
+  EXPECT_EQ(d.Subory().size(), 1);
   // Without the namespace row of the agency no file either.
   d.k.s.AsOwner(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz = 'RLZEC'"));
   d.f.btnExport->click();
