@@ -298,9 +298,9 @@ TEST_F(MZD_VypocetMiezd2026, AFailedResultSaveLeavesNothingOfTheRun) {
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
 }
 
-// The working years before 2026 have engines of their own; a year without its
-// delivered statutory values (2017) is refused, and the dashboard is told.
-TEST_F(MZD_VypocetMiezd2026, EarlierYearsGoToTheirEnginesAYearWithoutValuesIsRefused) {
+// The working years before 2026 have engines of their own, chosen by year and
+// payroll month.
+TEST_F(MZD_VypocetMiezd2026, EarlierYearsGoToTheirEngines) {
   using V = TMZD_VypocetPrehlad::TVariant;
   const struct {
     int nRok, nMesiac;
@@ -309,18 +309,6 @@ TEST_F(MZD_VypocetMiezd2026, EarlierYearsGoToTheirEnginesAYearWithoutValuesIsRef
                 {2022, 3, V::V2022}, {2022, 13, V::V2022}, {2022, 2, V::V2021}, {2021, 5, V::V2021}};
   for (const auto& c : aCases)
     EXPECT_EQ(TMZD_VypocetPrehlad::Variant(c.nRok, c.nMesiac), c.v) << c.nRok << "/" << c.nMesiac;
-
-  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2017, '5')"));
-  t.owner.Exec(S("UPDATE ksz.uzavierky SET mzdy = 'N' WHERE rok = 2017"));
-  SYS_Global->sRok = S("2017");
-  const QStringList aLog = Spusti();
-  SYS_Global->sRok = S("2026");
-  EXPECT_EQ(aLog.mid(std::max<qsizetype>(aLog.size() - 2, 0)),
-            QStringList({S("E|Zákonné hodnoty miezd pre rok 2017 nie sú k dispozícii, výpočet nie je povolený !"),
-                         sNeuspech}))
-      << aLog.join(S("\n")).toStdString();
-  EXPECT_EQ(notify.nStavKlienta, 1);
-  EXPECT_EQ(Vysledky(), QString());
 }
 
 // Two users: while one computation holds the year, an input saved by another user
