@@ -40,7 +40,11 @@
 --                       insurance, for a student under 18 (bps_nizsia) and for
 --                       an older one (bps_vyssia); up to 2024 the monthly tax
 --                       bonus of a child up to 18 (bonus_do_18) and of an older
---                       one (bonus_nad_18);
+--                       one (bonus_nad_18); up to 2022 the multiple of the
+--                       year's child amount (konfig.odp_dieta) that a child from
+--                       6 to 15 gets (bonus_koef, 0 where the law knows none) and,
+--                       from July 2022, the monthly bonus of a child under 15
+--                       (bonus_do_15_od_7) and of an older one (bonus_od_15_od_7);
 --   dpn.*               the days of an absence the employer pays: platene_dni the
 --                       days of the first two bands of sickness and injuries
 --                       together, osetrovanie_dni the days of care of a family
@@ -386,6 +390,31 @@ INSERT INTO mzd_zakonne_hodnoty_dodane (rok, kod, hodnota, zdroj) VALUES
   (2021, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
   (2022, 'vypocet.bps_nizsia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent do 18 rokov)'),
   (2022, 'vypocet.bps_vyssia', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohoda o brigádnickej práci študentov, študent od 18 rokov)'),
+  (2018, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a § 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (13. a 14. plat)'),
+  (2018, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2018, 'vypocet.bonus_koef', '0.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov)'),
+  (2019, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a § 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (13. a 14. plat)'),
+  (2019, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2019, 'vypocet.bonus_koef', '0.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov)'),
+  (2020, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a § 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (13. a 14. plat)'),
+  (2020, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2020, 'vypocet.bonus_koef', '0.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov)'),
+  (2021, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a § 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (13. a 14. plat)'),
+  (2021, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2021, 'vypocet.bonus_koef', '0.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov)'),
+  (2021, 'vypocet.bonus_koef_od_7', '1.70', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov, od 1. júla 2021)'),
+  (2022, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov a § 13 zákona č. 580/2004 Z. z. o zdravotnom poistení (13. a 14. plat)'),
+  (2022, 'vypocet.odpocet_zp', '380.00', '§ 13a zákona č. 580/2004 Z. z. o zdravotnom poistení (odpočítateľná položka)'),
+  (2022, 'vypocet.bonus_koef', '1.85', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (násobok sumy daňového bonusu na dieťa od 6 do 15 rokov)'),
+  (2022, 'vypocet.bonus_do_15_od_7', '70.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa do 15 rokov, od 1. júla 2022)'),
+  (2022, 'vypocet.bonus_od_15_od_7', '40.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (daňový bonus na dieťa od 15 rokov, od 1. júla 2022)'),
+  (2022, 'vypocet.bonus_limit_1', '20.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 1 dieťa)'),
+  (2022, 'vypocet.bonus_limit_2', '27.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 2 deti)'),
+  (2022, 'vypocet.bonus_limit_3', '34.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 3 deti)'),
+  (2022, 'vypocet.bonus_limit_4', '41.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 4 deti)'),
+  (2022, 'vypocet.bonus_limit_5', '48.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 5 detí)'),
+  (2022, 'vypocet.bonus_limit_6', '55.00', '§ 33 ods. 1 zákona č. 595/2003 Z. z. o dani z príjmov (obmedzenie bonusu od 1. júla 2022, 6 a viac detí)'),
+  (2022, 'vypocet.sadzba_kurzarbeit', '0.50', '§ 138 ods. 3 zákona č. 461/2003 Z. z. o sociálnom poistení (poistné na podporu v čase skrátenej práce, od 1. marca 2022)'),
   (2023, 'vypocet.oop_dohoda', '200.00', '§ 227a zákona č. 461/2003 Z. z. o sociálnom poistení (dohody študentov a poberateľov dôchodku)'),
   (2023, 'vypocet.oop_dohoda_sezonna', '605.50', '§ 227b zákona č. 461/2003 Z. z. o sociálnom poistení (sezónna práca)'),
   (2023, 'vypocet.oop_plat_13_14', '500.00', '§ 5 ods. 7 zákona č. 595/2003 Z. z. o dani z príjmov (13. a 14. plat)'),
@@ -514,7 +543,7 @@ BEGIN
              'oop_plat_13_14', 'min_odvod_zp', 'odpocet_zp', 'hranica_bonusu', 'sadzba_kurzarbeit', 'bonus_do_15',
              'bonus_od_15_do_18', 'bonus_znizenie', 'bonus_limit_1', 'bonus_limit_2', 'bonus_limit_3', 'bonus_limit_4',
              'bonus_limit_5', 'bonus_limit_6', 'nasobok_ziv_minima', 'bps_nizsia', 'bps_vyssia', 'bonus_do_18',
-             'bonus_nad_18')
+             'bonus_nad_18', 'bonus_koef', 'bonus_koef_od_7', 'bonus_do_15_od_7', 'bonus_od_15_od_7')
         THEN 'kód výpočtu miezd nie je známy'
       WHEN r.kod ~ '^dpn\.' AND r.kod !~ '^dpn\.(platene_dni|osetrovanie_dni)(_od_([2-9]|1[0-2]))?$'
         THEN 'kód náhrad pri DPN nie je známy'

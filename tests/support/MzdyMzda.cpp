@@ -1,5 +1,6 @@
 #include "support/MzdyMzda.h"
 
+#include "payroll/engine/MZD_VypocetMiezd2022.h"
 #include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "support/ClientSession.h"
@@ -114,8 +115,10 @@ QStringList TMzdyMzda::Spusti() {
   t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
   if (nRok >= 2026)
     TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
-  else
+  else if (nRok >= 2023)
     TMZD_VypocetMiezd2023().Vypocitaj({5, 0, true});
+  else
+    TMZD_VypocetMiezd2022(nRok < 2022).Vypocitaj({5, 0, true});
   return t.MessageTexts().mid(n);
 }
 

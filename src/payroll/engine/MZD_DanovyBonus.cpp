@@ -57,13 +57,70 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vysledok(const TMZD_Vypocet& v, co
   return r;
 }
 
+TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::VysledokDo2022(const TMZD_Vypocet& v, const QList<TDieta>& aDeti,
+                                                             const Currency& nZaklad) {
+  TVysledok r;
+  r.bPocty = true;
+  const Currency nDieta = v.nOdpDieta;
+  const Currency nKoef = NaCenty(Currency::Multiply(nDieta, v.nDanBonKoef, 4, Currency::TRound::Down));
+  const Currency nSuma = nDieta * v.mnDeti_bonus + nDieta * 2 * v.mnDeti_bonus_2x + nKoef * v.mnDeti_bonus_1d7x;
+  const Currency nHranica = Currency::Divide(v.nMinMzda, 2, 4, Currency::TRound::Down).RoundHalfUp(2);
+  // A partial tax base of 0 or below gives no bonus, as in the later years.
+  if (v.mnMzda_p >= nHranica && nZaklad > Currency())
+    r.nSpolu = nSuma.Round(3, Currency::TRound::Down).Round(2, Currency::TRound::Up);
+  Currency nStare;
+  for (const TDieta& d : aDeti) {
+    Currency n;
+    if (d.bBonus && r.nSpolu > Currency())
+      n = v.nVekBonus2x > 0 && d.bDo6 ? nDieta * 2 : v.nVekBonus > v.nVekBonus2x && d.bDo15 ? nKoef : nDieta;
+    r.aPodiely << n;
+    nStare += n;
+  }
+  if (v.nDanBonDo15Rokov <= Currency() || v.nAktMes < 7)
+    return r;
+  int nPocet = 0;
+  Currency nNova;
+  for (const TDieta& d : aDeti)
+    if (d.bBonus) {
+      ++nPocet;
+      nNova += d.bDo15 ? v.nDanBonDo15Rokov : v.nDanBonOd15Rokov;
+    }
+  if (nPocet == 0)
+    return r;
+  const Currency nPercento = v.aBonusLimity[size_t(std::min(nPocet, 6) - 1)];
+  const Currency nLimit = nZaklad > Currency()
+                              ? NaCenty(Currency::MultiplyDivide(nPercento, nZaklad, 100, 4, Currency::TRound::Down))
+                              : Currency();
+  nNova = std::min(nNova, nLimit);
+  if (nNova <= nStare)
+    return r;
+  // The new sum goes in equal shares to the children the old rule paid, the
+  // rounding rest to the last of them; without one it is written nowhere.
+  const Currency nPodiel = NaCenty(Currency::Divide(nNova, nPocet, 4, Currency::TRound::Down));
+  int nPosledny = -1, nPlatenych = 0;
+  for (int i = 0; i < aDeti.size(); ++i)
+    if (r.aPodiely[i] > Currency()) {
+      r.aPodiely[i] = nPodiel;
+      nPosledny = i;
+      ++nPlatenych;
+    }
+  if (nPosledny >= 0)
+    r.aPodiely[nPosledny] += nNova - nPodiel * nPocet;
+  r.nSpolu = nNova;
+  r.nPocet = nPocet;
+  r.bPocty = false;
+  return r;
+}
+
 void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
-  const TVysledok r = Vysledok(v, aDeti, nZaklad);
+  const TVysledok r = v.bBonusDo2022 ? VysledokDo2022(v, aDeti, nZaklad) : Vysledok(v, aDeti, nZaklad);
   for (int i = 0; i < aDeti.size(); ++i)
     Zapis(aDeti[i], r.aPodiely[i]);
+  v.mnBondan = r.nSpolu;
+  if (r.bPocty)
+    return;
   v.nDanBonDo15 = r.nDo15;
   v.nDanBonOd15Do18 = r.nOd15Do18;
-  v.mnBondan = r.nSpolu;
   v.mnDeti_bonus = r.nPocet;
   v.mnDeti_bonus_1d7x = 0;
   v.mnDeti_bonus_2x = 0;
@@ -73,7 +130,8 @@ QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {
   return S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
         "CAST(p.dat_nar + interval '15 years' AS date) >= CAST(:prvy AS date), "
         "CAST(p.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date), "
-        "coalesce(b.cislo_subjektu, 0), b.%1 "
+        "coalesce(b.cislo_subjektu, 0), b.%1, "
+        "CAST(p.dat_nar + interval '6 years' AS date) >= CAST(:prvy AS date) "
         "FROM ksz.mzd_deti_polozka p JOIN ksz.mzd_deti_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
         "LEFT JOIN LATERAL (SELECT d.cislo_subjektu, d.%1 FROM ksz.mzd_danovy_bonus d "
         "  JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
@@ -87,7 +145,7 @@ QList<TMZD_DanovyBonus::TDieta> TMZD_DanovyBonus::Deti(const TSYS_Result& q) {
   QList<TDieta> a;
   for (int i = 0; i < q.RowCount(); ++i)
     a << TDieta{int(q.AsInteger(i, 0)), q.AsBoolean(i, 1), q.AsBoolean(i, 2), q.AsBoolean(i, 3),
-                int(q.AsInteger(i, 4)), q.AsCurrency(i, 5), !q.IsNull(i, 5)};
+                int(q.AsInteger(i, 4)), q.AsCurrency(i, 5), !q.IsNull(i, 5), q.AsBoolean(i, 6)};
   return a;
 }
 

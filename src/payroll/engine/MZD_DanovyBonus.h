@@ -26,12 +26,15 @@ public:
     int nZaznam = 0;
     Currency nMesiac;
     bool bMesiac = false;
+    bool bDo6 = false; // under 6, for the bonus up to 2022
   };
   // The month's result: the amounts after the reduction, the total, the children
-  // counted and each child's share, by the children's order.
+  // counted and each child's share, by the children's order (up to 2022 by the old
+  // rule the counts stay those of the contract list, bPocty).
   struct TVysledok {
     Currency nDo15, nOd15Do18, nSpolu;
     int nPocet = 0;
+    bool bPocty = false;
     QList<Currency> aPodiely;
   };
 
@@ -46,6 +49,12 @@ public:
   void Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad);
   // The bonus of the children aDeti (ordered by line) by the year's values in v.
   static TVysledok Vysledok(const TMZD_Vypocet& v, const QList<TDieta>& aDeti, const Currency& nZaklad);
+  // Up to 2022: the year's child amount a child, twice it under 6 and its multiple
+  // from 6 to 15 (by the counts of the month's age rule), when the month's wage
+  // reaches half the minimum wage; each child's record gets its own amount. From
+  // July 2022 the flat amounts limited by the partial tax base nZaklad replace them,
+  // shared among the children the old rule paid, when they give more.
+  static TVysledok VysledokDo2022(const TMZD_Vypocet& v, const QList<TDieta>& aDeti, const Currency& nZaklad);
 
 private:
   void Zapis(const TDieta& d, const Currency& nSuma) const;

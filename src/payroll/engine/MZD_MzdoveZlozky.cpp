@@ -3,6 +3,7 @@
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -79,8 +80,11 @@ Currency TMZD_MzdoveZlozky::Podiel(const TRiadok& r, const QString& sFlag, const
     return {};
   if (Ano(s.Zmluva("f_rucne")) && !Ano(s.Zmluva(sPrepinac)))
     return {};
-  // The 13th and 14th salary are exempt up to the amount of the law in every line.
-  return r.b13Plat || r.b14Plat ? NieZaporne(r.nSuma - s.nOOPPlat_13_14) : r.nSuma;
+  // The 13th and 14th salary are exempt up to the amount of the law in every line,
+  // in the funds besides health from the year the law says.
+  const bool bZdr = std::string_view(sPrepinac) == "zdr";
+  const bool bOslobodene = (r.b13Plat && (bZdr || s.bOslob13Fondy)) || (r.b14Plat && (bZdr || s.bOslob14Fondy));
+  return bOslobodene ? NieZaporne(r.nSuma - s.nOOPPlat_13_14) : r.nSuma;
 }
 
 void TMZD_MzdoveZlozky::Fondy(const TRiadok& r) {
@@ -115,7 +119,7 @@ void TMZD_MzdoveZlozky::Dane(const TRiadok& r) {
     } else {
       s.mnBrutto_0 += r.nSuma;
     }
-  } else if (r.b13Plat || r.b14Plat) {
+  } else if ((r.b13Plat && s.bOslob13Dan) || (r.b14Plat && s.bOslob14Dan)) {
     s.mnBrutto_d += NieZaporne(r.nSuma - s.nOOPPlat_13_14);
     s.mnBrutto_0 += std::min(r.nSuma, s.nOOPPlat_13_14);
   } else {

@@ -88,7 +88,7 @@ void TMZD_SumyZamestnanca::Zdravotne() {
     ZdravotneOdvody(v.mnZakFond_Zdr_Pod);
   }
   v.mnFond_Zdr_bez_dopoctu = v.mnFond_Zdr;
-  if (v.msNeuplatnit_min_odvod_ZP == QLatin1String("N") && v.mnZdr_poist >= 1 && v.mnD_kal_ZP > Currency()) {
+  if (v.bMinOdvodZP && v.msNeuplatnit_min_odvod_ZP == QLatin1String("N") && v.mnZdr_poist >= 1 && v.mnD_kal_ZP > Currency()) {
     const Currency nMin = TMZD_Vypocet::KratitSumuDole(v.nAktMes, v.sRok.toInt(), v.mnD_kal_ZP, v.nMinOdvodZP);
     const Currency nSpolu = v.mnFond_Zdr + v.mnFond_Zdr_Pod;
     if (nSpolu < nMin)

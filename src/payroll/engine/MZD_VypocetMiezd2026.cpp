@@ -59,8 +59,10 @@ const char* const sSqlPrijmy =
     "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu "
     "LEFT JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
     "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu "
-    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND hs.rok = :rok "
-    "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ORDER BY h.zmluva, h.cislo_subjektu, p.riadok, p.cislo_objektu";
+    "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND hs.rok = :rok ";
+// From 2023 the lines of the special types 3 and 4 are not income of the month.
+const char* const sSqlBezTypov34 = "AND coalesce(dm.typ_spec, '0') NOT IN ('3', '4') ";
+const char* const sSqlPrijmyPoradie = "ORDER BY h.zmluva, h.cislo_subjektu, p.riadok, p.cislo_objektu";
 
 // The day-flag columns of a monthly income header, "h.dohoda_odp_d1, ...".
 QString StlpceOdpracovanych(const QString& sAlias) {
@@ -76,12 +78,28 @@ QString StlpceOdpracovanych(const QString& sAlias) {
 // the worked-day flags of the contract's monthly income header; whether the contract
 // has lines of irregular income of the month, so that the computation asks for none
 // it lacks.
-QString SqlZmluv() {
+// The children are counted by their nVekBonus-th and nVekBonus2x-th birthdays
+// against the first day of the month: older ones, those between, younger ones (0: an
+// age the year's rule has not, so every child is older).
+QString SqlDeti(int nVekBonus, int nVekBonus2x) {
+  const auto Narodeniny = [](int nVek, const char* sPorovnanie) {
+    return S("CAST(dp.dat_nar + interval '%1 years' AS date) %2 CAST(:prvy AS date)").arg(nVek).arg(S(sPorovnanie));
+  };
+  const QString sStarsie = nVekBonus > 0 ? Narodeniny(nVekBonus, "<") : S("true");
+  const QString sMladsie = nVekBonus2x > 0 ? Narodeniny(nVekBonus2x, ">=") : S("false");
+  const QString sMedzi = nVekBonus > nVekBonus2x ? Narodeniny(nVekBonus2x, "<") + S(" AND ") + Narodeniny(nVekBonus, ">=")
+                                                 : S("false");
+  return S("  count(*) FILTER (WHERE %1) AS deti_bonus, count(*) FILTER (WHERE %2) AS deti_bonus_1d7x, "
+           "  count(*) FILTER (WHERE %3) AS deti_bonus_2x ")
+      .arg(sStarsie, sMedzi, sMladsie);
+}
+
+QString SqlZmluv(int nVekBonus, int nVekBonus2x) {
   return S("SELECT mp.zmluva, mh.pracovnik, zp.profesia, zp.hlavna, zp.druh_ppv, rtrim(d.refer) AS druh_ppv_refer, "
            "zp.uvazok, mh.pobera_dochodok, mh.dochodok_datum, mh.narok_dochodok, mh.invalidita, "
            "rtrim(inv.refer) AS invalidita_refer, zp.prfohod, "
            "mp.mesacna_mzda, mp.hodinova_mzda, mh.sposob_vypl, mh.zdr_poist, mp.priem_hod_mzda, deti.deti_bonus, "
-           "0 AS deti_bonus_1d7x, deti.deti_bonus_2x, mh.dochod_poist, mh.pre_prac_suma, mh.pre_prac, "
+           "deti.deti_bonus_1d7x, deti.deti_bonus_2x, mh.dochod_poist, mh.pre_prac_suma, mh.pre_prac, "
            "mh.pre_podnik_suma, mh.pre_podnik, zp.zac_ppv, zp.ukon_ppv, zp.uplatnit, mp.zdr, mp.nem, mp.sta, mp.inv, "
            "mp.zam, mp.ura, mp.gar, mp.rez, mp.f_rucne, zakl.datum_nar, mp.zostatok, mp.stala_zaloha, zp.utvar, "
            "mh.vypl_miesto, zp.doba_do, zp.bez_uvazku, zp.np, zp.vynimka_dp, zp.sezonna_praca, zp.vpp_rucne, "
@@ -99,10 +117,9 @@ QString SqlZmluv() {
            "LEFT JOIN ksz.subjekty d ON d.cislo_subjektu = zp.druh_ppv "
            "LEFT JOIN ksz.subjekty inv ON inv.cislo_subjektu = mh.invalidita "
            "LEFT JOIN ksz.subjekty sv ON sv.cislo_subjektu = mh.sposob_vypl "
-           "CROSS JOIN LATERAL (SELECT "
-           "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) < CAST(:prvy AS date)) AS deti_bonus, "
-           "  count(*) FILTER (WHERE CAST(dp.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date)) AS deti_bonus_2x "
-           "  FROM ksz.mzd_deti_hlavicka dh JOIN ksz.mzd_deti_polozka dp ON dp.cislo_subjektu = dh.cislo_subjektu "
+           "CROSS JOIN LATERAL (SELECT ") +
+         SqlDeti(nVekBonus, nVekBonus2x) +
+         S("  FROM ksz.mzd_deti_hlavicka dh JOIN ksz.mzd_deti_polozka dp ON dp.cislo_subjektu = dh.cislo_subjektu "
            "  WHERE dh.pracovnik = mh.pracovnik AND dp.bonus = 'A') deti "
            "CROSS JOIN LATERAL (SELECT count(*) AS pocet_hlavnych FROM ksz.mzd_zmluvy_polozka hp "
            "  JOIN ksz.mzd_zmluvy_hlavicka hh ON hh.cislo_subjektu = hp.cislo_subjektu "
@@ -169,12 +186,14 @@ void TMZD_VypocetMiezd2026::Beh(const TParametre& p) {
                        "JOIN ksz.subjekty s ON s.cislo_subjektu = z.cislo_subjektu WHERE ") +
                          S(sPlatnyZamestnanec) +
                          S(" AND EXISTS (SELECT 1 FROM ksz.mzd_mzdove_udaje_hlavicka mh "
-                           "  JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu "
-                           "  JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = mh.pracovnik "
-                           "  JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
-                           "  WHERE mh.pracovnik = z.cislo_subjektu AND mp.pocitat_mzdu = 'A' "
-                           "  AND extract(year FROM zp.zac_ppv) <= :rok) "
-                           "AND (:pracovnik = 0 OR z.cislo_subjektu = :pracovnik) "
+                           "  JOIN ksz.mzd_mzdove_udaje_polozka mp ON mp.cislo_subjektu = mh.cislo_subjektu ") +
+                         S(bZaciatokZmluvy
+                               ? "  JOIN ksz.mzd_zmluvy_hlavicka zh ON zh.pracovnik = mh.pracovnik "
+                                 "  JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
+                                 "  WHERE mh.pracovnik = z.cislo_subjektu AND mp.pocitat_mzdu = 'A' "
+                                 "  AND extract(year FROM zp.zac_ppv) <= :rok) "
+                               : "  WHERE mh.pracovnik = z.cislo_subjektu AND mp.pocitat_mzdu = 'A') ") +
+                         S("AND (:pracovnik = 0 OR z.cislo_subjektu = :pracovnik) "
                            "AND (NOT CAST(:nevypocitane AS boolean) OR z.mz_vyp = 'N') "
                            "ORDER BY s.refer, z.cislo_subjektu"),
                      Podmienky(p));
@@ -255,7 +274,8 @@ void TMZD_VypocetMiezd2026::VymazPrijmy(const TParametre& p) {
         "JOIN ksz.mzd_zmluvy_polozka zp ON zp.cislo_subjektu = zh.cislo_subjektu AND zp.zmluva = mp.zmluva "
         "WHERE mp.pocitat_mzdu = 'N' AND ") +
           S(sPlatnyZamestnanec) +
-          S(" AND extract(year FROM zp.zac_ppv) <= :rok AND (:pracovnik = 0 OR mh.pracovnik = :pracovnik) "
+          S(bZaciatokZmluvy ? " AND extract(year FROM zp.zac_ppv) <= :rok" : "") +
+          S(" AND (:pracovnik = 0 OR mh.pracovnik = :pracovnik) "
             "AND (NOT CAST(:nevypocitane AS boolean) OR ((zp.ukon_ppv IS NULL OR (extract(year FROM zp.ukon_ppv) = :rok "
             "  AND extract(month FROM zp.ukon_ppv) >= :mesiac)) AND z.mz_vyp = 'N')) "
             "ORDER BY mh.pracovnik, mp.zmluva"),
@@ -303,9 +323,10 @@ void TMZD_VypocetMiezd2026::VypocitajZamestnanca(int i) {
   // numbers of his results (one per contract and his pay), so that their saves wait
   // for no number.
   const TSYS_Params p{{S("pracovnik"), nPracovnik}, {S("mesiac"), nAktMes}, {S("rok"), sRok.toInt()}, {S("prvy"), dDatumA}};
-  QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(), p, {}, {}},
+  QList<TSYS_Connection::TRead> aCitania{{SqlZmluv(nVekBonus, nVekBonus2x), p, {}, {}},
                                          {S(sSqlDNP), p, {}, {}},
-                                         {S(sSqlPrijmy), p, {}, {}},
+                                         {S(sSqlPrijmy) + S(bTypy34 ? "" : sSqlBezTypov34) +
+                                              S(sSqlPrijmyPoradie), p, {}, {}},
                                          {TMZD_DanZamestnanca::SqlZrazok(), p, {}, {}},
                                          {TMZD_DanovyBonus::SqlDeti(nAktMes), p, {}, {}}};
   try {
@@ -370,6 +391,8 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   NacitajZmluvu();
   if (!bTrener)
     msTrener.clear();
+  if (!bKurzarbeit)
+    msKurzarbeit.clear();
   if (JeHlavna())
     NacitajDNP();
   TMZD_ZakladyPoistenia zaklady(*this);
@@ -391,8 +414,9 @@ void TMZD_VypocetMiezd2026::ZvysokZmluvy() {
   TMZD_RozpocetNP rozpocet(*this);
   if (bRozpocetNP2022)
     rozpocet.RozpocitajNP2022(nDni);
-  rozpocet.RozpocitajNP2023(nDni, nHodiny);
-  rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, nHodiny);
+  if (bRozpocetNP2023)
+    rozpocet.RozpocitajNP2023(nDni, nHodiny);
+  rozpocet.RozpocitajNP(nDni, msTyp_zam, msZRozsahSP, bRozpocetNP2023 ? nHodiny : Currency());
   TMZD_OdvodyNP(*this).Vypocitaj();
   UlozZmluvu();
 }

@@ -38,6 +38,9 @@ struct TMZD_VypocetBeh {
   // Up to 2025 an agreement ending in the month still apportions its irregular income
   // of 2022 and before by the rules of those years.
   bool bRozpocetNP2022 = false;
+  // From 2023 the irregular income of those years is apportioned by days and hours;
+  // up to 2022 by days alone.
+  bool bRozpocetNP2023 = true;
   // The law of the year knows the coach's levy-exempt amount (from 2026): without it a
   // contract's coach switch means nothing.
   bool bTrener = true;
@@ -45,6 +48,29 @@ struct TMZD_VypocetBeh {
   // leave the contract's part of the month shorter for its limits: from 2026 the
   // parental allowance only, up to 2025 every benefit of kinds 1 to 6.
   unsigned nDNPVsetkyDni = 1u << 6;
+  // The law up to 2022. The multiple of the year's child amount (nOdpDieta) a child
+  // from 6 to 15 gets and the month's minimum wage, half of which the month's wage
+  // must reach for any bonus; from July 2022 the bonus of a child under 15 and of an
+  // older one (0 before: the old rule alone).
+  Currency nDanBonKoef, nOdpDieta, nMinMzda, nDanBonDo15Rokov, nDanBonOd15Rokov;
+  // The bonus by the old rule (up to 2022): a child counts once, twice under
+  // nVekBonus2x years, and at nDanBonKoef times between nVekBonus2x and nVekBonus
+  // years; 0 and 0 count every child once.
+  bool bBonusDo2022 = false;
+  int nVekBonus = 18, nVekBonus2x = 18;
+  // From 2022 an employee is computed, and a contract's income lines cleared, only
+  // for a contract begun in the working year or before; the engine up to February
+  // 2022 takes any contract.
+  bool bZaciatokZmluvy = true;
+  // The short-time-work fund (from March 2022).
+  bool bKurzarbeit = true;
+  // Up to 2022 the income lines of the special types 3 and 4 are read as any other.
+  bool bTypy34 = false;
+  // The minimum health contribution (from 2023).
+  bool bMinOdvodZP = true;
+  // Whether a 13th / 14th salary line's exempt part leaves the funds other than
+  // health, and the tax base, in the working year (health: always).
+  bool bOslob13Fondy = true, bOslob14Fondy = true, bOslob13Dan = true, bOslob14Dan = true;
   // The wage-type codes of the deduction buckets.
   QString sDM_Poi = QStringLiteral("481"), sDM_Poz = QStringLiteral("482"), sDM_Spo = QStringLiteral("483"),
           sDM_Exe = QStringLiteral("484"), sDM_Vyz = QStringLiteral("485"), sDM_Noh = QStringLiteral("486"),

@@ -298,9 +298,9 @@ TEST_F(MZD_VypocetMiezd2026, AFailedResultSaveLeavesNothingOfTheRun) {
   EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
 }
 
-// The working years before 2026 have engines of their own; those before 2023 this
-// program does not have: each refuses, and the dashboard is told.
-TEST_F(MZD_VypocetMiezd2026, EarlierYearsAreNotComputed) {
+// The working years before 2026 have engines of their own, chosen by year and
+// payroll month.
+TEST_F(MZD_VypocetMiezd2026, EarlierYearsGoToTheirEngines) {
   using V = TMZD_VypocetPrehlad::TVariant;
   const struct {
     int nRok, nMesiac;
@@ -309,14 +309,6 @@ TEST_F(MZD_VypocetMiezd2026, EarlierYearsAreNotComputed) {
                 {2022, 3, V::V2022}, {2022, 13, V::V2022}, {2022, 2, V::V2021}, {2021, 5, V::V2021}};
   for (const auto& c : aCases)
     EXPECT_EQ(TMZD_VypocetPrehlad::Variant(c.nRok, c.nMesiac), c.v) << c.nRok << "/" << c.nMesiac;
-
-  t.owner.Exec(S("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2022, '5')"));
-  SYS_Global->sRok = S("2022");
-  const QStringList aLog = Spusti();
-  SYS_Global->sRok = S("2026");
-  EXPECT_EQ(aLog, QStringList({S("E|Výpočet miezd roku 2022 nie je k dispozícii !"), sNeuspech}));
-  EXPECT_EQ(notify.nStavKlienta, 1);
-  EXPECT_EQ(Vysledky(), QString());
 }
 
 // Two users: while one computation holds the year, an input saved by another user

@@ -172,6 +172,24 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
     Pridaj(a, nRok, QStringLiteral("vypocet.bps_vyssia"), nRok == 2013 ? "155" : nRok == 2014 ? "159" : "200");
   }
 
+  // Up to 2022: 500 euro exempt of each 13th or 14th salary and the health
+  // deductible of 380 euro; a child from 6 to 15 gets 1.70 times the child amount
+  // from July 2021 and 1.85 times it in 2022, none more before; from July 2022 70
+  // euro a child under 15 and 40 an older one, limited to 20 % of the partial base
+  // for one child and 7 % more for each further one; the short-time-work rate of
+  // 0.5 % from March 2022.
+  for (int nRok = 2018; nRok <= 2022; ++nRok) {
+    Pridaj(a, nRok, QStringLiteral("vypocet.oop_plat_13_14"), "500");
+    Pridaj(a, nRok, QStringLiteral("vypocet.odpocet_zp"), "380");
+    Pridaj(a, nRok, QStringLiteral("vypocet.bonus_koef"), nRok == 2022 ? "1.85" : "0");
+  }
+  Pridaj(a, 2021, QStringLiteral("vypocet.bonus_koef_od_7"), "1.7");
+  Pridaj(a, 2022, QStringLiteral("vypocet.bonus_do_15_od_7"), "70");
+  Pridaj(a, 2022, QStringLiteral("vypocet.bonus_od_15_od_7"), "40");
+  Pridaj(a, 2022, QStringLiteral("vypocet.sadzba_kurzarbeit"), "0.5");
+  for (int i = 0; i < 6; ++i)
+    Pridaj(a, 2022, QStringLiteral("vypocet.bonus_limit_%1").arg(i + 1), QByteArray::number(20 + 7 * i).constData());
+
   // The computation of 2023 to 2025: 200 euro exempt on agreements and for a
   // student's agreement, 605.50, 652 and 715 on seasonal work, 500 of each 13th or
   // 14th salary, a minimum health contribution of 32.81, 40.32 and 41.08, the
