@@ -30,8 +30,8 @@ using TKoren = TREP_MvppVerzia::TKoren;
 
 // The irregular incomes' report by the periods of payment they apply to, the
 // newest last: the shapes of the monthly report's schemas up to 2020, then the
-// short-time work fund from 2022, hours from 2023 for the months
-// of 2023 on, from 2026 for every row and the trainer.
+// short-time work fund from 2022, hours from 2023 for the months of 2023 on, from
+// 2026 for every row and the trainer.
 const std::array<TREP_MvppVerzia, 8> aVppVerzie{{{S("2013"), false, false, false, false, TTvar::Rok2013, TKoren::Vpp},
                                                  {S("2016"), false, false, false, false, TTvar::Od2014, TKoren::Vpp},
                                                  {S("2018"), false, false, false, false, TTvar::Od2014, TKoren::Vpp},
@@ -231,26 +231,26 @@ bool TREP_MvppVerzia::Ucet(const TREP_MvppHlavicka& h) const {
   return !h.sIban.trimmed().isEmpty();
 }
 
-const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
-  // The first month of each version, as year * 100 + month, in the order of aVerzie.
-  static constexpr std::array<int, 8> aOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
+namespace {
+
+// The first month of each version, as year * 100 + month, in the order of aVerzie
+// and aVppVerzie: both reports changed their schemas in the same months (the monthly
+// report by its month, the irregular incomes' by the period of payment).
+constexpr std::array<int, 8> aVerzieOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
+
+const TREP_MvppVerzia* Verzia(const std::array<TREP_MvppVerzia, 8>& aZoznam, int nRok, int nMesiac) {
   const int nObdobie = nRok * 100 + nMesiac;
-  for (std::size_t i = aOd.size(); i-- > 0;)
-    if (nObdobie >= aOd[i])
-      return &aVerzie[i];
+  for (std::size_t i = aVerzieOd.size(); i-- > 0;)
+    if (nObdobie >= aVerzieOd[i])
+      return &aZoznam[i];
   return nullptr;
 }
 
-const TREP_MvppVerzia* TREP_MvppVerzia::PreVpp(int nRok, int nMesiac) {
-  // The first period of payment of each version, in the order of aVppVerzie; the
-  // periods before 2013 are filled into a template instead.
-  static constexpr std::array<int, 8> aOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
-  const int nObdobie = nRok * 100 + nMesiac;
-  for (std::size_t i = aOd.size(); i-- > 0;)
-    if (nObdobie >= aOd[i])
-      return &aVppVerzie[i];
-  return nullptr;
-}
+} // namespace
+
+const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) { return Verzia(aVerzie, nRok, nMesiac); }
+
+const TREP_MvppVerzia* TREP_MvppVerzia::PreVpp(int nRok, int nMesiac) { return Verzia(aVppVerzie, nRok, nMesiac); }
 
 QString TREP_MZDSocPoistXml::Suma(const Currency& c) { return CurrToStrDot(c, 2); }
 

@@ -41,7 +41,7 @@ struct TREP_MvppVerzia {
   // before 2013, whose report is filled into a template instead.
   static const TREP_MvppVerzia* Pre(int nRok, int nMesiac);
   // The version of the irregular incomes' report of the period of payment nMesiac
-  // of year nRok; nullptr for a period whose writer the program does not have.
+  // of year nRok; nullptr for the periods before 2013, which no schema covers.
   static const TREP_MvppVerzia* PreVpp(int nRok, int nMesiac);
 
   // The shape of the schemas before 2021. From 2014: the root's xmlns last, no
