@@ -27,9 +27,13 @@ int main(int argc, char** argv) {
     TREP_MZDSocPoistForm f;
     OtvorMarec(f);
     const TREP_MvppVerzia& v = *TREP_MvppVerzia::Pre(2026, 3);
-    return MerajExportSP(s, "bench_premium_report", [&] { f.ExportMVPP(v); },
-                         *TREP_MZDSocPoistUdaje(2026, 3, true).OpenPriloha(), nZamestnancov + nDruhych,
-                         QStringLiteral("XML/vzor_MVPP_202603_R.xml"));
+    bool bSplnene = true;
+    if (MerajExportSP(s, "bench_premium_report", v.Nazov(), [&] { f.ExportMVPP(v); },
+                      *TREP_MZDSocPoistUdaje(2026, 3, true).OpenPriloha(), nZamestnancov + nDruhych,
+                      QStringLiteral("XML/vzor_MVPP_202603_R.xml"), 5, bSplnene))
+      return 1;
+    std::printf("  goal: at most 5 statements and within 3x of the SELECT: %s\n", bSplnene ? "met" : "MISSED");
+    return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_premium_report: %s\n", qPrintable(e.Text()));
     return 1;

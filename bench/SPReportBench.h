@@ -33,11 +33,14 @@ inline void OtvorMarec(TREP_MZDSPForm& f) {
   f.edtVyplnil->setText(QStringLiteral("Eva"));
 }
 
-// fExport's file sSubor (below the program folder) against the SELECT of vzor's rows
-// with their totals; a run that fails or selects other than nOcakavane rows ends the
-// bench with its name sBench.
-inline int MerajExportSP(TBenchSession& s, const char* sBench, const std::function<void()>& fExport,
-                         const TSYS_DataSet& vzor, int nOcakavane, const QString& sSubor) {
+// fExport's file sSubor (below the program folder) of the version sNazov against the
+// SELECT of vzor's rows with their totals, printed on one line with its goal of
+// nCiel statements and 3x the SELECT; bSplnene is cleared when it misses. A run
+// that fails or selects other than nOcakavane rows ends the bench with its name
+// sBench (1 returned).
+inline int MerajExportSP(TBenchSession& s, const char* sBench, const QString& sNazov,
+                         const std::function<void()>& fExport, const TSYS_DataSet& vzor, int nOcakavane,
+                         const QString& sSubor, int nCiel, bool& bSplnene) {
   QTemporaryDir dir;
   const QString sOldExePath = SYS_Global->sExePath;
   SYS_Global->sExePath = dir.path() + u'/';
@@ -60,7 +63,7 @@ inline int MerajExportSP(TBenchSession& s, const char* sBench, const std::functi
     const double nExport = Ms(t);
     nPrikazov = trips.WithoutSavepoints();
     if (SYS_Error->Failed() || !QFileInfo::exists(dir.filePath(sSubor)) || nVybrane != nOcakavane) {
-      std::fprintf(stderr, "%s: the export failed (%d rows selected)\n", sBench, nVybrane);
+      std::fprintf(stderr, "%s: the export of %s failed (%d rows selected)\n", sBench, qPrintable(sNazov), nVybrane);
       SYS_Global->sExePath = sOldExePath;
       return 1;
     }
@@ -72,11 +75,11 @@ inline int MerajExportSP(TBenchSession& s, const char* sBench, const std::functi
     aPomer.push_back(nExport / nSelect);
   }
   SYS_Global->sExePath = sOldExePath;
-  std::printf("  one SELECT of the rows and totals      %8.1f ms (median of 3), %d rows\n", Median(aSelect), nVybrane);
-  std::printf("  export to XML of 2026                  %8.1f ms (median of 3), %lld bytes, %lld statements   "
-              "ratio %.2f\n",
-              Median(aExport), nBajtov, nPrikazov, Median(aPomer));
-  std::printf("  goal at most 5 statements and within 3x of the SELECT: %s\n",
-              nPrikazov <= 5 && Median(aPomer) <= 3 ? "met" : "MISSED");
+  const bool bCiel = nPrikazov <= nCiel && Median(aPomer) <= 3;
+  bSplnene = bSplnene && bCiel;
+  std::printf("  %-8s one SELECT %8.1f ms, %d rows; export %8.1f ms (median of 3), %lld bytes, %lld statements "
+              "(goal %d), ratio %.2f: %s\n",
+              qPrintable(sNazov), Median(aSelect), nVybrane, Median(aExport), nBajtov, nPrikazov, nCiel,
+              Median(aPomer), bCiel ? "met" : "MISSED");
   return 0;
 }

@@ -71,10 +71,14 @@ VALUES ('RLZEC', 'rlzec2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menn
 ON CONFLICT DO NOTHING;
 
 -- The report of irregular incomes (VPP): the agency's host in the namespace URIs of
--- its schemas vpp2021 to vpp2026 (the path "/xsd/vppYYYY" stays the program's) and
+-- its schemas vpp2013 to vpp2026 (the path "/xsd/vppYYYY" stays the program's) and
 -- the agency's electronic services page where the file is filed.
 INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
-VALUES ('VPP', 'vpp2021', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
+VALUES ('VPP', 'vpp2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
+       ('VPP', 'vpp2016', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
+       ('VPP', 'vpp2018', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
+       ('VPP', 'vpp2019', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
+       ('VPP', 'vpp2021', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
        ('VPP', 'vpp2022', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
        ('VPP', 'vpp2023', 'http://socpoist.sk', 'Sociálna poisťovňa: menné priestory jej schém XML (http://socpoist.sk/xsd/...), ako ich uvádza schéma VPP-v2026.xsd'),
        ('VPP', 'vpp2026', 'http://socpoist.sk', 'Sociálna poisťovňa: menný priestor schémy VPP-v2026.xsd (http://socpoist.sk/xsd/vpp2026)'),

@@ -80,12 +80,15 @@ void TREP_MZDNpForm::ExportVPP(const TREP_MvppVerzia& v) {
         sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);
         TREP_SocPoistFondy f = u.LoadFondy();
         QPriloha = u.OpenPriloha();
-        if (QPriloha->IsEmpty())
+        // The schemas before 2021 take a report without rows.
+        if (v.nTvar == TREP_MvppVerzia::TTvar::Od2021 && QPriloha->IsEmpty())
           throw EKolmar(S("Príloha je prázdna, export bude prerušený !"));
         return f;
       },
       [&](const TREP_SocPoistFondy& f) {
         h = Hlavicka(u.RokVyplaty(), u.MesiacVyplaty());
+        if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
+          Banka(v, h);
         return Dokument(v, h, f);
       },
       [&] { return TREP_MZDSocPoistXml::Subor(h, v.Vykaz()); });

@@ -227,7 +227,8 @@ TREP_MvppHlavicka TREP_MZDSPForm::Hlavicka(int nRok, int nMesiac) const {
   h.sMail = param("FO_MAIL").AsString();
   h.sZostavil = edtVyplnil->text();
   h.sIcz = mzdy("icz");
-  h.sIban = mzdy("iban").trimmed();
+  // As stored: the schemas before 2021 take an IBAN of blanks as filled.
+  h.sIban = mzdy("iban");
   h.sIco = firma("ico");
   h.sNazov = firma("firma_nazov");
   return h;
@@ -238,10 +239,23 @@ QByteArray TREP_MZDSPForm::Dokument(const TREP_MvppVerzia& v, const TREP_MvppHla
   const QString sHost = GetMennyPriestorVykazu(v.Vykaz(), v.Nazov());
   // The lines first: what they refuse leaves no warning of a file not written.
   const QStringList aRiadky = TREP_MZDSocPoistXml::Riadky(v, sHost, h, f, *QPriloha);
-  if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && h.sIban.isEmpty())
+  if (v.nTvar != TREP_MvppVerzia::TTvar::Rok2013 && !v.Ucet(h))
     SYS_Error->SetWarning(S("POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol vytvorený bez účtu "
                             "IBAN !"));
   return (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8();
+}
+
+void TREP_MZDSPForm::Banka(const TREP_MvppVerzia& v, TREP_MvppHlavicka& h) const {
+  if (QMzdy->IsEmpty())
+    return;
+  h.sUcet = QMzdy->FieldByName(S("ucet")).AsString();
+  const TSYS_Field& banka = QMzdy->FieldByName(S("banka"));
+  // An account block left out needs no bank; a bank not set names no record.
+  if (!v.Ucet(h) || banka.IsNull() || banka.AsInteger() == 0)
+    return;
+  h.sBanka = GetNazovSubjektu(banka.AsInteger());
+  if (v.nTvar == TREP_MvppVerzia::TTvar::Rok2013)
+    h.sKodBanky = GetReferSubjektu(banka.AsInteger());
 }
 
 void TREP_MZDSPForm::Zapis(const std::function<TREP_SocPoistFondy()>& fNacitaj,

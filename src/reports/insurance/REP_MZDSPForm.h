@@ -77,6 +77,10 @@ protected:
   // The employer's part of the report of month nMesiac of year nRok from the
   // dialog, the configuration and the firm rows.
   TREP_MvppHlavicka Hlavicka(int nRok, int nMesiac) const;
+  // The payroll configuration's account number and, where version v writes its
+  // account block, the bank's name (in 2013 also its code); a bank not set, or not
+  // found, leaves them empty (the look-up reports its own failure).
+  void Banka(const TREP_MvppVerzia& v, TREP_MvppHlavicka& h) const;
   // The document of version v over the rows of QPriloha, as the file's bytes; a
   // blank IBAN warned of.
   QByteArray Dokument(const TREP_MvppVerzia& v, const TREP_MvppHlavicka& h, const TREP_SocPoistFondy& f) const;

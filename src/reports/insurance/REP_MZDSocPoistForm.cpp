@@ -112,7 +112,7 @@ TREP_MvppHlavicka TREP_MZDSocPoistForm::HlavickaMesiaca() const {
 void TREP_MZDSocPoistForm::ExportMVPP(const TREP_MvppVerzia& v) {
   ZapisMVPP(v.bKurzarbeit, [this, &v](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
     if (v.nTvar != TREP_MvppVerzia::TTvar::Od2021)
-      Banka(h);
+      Banka(v, h);
     return Dokument(v, h, f);
   });
 }
@@ -168,17 +168,6 @@ QString TREP_MZDSocPoistForm::Obdobie() const {
   return QStringLiteral("%1%2").arg(Mesiac(), 2, 10, QLatin1Char('0')).arg(Rok());
 }
 
-void TREP_MZDSocPoistForm::Banka(TREP_MvppHlavicka& h) const {
-  if (QMzdy->IsEmpty())
-    return;
-  h.sUcet = QMzdy->FieldByName(S("ucet")).AsString();
-  const TSYS_Field& banka = QMzdy->FieldByName(S("banka"));
-  if (banka.IsNull() || banka.AsInteger() == 0)
-    return;
-  h.sBanka = GetNazovSubjektu(banka.AsInteger());
-  h.sKodBanky = GetReferSubjektu(banka.AsInteger());
-}
-
 void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
   const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
   const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
@@ -196,7 +185,8 @@ void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
 void TREP_MZDSocPoistForm::ExportMVPP2012() {
   // The file carries a byte-order mark.
   ZapisMVPP(false, [this](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
-    Banka(h);
+    // The template names the account as the schema of 2013 does: bank, code, number.
+    Banka(*TREP_MvppVerzia::Pre(2013, 1), h);
     Adresa(h);
     const QStringList aRiadky = TREP_MZDSocPoistSablona::Vypln(
         TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")), h, f,

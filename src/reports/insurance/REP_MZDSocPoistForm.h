@@ -45,9 +45,6 @@ private:
   // "MMYYYY" of the report month.
   QString Obdobie() const;
 
-  // The configuration's bank (name and code, empty without one) and account number
-  // into h, as the schemas before 2021 write them.
-  void Banka(TREP_MvppHlavicka& h) const;
   // The report of a working year up to 2012: the template of the month's form
   // version filled and written as the agency's file.
   void ExportMVPP2012();

@@ -29,9 +29,14 @@ const std::array<TREP_MvppVerzia, 8> aVerzie{{{S("2013"), false, false, false, f
 using TKoren = TREP_MvppVerzia::TKoren;
 
 // The irregular incomes' report by the periods of payment they apply to, the
-// newest last: the short-time work fund from 2022, hours from 2023 for the months
-// of 2023 on, from 2026 for every row and the trainer.
-const std::array<TREP_MvppVerzia, 4> aVppVerzie{{{S("2021"), false, false, false, false, TTvar::Od2021, TKoren::Vpp},
+// newest last: the shapes of the monthly report's schemas up to 2020, then the
+// short-time work fund from 2022, hours from 2023 for the months of 2023 on, from
+// 2026 for every row and the trainer.
+const std::array<TREP_MvppVerzia, 8> aVppVerzie{{{S("2013"), false, false, false, false, TTvar::Rok2013, TKoren::Vpp},
+                                                 {S("2016"), false, false, false, false, TTvar::Od2014, TKoren::Vpp},
+                                                 {S("2018"), false, false, false, false, TTvar::Od2014, TKoren::Vpp},
+                                                 {S("2019"), false, false, false, false, TTvar::Od2014, TKoren::Vpp},
+                                                 {S("2021"), false, false, false, false, TTvar::Od2021, TKoren::Vpp},
                                                  {S("2022"), true, false, false, false, TTvar::Od2021, TKoren::Vpp},
                                                  {S("2023"), true, false, true, false, TTvar::Od2021, TKoren::Vpp, 2023},
                                                  {S("2026"), true, false, true, true, TTvar::Od2021, TKoren::Vpp}}};
@@ -113,18 +118,28 @@ void ZamestnanecVpp(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& 
   A a{{u"pc", QString::number(nRiadok)},
       {u"obdobie", p("mesiac_roz").AsString() + p("rok_roz").AsString()},
       {u"rc", p("rc").AsString()}};
-  if (const QString sIcpv = p("icpv").AsString().trimmed(); nRokRoz >= 2021 && !sIcpv.isEmpty())
+  const bool bSucasny = v.nTvar == TTvar::Od2021;
+  if (const QString sIcpv = p("icpv").AsString().trimmed(); bSucasny && nRokRoz >= 2021 && !sIcpv.isEmpty())
     a.append({u"icpv", sIcpv});
   a << A{{u"pocDni", Cele(p("dni").AsCurrency())},
          {u"typZec", p("typ_zam").AsString()},
          {u"vynimkaVZ", p("vynimkavz").AsString()}};
-  if (const QString s = p("rozsahsp_2021").AsString().trimmed(); !s.isEmpty())
-    a.append({u"rozsahSP", s});
+  if (bSucasny) {
+    if (const QString s = p("rozsahsp_2021").AsString().trimmed(); !s.isEmpty())
+      a.append({u"rozsahSP", s});
+  } else {
+    // Before 2021 every row states its funds; from 2014 an invalidly ended
+    // employment marks them "2" (2013's schema has no such mark).
+    QString sRozsah = p("rozsahsp").AsString();
+    if (v.nTvar == TTvar::Od2014 && p("neplatne_skonceny_pv").AsString() == QLatin1String("A"))
+      sRozsah.replace(u'1', u'2');
+    a.append({u"rozsahSP", sRozsah});
+  }
   Sumy(a, v, p);
   a.append({u"poSkonceni", p("po_skonceni").AsString() == QLatin1String("A") ? S("1") : S("0")});
   if (const Currency n = p("strajk").AsCurrency(); n > Currency())
     a.append({u"pocDniStrajku", Cele(n)});
-  if (const Currency n = p("dni_ost").AsCurrency(); n > Currency())
+  if (const Currency n = p("dni_ost").AsCurrency(); v.nTvar != TTvar::Rok2013 && n > Currency())
     a.append({u"pocDniObdobia", Cele(n)});
   if (v.bPocetHodin && nRokRoz >= v.nHodinyOd)
     a.append({u"pocetHodin", Hodiny(p)});
@@ -166,7 +181,7 @@ void Zamestnanec(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TStlpce& p, 
 // The employer's account: the IBAN when there is one (from 2014 after the bank's
 // name); in 2013 always, as the bank's name and code and the account number.
 void Ucet(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TREP_MvppHlavicka& h) {
-  if (v.nTvar != TTvar::Rok2013 && h.sIban.isEmpty())
+  if (!v.Ucet(h))
     return;
   x.Zaciatok(S("ucet"));
   if (v.nTvar != TTvar::Od2021)
@@ -174,7 +189,7 @@ void Ucet(TSYS_XmlRiadky& x, const TREP_MvppVerzia& v, const TREP_MvppHlavicka& 
   if (v.nTvar == TTvar::Rok2013)
     x.Prvok(S("kodBanky"), h.sKodBanky).Prvok(S("cisloUctu"), h.sUcet);
   else
-    x.Prvok(S("iban"), h.sIban);
+    x.Prvok(S("iban"), v.nTvar == TTvar::Od2021 ? h.sIban.trimmed() : h.sIban);
   x.Koniec(S("ucet"));
 }
 
@@ -204,26 +219,38 @@ void Over(const TREP_MvppHlavicka& h, TSYS_DataSet& priloha) {
 
 } // namespace
 
-const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) {
-  // The first month of each version, as year * 100 + month, in the order of aVerzie.
-  static constexpr std::array<int, 8> aOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
+bool TREP_MvppVerzia::Ucet(const TREP_MvppHlavicka& h) const {
+  switch (nTvar) {
+  case TTvar::Rok2013:
+    return true;
+  case TTvar::Od2014:
+    return !h.sIban.isEmpty();
+  case TTvar::Od2021:
+    break;
+  }
+  return !h.sIban.trimmed().isEmpty();
+}
+
+namespace {
+
+// The first month of each version, as year * 100 + month, in the order of aVerzie
+// and aVppVerzie: both reports changed their schemas in the same months (the monthly
+// report by its month, the irregular incomes' by the period of payment).
+constexpr std::array<int, 8> aVerzieOd{201301, 201401, 201807, 202004, 202101, 202203, 202301, 202601};
+
+const TREP_MvppVerzia* Verzia(const std::array<TREP_MvppVerzia, 8>& aZoznam, int nRok, int nMesiac) {
   const int nObdobie = nRok * 100 + nMesiac;
-  for (std::size_t i = aOd.size(); i-- > 0;)
-    if (nObdobie >= aOd[i])
-      return &aVerzie[i];
+  for (std::size_t i = aVerzieOd.size(); i-- > 0;)
+    if (nObdobie >= aVerzieOd[i])
+      return &aZoznam[i];
   return nullptr;
 }
 
-const TREP_MvppVerzia* TREP_MvppVerzia::PreVpp(int nRok, int nMesiac) {
-  // The first period of payment of each version, in the order of aVppVerzie; the
-  // writers of the periods before 2021 are not there yet.
-  static constexpr std::array<int, 4> aOd{202101, 202203, 202301, 202601};
-  const int nObdobie = nRok * 100 + nMesiac;
-  for (std::size_t i = aOd.size(); i-- > 0;)
-    if (nObdobie >= aOd[i])
-      return &aVppVerzie[i];
-  return nullptr;
-}
+} // namespace
+
+const TREP_MvppVerzia* TREP_MvppVerzia::Pre(int nRok, int nMesiac) { return Verzia(aVerzie, nRok, nMesiac); }
+
+const TREP_MvppVerzia* TREP_MvppVerzia::PreVpp(int nRok, int nMesiac) { return Verzia(aVppVerzie, nRok, nMesiac); }
 
 QString TREP_MZDSocPoistXml::Suma(const Currency& c) { return CurrToStrDot(c, 2); }
 
@@ -246,9 +273,11 @@ QString TREP_MZDSocPoistXml::Subor(const TREP_MvppHlavicka& h, const QString& sV
 QStringList TREP_MZDSocPoistXml::Riadky(const TREP_MvppVerzia& v, const QString& sHost, const TREP_MvppHlavicka& h,
                                         const TREP_SocPoistFondy& f, TSYS_DataSet& priloha) {
   const QString sNamespace = XmlEscape(sHost + S("/xsd/") + v.Nazov());
+  // The irregular incomes' schemas before 2021 name their file with a blank after it.
+  const bool bMedzera = v.nKoren == TKoren::Vpp && v.nTvar != TTvar::Od2021;
   const QString sXsi = S("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                         "xsi:schemaLocation=\"%1 %2-v%3.xsd\"")
-                           .arg(sNamespace, v.Vykaz(), v.sRok);
+                         "xsi:schemaLocation=\"%1 %2-v%3.xsd%4\"")
+                           .arg(sNamespace, v.Vykaz(), v.sRok, bMedzera ? S(" ") : QString());
   const QString sXmlns = S("xmlns=\"%1\"").arg(sNamespace);
   const bool b2013 = v.nTvar == TTvar::Rok2013, bSucasnyTvar = v.nTvar == TTvar::Od2021;
   if (bSucasnyTvar)

@@ -7,6 +7,7 @@
 
 class TSYS_DataSet;
 struct TREP_SocPoistFondy;
+struct TREP_MvppHlavicka;
 
 // One schema version of the agency's premium reports' XML, the monthly report's
 // (root "mvpp") or the report of irregular incomes' (root "vpp"), and what sets it
@@ -40,7 +41,7 @@ struct TREP_MvppVerzia {
   // before 2013, whose report is filled into a template instead.
   static const TREP_MvppVerzia* Pre(int nRok, int nMesiac);
   // The version of the irregular incomes' report of the period of payment nMesiac
-  // of year nRok; nullptr for a period whose writer the program does not have.
+  // of year nRok; nullptr for the periods before 2013, which no schema covers.
   static const TREP_MvppVerzia* PreVpp(int nRok, int nMesiac);
 
   // The shape of the schemas before 2021. From 2014: the root's xmlns last, no
@@ -54,6 +55,11 @@ struct TREP_MvppVerzia {
   // With bPocetHodin, the first year of the months apportioned to whose rows carry
   // pocetHodin (0: every row).
   int nHodinyOd = 0;
+
+  // Whether the employer's account block is written: in 2013 always; from 2014 for
+  // an IBAN that is not the empty text (blanks count as filled, as the schemas
+  // before 2021 took them); from 2021 for one that is not blank.
+  bool Ucet(const TREP_MvppHlavicka& h) const;
 };
 
 // The employer part of the report as the dialog gives it.

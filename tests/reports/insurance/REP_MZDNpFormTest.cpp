@@ -100,7 +100,7 @@ TEST(REP_MZDNpForm, December2025IsTheReportOfJanuary2026) {
 }
 
 // The writer and the form code by the period of payment; a period whose writer the
-// program does not have is refused without a file.
+// program does not have (the template of 2012) is refused without a file.
 TEST(REP_MZDNpForm, WriterByThePeriodOfPayment) {
   const struct {
     int nRok, nMesiac;
@@ -120,9 +120,9 @@ TEST(REP_MZDNpForm, WriterByThePeriodOfPayment) {
     EXPECT_EQ(d.f.sTypVykazu, S(p.sKod));
     EXPECT_EQ(Vzor(S(p.sSubor), s.toUtf8()), QString());
   }
-  TVpp d(2020, 11);
-  d.Export(S("vzor_VPP_202012_R.xml"));
-  EXPECT_EQ(d.Spravy(), QStringList{S("E: Export VPP za obdobie 122020 nie je k dispozícii !")});
+  TVpp d(2012, 11);
+  d.Export(S("vzor_VPP_201212_R.xml"));
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Export VPP za obdobie 122012 nie je k dispozícii !")});
   EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
   const struct {
     int nRok, nMesiac;
@@ -352,4 +352,179 @@ TEST(REP_MZDNpForm, EurosAndCents) {
     EXPECT_EQ(TREP_MZDNpForm::Eura(Currency(S(p.sSuma))), S(p.sEura)) << p.sSuma;
     EXPECT_EQ(TREP_MZDNpForm::Centy(Currency(S(p.sSuma))), S(p.sCenty)) << p.sSuma;
   }
+}
+
+// The writers of the periods of payment 2013 to 2020 by the month chosen, each
+// from its first and its last period; one file of each, byte for byte as reviewed
+// against the schemas' tables: the root's xmlns last and a blank after the schema's
+// file, no pfp (its premium out of the total), no icpv, hours nor trainer; from 2014
+// the bank's name before the IBAN; 2013 with icz, the bank's name and code and the
+// account number, and no contact person.
+TEST(REP_MZDNpForm, OlderWritersByThePeriodOfPayment) {
+  const struct {
+    int nRok, nMesiac;
+    const char* sSubor;
+    const char* sVerzia;
+    const char* sCislo;
+    bool bVzor;
+  } aPripady[] = {{2020, 11, "vzor_VPP_202012_R.xml", "vpp2019", "12992020", true},
+                  {2020, 3, "vzor_VPP_202004_R.xml", "vpp2019", "04992020", false},
+                  {2020, 2, "vzor_VPP_202003_R.xml", "vpp2018", "03992020", true},
+                  {2018, 6, "vzor_VPP_201807_R.xml", "vpp2018", "07992018", false},
+                  {2018, 5, "vzor_VPP_201806_R.xml", "vpp2016", "06992018", true},
+                  {2013, 12, "vzor_VPP_201401_R.xml", "vpp2016", "01992014", false},
+                  {2013, 11, "vzor_VPP_201312_R.xml", "vpp2013", "12992013", false},
+                  {2012, 12, "vzor_VPP_201301_R.xml", "vpp2013", "01992013", true}};
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sSubor);
+    TVpp d(p.nRok, p.nMesiac);
+    d.k.Banka(S("1100"), S("Tatra banka & spol."));
+    const QByteArray a = d.Export(S(p.sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") +
+                                      d.Xml(S(p.sSubor))});
+    const QString s = QString::fromUtf8(a), sCislo = S(p.sCislo);
+    EXPECT_TRUE(s.contains(S("xsi:schemaLocation=\"http://socpoist.test.invalid/xsd/%1 VPP-v%2.xsd \" "
+                             "xmlns=\"http://socpoist.test.invalid/xsd/%1\">")
+                               .arg(S(p.sVerzia), S(p.sVerzia).mid(3))))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains(S("<cisloVykazu>%1</cisloVykazu>").arg(sCislo))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("<obdobieVyplPrijmov>%1</obdobieVyplPrijmov>").arg(sCislo.left(2) + sCislo.mid(4))));
+    EXPECT_TRUE(s.contains(S("<spoluPoistne>131.00</spoluPoistne>"))) << s.toStdString();
+    for (const char* sNie : {"<pfp>", "icpv=", "pocetHodin=", "trener="})
+      EXPECT_FALSE(s.contains(S(sNie))) << sNie;
+    EXPECT_EQ(s.contains(S("<fOsoba>")), p.nRok > 2013 || (p.nRok == 2013 && p.nMesiac == 12));
+    if (p.bVzor) {
+      EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
+    }
+  }
+}
+
+// The rows of the schemas before 2021: the funds as the row's bases give them, from
+// 2014 an invalidly ended employment ("A", exactly) marks them "2", in 2013 not;
+// strike days last, then the other days from 2014.
+TEST(REP_MZDNpForm, OlderSchemasRows) {
+  const TStlpce aFondy{{S("zakfond_inv"), S("100.00")}, {S("zakfond_nez"), S("100.00")},
+                       {S("zakfond_ura"), S("100.00")}, {S("zakfond_rez"), S("100.00")},
+                       {S("strajk"), 3},                {S("dni_ost"), 5}};
+  const struct {
+    int nRok, nMesiac;
+    const char* sSubor;
+    const char* sNeplatne;
+    const char* sAdamova;
+  } aPripady[] = {
+      {2020, 11, "vzor_VPP_202012_R.xml", "A", "rozsahSP=\"2222202\""},
+      {2020, 11, "vzor_VPP_202012_R.xml", "a", "rozsahSP=\"1111101\""},
+      {2013, 5, "vzor_VPP_201306_R.xml", "A", "rozsahSP=\"1111101\""},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sNeplatne);
+    TVpp d(p.nRok, p.nMesiac);
+    d.Rozpocet(d.k.Zamestnanec(S("Adamová Anna"), S("8551011234")), p.nMesiac,
+               {Riadok(p.nRok, p.nMesiac, "10.00", "10.00", "0.14", "0.14", "0.40", "1.40",
+                       aFondy + TStlpce{{S("neplatne_skonceny_pv"), S(p.sNeplatne)}})});
+    const QString s = QString::fromUtf8(d.Export(S(p.sSubor)));
+    EXPECT_EQ(d.Spravy().size(), 1) << d.k.s.Messages().toStdString();
+    EXPECT_TRUE(s.contains(S("typZec=\"ZEC\" vynimkaVZ=\"0\" %1 vzNp=\"10.00\"").arg(S(p.sAdamova)))) << s.toStdString();
+    // Kováč: old-age insurance alone; Novák: sickness and old-age.
+    EXPECT_TRUE(s.contains(S("rc=\"7505052222\" pocDni=\"30\" typZec=\"ZEC\" vynimkaVZ=\"0\" rozsahSP=\"0100000\"")))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains(S("rozsahSP=\"1100000\""))) << s.toStdString();
+    EXPECT_TRUE(s.contains(p.nRok == 2013 ? S("rfsZamtel=\"0.00\" poSkonceni=\"0\" pocDniStrajku=\"3\"/>")
+                                          : S("rfsZamtel=\"0.00\" poSkonceni=\"0\" pocDniStrajku=\"3\" pocDniObdobia=\"5\"/>")))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains(S("rfsZamtel=\"0.00\" poSkonceni=\"0\"/>"))) << s.toStdString();
+  }
+}
+
+// The account: from 2014 an IBAN of blanks counts as filled and is written as it
+// stands, an empty one leaves out the block and warns; 2013 always writes the bank's
+// name and code and the account number, empty for a bank of no record. A failing
+// look-up of the bank's name is reported and the file written with it empty. No rows
+// give a file with an empty attachment and only the closing notice.
+TEST(REP_MZDNpForm, OlderSchemasAccountAndNoRows) {
+  const QString sZaver = S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r");
+  {
+    TVpp d(2016, 4);
+    d.k.Banka(S("1100"), S("Tatra banka, a.s."));
+    d.k.Konfiguracia({{S("iban"), S("   ")}});
+    const QString sSubor = S("vzor_VPP_201605_R.xml");
+    const QString s = QString::fromUtf8(d.Export(sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{sZaver + d.Xml(sSubor)});
+    EXPECT_TRUE(s.contains(S("        </identifikacia>\r\n        <ucet>\r\n            <nazovSidloBanky>Tatra banka, "
+                             "a.s.</nazovSidloBanky>\r\n            <iban>   </iban>\r\n        </ucet>\r\n")))
+        << s.toStdString();
+    d.k.Konfiguracia({{S("iban"), S("")}});
+    const QString sBez = QString::fromUtf8(d.Export(sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList({S("W: POZOR - IBAN číslo účtu v konfigurácií miezd nie je vyplnené, výkaz bol "
+                                         "vytvorený bez účtu IBAN !"),
+                                       sZaver + d.Xml(sSubor)}));
+    EXPECT_TRUE(sBez.contains(S("        </identifikacia>\r\n    </zamestnavatel>\r\n"))) << sBez.toStdString();
+  }
+  {
+    TVpp d(2013, 3);
+    const int nBanka = d.k.Banka(S("0900"), S("Slovenská sporiteľňa, a.s."));
+    d.k.Konfiguracia({{S("iban"), S("")}, {S("icz"), S("1234567890")}});
+    const QString sSubor = S("vzor_VPP_201304_R.xml");
+    const QString s = QString::fromUtf8(d.Export(sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{sZaver + d.Xml(sSubor)});
+    EXPECT_TRUE(s.contains(S("        <identifikacia>\r\n            <icz>1234567890</icz>\r\n"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("        <ucet>\r\n            <nazovSidloBanky>Slovenská sporiteľňa, a.s.</nazovSidloBanky>"
+                             "\r\n            <kodBanky>0900</kodBanky>\r\n            <cisloUctu>2612345678</cisloUctu>"
+                             "\r\n        </ucet>\r\n")))
+        << s.toStdString();
+    EXPECT_FALSE(s.contains(S("<iban>")) || s.contains(S("fOsoba")) || s.contains(S("variabilnySymbol")));
+    d.k.Konfiguracia({{S("banka"), nBanka + 1000}});
+    const QString sBezBanky = QString::fromUtf8(d.Export(sSubor));
+    EXPECT_EQ(d.Spravy(), QStringList{sZaver + d.Xml(sSubor)});
+    EXPECT_TRUE(sBezBanky.contains(S("            <nazovSidloBanky></nazovSidloBanky>\r\n            <kodBanky></kodBanky>"
+                                     "\r\n            <cisloUctu>2612345678</cisloUctu>\r\n")))
+        << sBezBanky.toStdString();
+    // The name's look-up fails, and only it: its statement is refused.
+    d.k.Konfiguracia({{S("banka"), nBanka}});
+    d.k.s.AsOwner(S("CREATE FUNCTION ksz.t_odmietni_nazov() RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN "
+                    "IF current_query() LIKE 'SELECT nazov FROM ksz.subjekty WHERE%' THEN "
+                    "RAISE EXCEPTION 'nazov odmietnutý'; END IF; RETURN true; END $$; "
+                    "ALTER TABLE ksz.subjekty ENABLE ROW LEVEL SECURITY; "
+                    "CREATE POLICY t_odmietni ON ksz.subjekty FOR SELECT TO app USING (ksz.t_odmietni_nazov())"));
+    const QString sChyba = QString::fromUtf8(d.Export(sSubor));
+    const QStringList aSpravy = d.Spravy();
+    ASSERT_EQ(aSpravy.size(), 2) << aSpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(aSpravy[0].startsWith(S("E: Chyba pri načítaní názvu subjektu %1 !\r\rChybové hlásenie:").arg(nBanka)))
+        << aSpravy[0].toStdString();
+    EXPECT_EQ(aSpravy[1], sZaver + d.Xml(sSubor));
+    EXPECT_TRUE(sChyba.contains(S("            <nazovSidloBanky></nazovSidloBanky>\r\n            <kodBanky>0900</kodBanky>")))
+        << sChyba.toStdString();
+  }
+  for (const auto& [nRok, sSubor] : {std::pair{2013, "vzor_VPP_201304_R.xml"}, std::pair{2016, "vzor_VPP_201605_R.xml"},
+                                     std::pair{2019, "vzor_VPP_201905_R.xml"}}) {
+    SCOPED_TRACE(nRok);
+    TVppDialog d(nRok, 13);
+    d.Mesiac(nRok == 2013 ? 3 : 4);
+    d.f.edtVyplnil->setText(S("Eva Mzdárová"));
+    const QString s = QString::fromUtf8(d.Export(S(sSubor)));
+    EXPECT_EQ(d.Spravy(), QStringList{sZaver + d.Xml(S(sSubor))});
+    EXPECT_TRUE(s.contains(S("        <poistneZamestnancov>\r\n        </poistneZamestnancov>\r\n    </priloha>\r\n</vpp>\r\n")))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains(S("        <spoluPoistne>0.00</spoluPoistne>"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(S("<npZamtel>0.00</npZamtel>"))) << s.toStdString();
+  }
+}
+
+// November 2020 chosen by keys: the file of the writer of 2019, as the fixture's
+// golden.
+TEST(REP_MZDNpForm, TypedExportOfNovember2020) {
+  TVpp d(2020, 11);
+  d.k.Banka(S("1100"), S("Tatra banka & spol."));
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  d.f.cmbDo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.f.cmbDo, Qt::Key_Down);
+  EXPECT_EQ(d.f.cmbDo->currentText(), S("december"));
+  QTest::keyClick(d.f.cmbDo, Qt::Key_Up);
+  EXPECT_EQ(d.f.cmbDo->currentText(), S("november"));
+  d.f.btnExport->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.f.btnExport, Qt::Key_Space);
+  QApplication::processEvents();
+  const QString sSubor = S("vzor_VPP_202012_R.xml");
+  EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(sSubor)});
+  EXPECT_EQ(Vzor(sSubor, CitajSubor(d.Xml(sSubor))), QString());
 }

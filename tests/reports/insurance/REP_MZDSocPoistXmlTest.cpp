@@ -281,12 +281,6 @@ namespace {
 
 // The configuration's bank "Tatra banka, a.s." (code 1100) and account number, as
 // the schemas before 2021 name them.
-void Banka(TSocPoistKlient& k) {
-  const int n = k.m.Register(901, k.nRok, S("1100"));
-  k.s.owner.Exec(S("UPDATE ksz.subjekty SET nazov = 'Tatra banka, a.s.' WHERE cislo_subjektu = :p"), {{S("p"), n}});
-  k.Konfiguracia({{S("banka"), n}, {S("ucet"), S("2612345678")}});
-}
-
 } // namespace
 
 // The schemas before 2021 from the same month's rows, byte for byte as reviewed
@@ -309,7 +303,7 @@ TEST(REP_MZDSocPoistXml, OlderVersionsFileFromTheMonthsRows) {
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sSubor);
     TVykaz d(p.nRok, p.nMesiac, p.bOpravny);
-    Banka(d.k);
+    d.k.Banka();
     const QByteArray a = d.Export(S(p.sSubor));
     EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(S(p.sSubor))});
     EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
@@ -324,7 +318,7 @@ TEST(REP_MZDSocPoistXml, OlderVersionsFileFromTheMonthsRows) {
 TEST(REP_MZDSocPoistXml, OlderVersionsWithoutIbanOrNamespace) {
   {
     TSocPoistDialog d(2015, 13);
-    Banka(d.k);
+    d.k.Banka();
     d.k.Konfiguracia({{S("iban"), QVariant()}});
     d.Mesiac(6);
     const QString sSubor = S("vzor_MVPP_201506_R.xml");

@@ -56,6 +56,13 @@ void TSocPoistKlient::Konfiguracia(const TStlpce& aStlpce) {
   s.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET ") + aNastav.join(S(", ")) + S(" WHERE rok = :rok"), p);
 }
 
+int TSocPoistKlient::Banka(const QString& sKod, const QString& sNazov) {
+  const int n = m.Register(901, nRok, sKod);
+  s.owner.Exec(S("UPDATE ksz.subjekty SET nazov = :nazov WHERE cislo_subjektu = :p"), {{S("nazov"), sNazov}, {S("p"), n}});
+  Konfiguracia({{S("banka"), n}, {S("ucet"), S("2612345678")}});
+  return n;
+}
+
 void TSocPoistKlient::Firma(const QString& sNazov) {
   s.owner.Exec(S("INSERT INTO ksz.firma (rok, firma_nazov, ico, ulica, cislo, psc, obec) VALUES (:rok, :nazov, "
                  "'36123456', 'Hlavná', '1', '81101', 'Bratislava') ON CONFLICT (rok) DO UPDATE SET "

@@ -23,6 +23,9 @@ struct TSocPoistKlient {
   // The year's payroll configuration: agency number 12345678, IBAN, pay day 15 and
   // the payroll office's person, then the columns aStlpce.
   void Konfiguracia(const TStlpce& aStlpce = {});
+  // The employer's bank of code sKod named sNazov in the year's payroll
+  // configuration, with the account number 2612345678; its record number.
+  int Banka(const QString& sKod = QStringLiteral("1100"), const QString& sNazov = QStringLiteral("Tatra banka, a.s."));
   // The year's firm row named sNazov, IČO 36123456.
   void Firma(const QString& sNazov);
   // An employee named sNazov (his register row's name) with birth number sRc.

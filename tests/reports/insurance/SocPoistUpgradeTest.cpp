@@ -59,8 +59,9 @@ TEST(SocPoistUpgrade, BringsTheOlderSchemasNamespaces) {
 }
 
 // Opening a database of 2.64.87 brings the report of irregular incomes to the
-// employees' overview and the agency's namespace host of its schemas and its
-// filing page, as a new database has them; run again, it changes nothing.
+// employees' overview and the agency's namespace host of its schemas (2013 to
+// 2026) and its filing page, as a new database has them; run again, it changes
+// nothing.
 TEST(SocPoistUpgrade, BringsTheIrregularIncomesReport) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
@@ -70,7 +71,8 @@ TEST(SocPoistUpgrade, BringsTheIrregularIncomesReport) {
                                   "FROM ksz.zostavy z WHERE param_okno = 'TREP_MZDNpForm'"});
   };
   const QString sNovy = stav();
-  for (const char* s : {"\"vpp2021\"", "\"vpp2022\"", "\"vpp2023\"", "\"vpp2026\"", "VPP_PORTAL", "TREP_MZDNpForm"})
+  for (const char* s : {"\"vpp2013\"", "\"vpp2016\"", "\"vpp2018\"", "\"vpp2019\"", "\"vpp2021\"", "\"vpp2022\"",
+                        "\"vpp2023\"", "\"vpp2026\"", "VPP_PORTAL", "TREP_MZDNpForm"})
     ASSERT_TRUE(sNovy.contains(S(s))) << s;
   owner.ExecScript(S("DELETE FROM ksz.vykaz_adresy WHERE vykaz LIKE 'VPP%'; "
                      "DELETE FROM ksz.zostavy WHERE param_okno = 'TREP_MZDNpForm'; "

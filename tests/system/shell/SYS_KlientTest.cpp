@@ -288,7 +288,7 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (%1) !").arg(TestVerziaText());
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.99.00) je vyššia ako verzia aplikácie (%1) !").arg(TestVerziaText());
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -305,10 +305,10 @@ TEST_F(KlientTest, VersionRefusals) {
   };
   // Not the euro mostly: a database below 1.40 that got as far as the upgrade would be asked first.
   const TCase aCases[] = {
-      {"owner, newer", true, false, "2.65.00", "EUR", sNewer, false},
+      {"owner, newer", true, false, "2.99.00", "EUR", sNewer, false},
       // Whatever the main currency, a newer database is refused.
-      {"owner, newer, other currency", true, false, "2.65.00", "SKK", sNewer, false},
-      {"ordinary, newer", false, false, "2.65.00", "EUR", sNewer, false},
+      {"owner, newer, other currency", true, false, "2.99.00", "SKK", sNewer, false},
+      {"ordinary, newer", false, false, "2.99.00", "EUR", sNewer, false},
       {"ordinary, older", false, false, "2.63.00", "EUR", sAdmin, false},
       // libkolmarsql.so upgrades from 2.64.05 on: nothing older is taken up.
       {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05")), false},

@@ -62,10 +62,10 @@ TEST(SYS_SqlLibrary, GivesItsVersionAndScripts) {
   EXPECT_EQ(lib.Version(), nTestVerzia);
   EXPECT_NO_THROW(lib.CheckVersion(nTestVerzia));
   try {
-    lib.CheckVersion(26500);
+    lib.CheckVersion(26400);
     ADD_FAILURE() << "another program version must be refused";
   } catch (const EKolmar& e) {
-    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (%1) a programu (2.65.00) nie je rovnaká !").arg(TestVerziaText()));
+    EXPECT_EQ(e.Text(), QStringLiteral("Verzia súboru SQL.DLL (%1) a programu (2.64.00) nie je rovnaká !").arg(TestVerziaText()));
   }
 
   const QStringList aCreate = lib.CreateScripts();
