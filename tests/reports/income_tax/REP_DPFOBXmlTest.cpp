@@ -4,8 +4,10 @@
 #include "reports/income_tax/REP_JUDanPrijmuForm.h"
 
 #include "support/EDaneSpustac.h"
+#include "support/Klavesnica.h"
 #include "support/ReportTools.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/text/SYS_ExportRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
@@ -13,11 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QProcess>
+#include <QTest>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,44 @@ bool JeXml(const QStringList& aRiadky) {
     xml.readNext();
   return !xml.hasError();
 }
+
+// The natural person of the golden files, in the firm's data of 2025.
+void Firma(TDanPrijmuKlient& k) {
+  k.f.s.owner.Exec(QString::fromUtf8(
+      "UPDATE ksz.firma SET dic = '1012345678', sknace = '62.01.0', fo_priezvisko = 'O''Neil', fo_meno = 'Ján', "
+      "fo_titul = 'Ing.', ulica = 'Nová & Stará', cislo = '12/A', psc = '81101', obec = 'Bratislava', telefon = '', "
+      "mobil = '0900 123 456', email = 'jan@example.sk' WHERE rok = 2025"));
+}
+
+// A folder nobody can write into while the object lives, the superuser included
+// (who passes over the permissions, not over the immutable attribute).
+class TZamknuty {
+public:
+  explicit TZamknuty(const QString& sPriecinok) : sPriecinok(sPriecinok) {
+    QFile::setPermissions(sPriecinok, QFile::ReadOwner | QFile::ExeOwner);
+    if (geteuid() == 0)
+      bAtribut = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), sPriecinok}) == 0;
+  }
+  ~TZamknuty() {
+    if (bAtribut)
+      QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), sPriecinok});
+    QFile::setPermissions(sPriecinok, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  TZamknuty(const TZamknuty&) = delete;
+  TZamknuty& operator=(const TZamknuty&) = delete;
+  // Whether a file can still be made in it.
+  bool Zapisovatelny() const {
+    QFile skuska(QDir(sPriecinok).filePath(QStringLiteral("skuska")));
+    const bool b = skuska.open(QIODevice::WriteOnly);
+    if (b)
+      skuska.remove();
+    return b;
+  }
+
+private:
+  QString sPriecinok;
+  bool bAtribut = false;
+};
 
 struct THodiny {
   THodiny() {
@@ -275,10 +318,7 @@ TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
                {2020, "4414.20", "1287.87"}};
   const THodiny hodiny;
   TDanPrijmuKlient k;
-  k.f.s.owner.Exec(QString::fromUtf8(
-      "UPDATE ksz.firma SET dic = '1012345678', sknace = '62.01.0', fo_priezvisko = 'O''Neil', fo_meno = 'Ján', "
-      "fo_titul = 'Ing.', ulica = 'Nová & Stará', cislo = '12/A', psc = '81101', obec = 'Bratislava', telefon = '', "
-      "mobil = '0900 123 456', email = 'jan@example.sk' WHERE rok = 2025"));
+  Firma(k);
   ASSERT_TRUE(QDir().mkpath(k.home.File(QStringLiteral("edane"))));
   const TEDaneSpustac spustac(k.home.File(QStringLiteral("edane")));
   for (const auto& r : aRoky) {
@@ -303,4 +343,74 @@ TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
     EXPECT_EQ(GoldenDiff(QStringLiteral("tests/reports/income_tax/golden/%1.xml").arg(sMeno), FileContent(sSubor)),
               QString());
   }
+}
+
+// The 2022 return typed through the dialog as a user types it, the hand-off chosen
+// by keys: the file is the golden one of that state. With the XML folder locked the
+// export says why, hands nothing over and leaves the earlier file as it was.
+TEST(REP_DPFOBXml, Year2022TypedThroughTheDialog) {
+  const THodiny hodiny;
+  TDanPrijmuKlient k;
+  Firma(k);
+  k.Rok(2022);
+  k.Dennik(2022, QStringLiteral("40000"), QStringLiteral("25000"));
+  auto d = k.Dialog(2022);
+  ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+  for (TSYS_CurrencyEdit* p : {d->NParagraf6, d->NParagraf7, d->NParagraf8, d->NParagraf12})
+    QTest::keyClick(p, Qt::Key_Return);
+  TKlavesnica::Napis(d->NUpStrata, QStringLiteral("2000"), TKlavesnica::TOdchod::Enter);
+  for (TSYS_CurrencyEdit* p : {d->NParagraf5, d->NOdp, d->NOdp2})
+    QTest::keyClick(p, Qt::Key_Return);
+  TKlavesnica::Napis(d->NUlv, QStringLiteral("1200"), TKlavesnica::TOdchod::Enter);
+  for (TSYS_CurrencyEdit* p : {d->NPred, d->NZraz, d->NZal})
+    QTest::keyClick(p, Qt::Key_Return);
+  ASSERT_TRUE(d->btnExport->isEnabled()) << k.f.s.Messages().toStdString();
+  d->cmbEDane->setFocus();
+  QTest::keyClick(d->cmbEDane, Qt::Key_End);
+  EXPECT_EQ(d->cmbEDane->currentIndex(), 2);
+  d->btnExport->setFocus();
+  QTest::keyClick(d->btnExport, Qt::Key_Space);
+  const QString sSubor = k.home.File(QStringLiteral("XML/%1_dpfo_b_2022_05-03-2026.xml").arg(GetNazovDatabazy()));
+  EXPECT_TRUE(k.f.s.Messages().endsWith(sSubor)) << k.f.s.Messages().toStdString();
+  const QByteArray aObsah = FileContent(sSubor);
+  EXPECT_EQ(GoldenDiff(QStringLiteral("tests/reports/income_tax/golden/dpfo_b_2022.xml"), aObsah), QString());
+
+  k.f.s.prompter.aMessages.clear();
+  const TZamknuty zamok(k.home.File(QStringLiteral("XML")));
+  ASSERT_FALSE(zamok.Zapisovatelny());
+  QTest::keyClick(d->btnExport, Qt::Key_Space);
+  EXPECT_TRUE(k.f.s.Messages().startsWith(QString::fromUtf8("Chyba pri exporte DP !\r\rChybové hlásenie:\r")))
+      << k.f.s.Messages().toStdString();
+  EXPECT_FALSE(k.f.s.Messages().contains(QStringLiteral("UPOZORNENIE")));
+  EXPECT_EQ(FileContent(sSubor), aObsah);
+}
+
+// Without the firm's row of the year the person's elements are written empty and
+// the return is exported all the same; a year before 2020 has no writer yet.
+TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
+  const THodiny hodiny;
+  TDanPrijmuKlient k;
+  Firma(k);
+  k.Rok(2021);
+  k.f.s.owner.Exec(QStringLiteral("DELETE FROM ksz.firma WHERE rok = 2021"));
+  k.Dennik(2021, QStringLiteral("40000"), QStringLiteral("25000"));
+  auto d = k.Dialog(2021);
+  TDanPrijmuKlient::Potvrd(*d);
+  d->cmbEDane->setCurrentIndex(2);
+  d->btnExportClick();
+  const QString sSubor = k.home.File(QStringLiteral("XML/%1_dpfo_b_2021_05-03-2026.xml").arg(GetNazovDatabazy()));
+  const QStringList aRiadky = QString::fromUtf8(FileContent(sSubor)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  EXPECT_EQ(aRiadky.size(), 661) << k.f.s.Messages().toStdString();
+  const QStringList a = Vyplnene(aRiadky);
+  for (const char* s : {"dic=", "priezvisko=", "meno=", "ulica=", "obec=", "tel=", "email=", "k1="})
+    for (const QString& r : a)
+      EXPECT_FALSE(r.startsWith(QLatin1String(s))) << r.toStdString();
+  EXPECT_TRUE(a.contains(QStringLiteral("r41=15000.00")));
+
+  EXPECT_EQ(TREP_JUDanPrijmuForm::Zapisovac(2019), nullptr);
+  k.f.s.prompter.aMessages.clear();
+  SYS_Global->sRok = QStringLiteral("2019"); // the working year changed under the open dialog
+  d->btnExportClick();
+  EXPECT_EQ(k.f.s.Messages(), QString::fromUtf8("DPFO typu B pre aktuálny rok ešte nie je podporované !"));
+  EXPECT_EQ(QDir(k.home.File(QStringLiteral("XML"))).entryList({QStringLiteral("*_2019_*")}, QDir::Files), QStringList());
 }
