@@ -4,7 +4,6 @@
 #include "system/core/files/SYS_XmlRiadky.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 
-#include <QStringView>
 #include <initializer_list>
 
 namespace {
@@ -368,6 +367,41 @@ void PodielDane(TDokument& d) {
   d.K("r153");
 }
 
+// The attachment of the expenses on investments.
+void Pril1b(TDokument& d) {
+  d.Z("pril1bPar30eVydavkyInvesticie");
+  for (int n = 1; n <= 10; ++n) {
+    const QString sRiadok = QString::asprintf("r%02d", n);
+    d.x.Zaciatok(sRiadok);
+    d.Prazdne({"s01Od", "s01Do", "s02", "s03", "s04"});
+    d.x.Koniec(sRiadok);
+  }
+  d.Prazdne({"r11", "r12"});
+  d.K("pril1bPar30eVydavkyInvesticie");
+}
+
+// The attachment of the expenses on sport.
+void Pril1c(TDokument& d) {
+  d.Z("pril1cPar30caVydavkySport");
+  for (int n = 1; n <= 5; ++n) {
+    const QString sRiadok = QString::asprintf("r%02d", n);
+    d.x.Zaciatok(sRiadok);
+    d.Prazdne({"s01Od", "s01Do", "s02", "s03"});
+    d.x.Koniec(sRiadok);
+  }
+  d.Prazdne({"r06", "r07", "r08"});
+  d.K("pril1cPar30caVydavkySport");
+}
+
+// The attachment of the yields of bonds.
+void Pril3(TDokument& d) {
+  d.Z("pril3VynosyZDlhopisov");
+  d.Rad("pr", 1, 3);
+  d.P("pr4", S("16"));
+  d.Rad("pr", 5, 14);
+  d.K("pril3VynosyZDlhopisov");
+}
+
 void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   const QString sDnes = u.dDnes.toString(S("dd.MM.yyyy"));
   if (v.bPodielDaneVSkupine)
@@ -399,28 +433,10 @@ void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.K("bankovyUcet");
   d.P("datum");
   d.K("danovyPreplatokBonus");
-  if (v.bPril1b) {
-  d.Z("pril1bPar30eVydavkyInvesticie");
-  for (int n = 1; n <= 10; ++n) {
-    const QString sRiadok = QString::asprintf("r%02d", n);
-    d.x.Zaciatok(sRiadok);
-    d.Prazdne({"s01Od", "s01Do", "s02", "s03", "s04"});
-    d.x.Koniec(sRiadok);
-  }
-  d.Prazdne({"r11", "r12"});
-  d.K("pril1bPar30eVydavkyInvesticie");
-  }
-  if (v.bPril1c) {
-  d.Z("pril1cPar30caVydavkySport");
-  for (int n = 1; n <= 5; ++n) {
-    const QString sRiadok = QString::asprintf("r%02d", n);
-    d.x.Zaciatok(sRiadok);
-    d.Prazdne({"s01Od", "s01Do", "s02", "s03"});
-    d.x.Koniec(sRiadok);
-  }
-  d.Prazdne({"r06", "r07", "r08"});
-  d.K("pril1cPar30caVydavkySport");
-  }
+  if (v.bPril1b)
+    Pril1b(d);
+  if (v.bPril1c)
+    Pril1c(d);
   d.Z(v.sPodielyNaZisku);
   d.Rad("pr", 1, 3);
   for (int n = 4; n <= 6; ++n)
@@ -434,13 +450,8 @@ void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.P("pr26", S("35"));
   d.Rad("pr", 27, 28);
   d.K(v.sPodielyNaZisku);
-  if (v.bPril3) {
-  d.Z("pril3VynosyZDlhopisov");
-  d.Rad("pr", 1, 3);
-  d.P("pr4", S("16"));
-  d.Rad("pr", 5, 14);
-  d.K("pril3VynosyZDlhopisov");
-  }
+  if (v.bPril3)
+    Pril3(d);
   d.Z("socZdravPoistenie");
   d.Stlpce(S("pr1"));
   d.Rad("pr", 2, 10);
