@@ -2,7 +2,7 @@
 
 #include "accounting/config/UCT_JUPocStavZaznam.h"
 #include "accounting/rules/UCT_Upozornenia.h"
-#include "reports/income_tax/REP_DPFOB2025Xml.h"
+#include "reports/income_tax/REP_DPFOBXml.h"
 #include "system/core/files/SYS_EDane.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -437,7 +438,9 @@ bool TREP_JUDanPrijmuForm::FBeforeOK() {
 const TREP_JUDanPrijmuForm::TZapisovac* TREP_JUDanPrijmuForm::Zapisovac(int nRok) {
   // One row per tax year whose return is written; the form code names its version.
   static const TZapisovac aZapisovace[] = {
-      {2025, "DPFOBv25", &TREP_JUDanPrijmuForm::CreateDPFO2025},
+      {2025, "DPFOBv25", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2024, "DPFOBv24", &TREP_JUDanPrijmuForm::CreateDPFOB},
+      {2023, "DPFOBv23", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2022, "DPFOBv22", &TREP_JUDanPrijmuForm::CreateDPFOB},
+      {2021, "DPFOBv21", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2020, "DPFOBv20", &TREP_JUDanPrijmuForm::CreateDPFOB},
   };
   for (const TZapisovac& z : aZapisovace)
     if (z.nRok == nRok)
@@ -451,7 +454,7 @@ void TREP_JUDanPrijmuForm::btnExportClick() {
     SYS_Error->SetFail(S("DPFO typu B pre aktuálny rok ešte nie je podporované !"));
     return;
   }
-  (this->*z->fZapis)();
+  (this->*z->fZapis)(*z);
 }
 
 TREP_DPFOBUdaje TREP_JUDanPrijmuForm::Udaje() const {
@@ -502,12 +505,15 @@ TREP_DPFOBUdaje TREP_JUDanPrijmuForm::Udaje() const {
   return u;
 }
 
-void TREP_JUDanPrijmuForm::CreateDPFO2025() {
+void TREP_JUDanPrijmuForm::CreateDPFOB(const TZapisovac& z) {
   const TSYS_WaitCursor kurzor;
   try {
+    const TREP_DPFOBXml::TVerzia* v = TREP_DPFOBXml::Verzia(z.nRok);
+    if (!v)
+      throw std::runtime_error("the form of the year is not described");
     const TREP_DPFOBUdaje u = Udaje();
-    QString sSubor = XmlExportSubor(S("dpfo_b_2025"), u.dDnes);
-    ExportXml(sSubor, TREP_DPFOB2025Xml::Riadky(u), S("DPFOBv25"), EDaneMode());
+    QString sSubor = XmlExportSubor(S("dpfo_b_") + QString::number(z.nRok), u.dDnes);
+    ExportXml(sSubor, TREP_DPFOBXml::Riadky(*v, u), QString::fromLatin1(z.sKod), EDaneMode());
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri exporte DP !"), ExceptionText(std::current_exception())));
   }

@@ -35,15 +35,15 @@ public:
   void btnOpakujClick();
   // Writes the return of the working year by its writer.
   void btnExportClick();
-  // The writer of the tax year 2025.
-  void CreateDPFO2025();
-
   // The writer of a tax year and its e-filing form code.
   struct TZapisovac {
     int nRok;
     const char* sKod;
-    void (TREP_JUDanPrijmuForm::*fZapis)();
+    void (TREP_JUDanPrijmuForm::*fZapis)(const TZapisovac& z);
   };
+  // The writer of the years whose form is a version record of the newest one:
+  // the return of year z.nRok into the XML folder, handed over with z.sKod.
+  void CreateDPFOB(const TZapisovac& z);
   // The writer of year nRok; none for a year without one.
   static const TZapisovac* Zapisovac(int nRok);
 

@@ -3,6 +3,7 @@
 #include "reports/income_tax/REP_JUDanPrijmuForm.h"
 #include "support/ReportTools.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QDir>
 
@@ -57,4 +58,27 @@ QString TDanPrijmuKlient::Ulozene(int nRok) {
                             "coalesce(trim_scale(zalohy)::text, ''), uplatnit_odp) FROM ksz.ju_pocstav WHERE rok = :r"),
              {{QStringLiteral("r"), nRok}})
       .toString();
+}
+
+void TDanPrijmuKlient::Rok(int nRok) {
+  const TSYS_Params r{{QStringLiteral("r"), nRok}};
+  f.s.owner.Exec(QStringLiteral("DELETE FROM ksz.firma WHERE rok = :r"), r);
+  f.s.owner.Exec(QStringLiteral("CREATE TEMP TABLE firma_roku AS SELECT * FROM ksz.firma WHERE rok = 2025"));
+  f.s.owner.Exec(QStringLiteral("UPDATE firma_roku SET rok = :r"), r);
+  f.s.owner.Exec(QStringLiteral("INSERT INTO ksz.firma SELECT * FROM firma_roku"));
+  f.s.owner.Exec(QStringLiteral("DROP TABLE firma_roku"));
+  f.s.owner.Exec(QStringLiteral("INSERT INTO ksz.ju_pocstav (rok, uplatnit_odp) VALUES (:r, 'A') "
+                                "ON CONFLICT (rok) DO UPDATE SET uplatnit_odp = 'A'"),
+                 r);
+}
+
+void TDanPrijmuKlient::Potvrd(TREP_JUDanPrijmuForm& d, const QList<std::pair<TSYS_CurrencyEdit*, const char*>>& aHodnoty) {
+  for (TSYS_CurrencyEdit* p : {d.NParagraf6, d.NParagraf7, d.NParagraf8, d.NParagraf12, d.NUpStrata, d.NParagraf5, d.NOdp,
+                               d.NOdp2, d.NUlv, d.NPred, d.NZraz, d.NZal}) {
+    for (const auto& [pEdit, sHodnota] : aHodnoty)
+      if (pEdit == p)
+        p->SetValue(Currency(QString::fromLatin1(sHodnota)));
+    int nKey = 13;
+    d.KeyDown(p, nKey);
+  }
 }

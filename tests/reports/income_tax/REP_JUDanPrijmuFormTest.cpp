@@ -20,19 +20,6 @@ QString C(const TSYS_CurrencyEdit* p) { return p->Value().ToNumeric().chopped(2)
 
 Currency Suma(const char* s) { return Currency(QString::fromLatin1(s)); }
 
-// Confirms every row of the dialog with Enter, the values given by edit name typed
-// into it before (headless: the handler the key reaches).
-void Potvrd(TREP_JUDanPrijmuForm& d, const QList<std::pair<TSYS_CurrencyEdit*, const char*>>& aHodnoty = {}) {
-  for (TSYS_CurrencyEdit* p : {d.NParagraf6, d.NParagraf7, d.NParagraf8, d.NParagraf12, d.NUpStrata, d.NParagraf5, d.NOdp,
-                               d.NOdp2, d.NUlv, d.NPred, d.NZraz, d.NZal}) {
-    for (const auto& [pEdit, sHodnota] : aHodnoty)
-      if (pEdit == p)
-        p->SetValue(Suma(sHodnota));
-    int nKey = 13;
-    d.KeyDown(p, nKey);
-  }
-}
-
 } // namespace
 
 // The three years the return computes: the journal's §6 base, the 15 % box from the
@@ -66,7 +53,7 @@ TEST(REP_JUDanPrijmuForm, ComputesTheYearsReturn) {
     EXPECT_TRUE(d->chkOdpUpl->isChecked());
     EXPECT_EQ(d->nSumaSP.ToNumeric(), QStringLiteral("3000.0000"));
     EXPECT_EQ(d->nSumaZP.ToNumeric(), QStringLiteral("1500.0000"));
-    Potvrd(*d, {{d->NUpStrata, p.sStrata}, {d->NOdp2, p.sOdp2}, {d->NUlv, p.sUlv}, {d->NZal, p.sZal}});
+    TDanPrijmuKlient::Potvrd(*d, {{d->NUpStrata, p.sStrata}, {d->NOdp2, p.sOdp2}, {d->NUlv, p.sUlv}, {d->NZal, p.sZal}});
     EXPECT_EQ(k.f.s.Messages(), QString());
     EXPECT_EQ(C(d->NZiskC), QLatin1String(p.sZiskC));
     EXPECT_EQ(C(d->NOdp), QLatin1String(p.sOdp));
@@ -124,7 +111,7 @@ TEST(REP_JUDanPrijmuForm, OrderNegativesPrintAndStoring) {
   EXPECT_EQ(d->Stav(5), QStringLiteral("OTAZNIK"));
   k.f.s.prompter.aMessages.clear();
   d->NParagraf12->SetValue(Currency());
-  Potvrd(*d, {{d->NZal, "-5"}});
+  TDanPrijmuKlient::Potvrd(*d, {{d->NZal, "-5"}});
   EXPECT_EQ(k.f.s.Messages(), QString::fromUtf8("Hodnota nesmie byť záporná !"));
   EXPECT_TRUE(d->NZal->isEnabled());
   EXPECT_FALSE(d->btnExport->isEnabled());
@@ -159,7 +146,7 @@ TEST(REP_JUDanPrijmuForm, OrderNegativesPrintAndStoring) {
   EXPECT_EQ(d->Stav(1), QStringLiteral("OTAZNIK"));
   EXPECT_EQ(d->Stav(19), QStringLiteral("NIEOK"));
   EXPECT_EQ(C(d->NParagraf6), QStringLiteral("600.00"));
-  Potvrd(*d);
+  TDanPrijmuKlient::Potvrd(*d);
   EXPECT_EQ(C(d->NOdp), QStringLiteral("0.00")); // the proposal replaces what was typed
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+#include <QStringList>
+#include <vector>
+
+struct TREP_DPFOBUdaje;
+
+// The type B return as the tax authority's XML: one writer for every tax year whose
+// form differs from the newest one only in what its version record says; every
+// element in its order, filled from the dialog's values or with the form's fixed
+// value, or left empty; every text escaped.
+class TREP_DPFOBXml {
+public:
+  // A row of the former years' loss table or one of its neighbours: a group with the
+  // year sRok and the empty rows of sUdaje ("r02 r03 r04"), or with sRok null a leaf
+  // that is empty, or with bStrata the loss claimed this year.
+  struct TStrata {
+    const char* sNazov;
+    const char* sRok = nullptr;
+    const char* sUdaje = nullptr;
+    bool bStrata = false;
+  };
+  // Who the children are written for: the newest form's four children under r33 and
+  // the single further child r34; the four children followed by r34udajeDalsieDeti;
+  // the spa care group under r33 with the four children, each with kupelnaStarostlivost,
+  // under r34 and r35udajeDalsieDeti after them.
+  enum class TDeti { DietaADalsie, DalsieDeti, Kupele };
+
+  // What a tax year's form differs in; the newest year's row is the form as it stands.
+  struct TVerzia {
+    int nRok;
+    bool bNerezidentSkupina;  // the non-resident's group of four, else a leaf "0"
+    TDeti eDeti;
+    bool bR34a;
+    const char* sUroky;       // the group of the bonus on mortgage interest
+    int nUrokyPoloziek;       // its children, 3 to 5
+    // Between the children and tabulka1: "@" is the interest group, "*name" the
+    // element of the employment base, other names empty elements.
+    const char* sPredTabulkou;
+    bool bMikrodanovnik;      // mikrodanovnikPar2w written
+    bool bOds1a2ZoSadzby;     // vydavkyPar6ods11_ods1a2 from the 15 % box, else "0"
+    int nTabulka1a;           // rows of tabulka1a
+    int nPrvy6;               // number of the first of the eight §6 elements after tabulka1b
+    std::vector<TStrata> aStraty; // what stands between the §6 elements and r55
+    bool bR76;                // r76, r76a, r76b before r77
+    bool bDanVzdy;            // r116, r118, r124 written also when 0.00
+    bool bR116a, bR117ab, bR146a;
+    bool bPodielDaneVSkupine; // the share of tax as groups r151 and r153, else the older block
+    bool bR152Adresa;         // the older block's r152 with the legal form and address
+    const char* sPocet;       // the element after osobitneZaznamy and its value
+    const char* sPocetHodnota;
+    bool bPril1b, bPril1c, bPril3;
+    const char* sPodielyNaZisku;
+  };
+
+  // The form of tax year nRok; null when the year has none here.
+  static const TVerzia* Verzia(int nRok);
+  static QStringList Riadky(const TVerzia& v, const TREP_DPFOBUdaje& u);
+};
