@@ -66,7 +66,7 @@ private:
 };
 
 // The next review form, of class TForm: fTypuj types into it as the user does,
-// then the user closes it with Enter on row 0 (bEsc: with Esc).
+// then the user closes it with Enter on its first row (bEsc: with Esc).
 template <class TForm = TMZD_HlasenieVstForm23>
 inline void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
   OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
@@ -77,7 +77,7 @@ inline void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc =
         *pVidene << QStringLiteral("%1=%2").arg(n).arg(f->Suma(n).ToNumeric());
     if (fTypuj)
       fTypuj(*f);
-    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(0), bEsc ? Qt::Key_Escape : Qt::Key_Return);
+    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(f->Riadky().first()), bEsc ? Qt::Key_Escape : Qt::Key_Return);
   });
 }
 

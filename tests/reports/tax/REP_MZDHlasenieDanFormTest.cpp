@@ -199,8 +199,8 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 }
 
 // The writer by the working year: 2024 (and every year from 2023) writes
-// HLASENIEv23, every year from 2014 its version, a year up to 2013 is not written
-// yet; nothing is printed from 2012.
+// HLASENIEv23, every year from 2014 its version and every year up to 2011 the form
+// of 2010; 2012 and 2013 are not written yet; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   struct TCase {
     int nRok;
@@ -215,7 +215,7 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
     if (c.nVerzia)
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
-    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2014) << c.nRok;
+    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2014 || c.nRok <= 2011) << c.nRok;
   }
   {
     THlasenieKlient h(2013);
