@@ -328,12 +328,8 @@ TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2010(const TREP_MZDHlasenie20
       s.Riadok(n < 18 ? S("%1").arg(n, 2, 10, QLatin1Char('0')) : QString(QChar(u'A' + n - 18)), QString(),
                {suma(a[n])});
   }
-  s.Riadok(QString(), S("Zamestnanci: %1, strany prílohy: %2, s bonusom: %3, s prémiou: %4")
-                          .arg(h.nZam)
-                          .arg(h.Strany())
-                          .arg(h.nZamBon)
-                          .arg(h.nZamPrem),
-           {});
+  s.Riadok(QString(), S("Zamestnanci: %1, strany prílohy: %2").arg(h.nZam).arg(h.Strany()), {});
+  s.Riadok(QString(), S("S bonusom: %1, s prémiou: %2").arg(h.nZamBon).arg(h.nZamPrem), {});
   ZamestnanciCast3(s);
   return s;
 }

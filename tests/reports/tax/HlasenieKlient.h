@@ -5,9 +5,12 @@
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 
 #include "support/ModalWindow.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QDate>
+#include <QFileInfo>
+#include <QUrl>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -89,3 +92,16 @@ QString Obsah(const QString& sSubor);
 QString JedinySubor(THlasenieKlient& h);
 // The lines between the first line holding sOd and the next holding sDo.
 QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo);
+
+// The documents handed to the viewer while it lives.
+struct TOtvorene {
+  TOtvorene() : fOld(SYS_DocumentOpener()) {
+    SYS_DocumentOpener() = [this](const QUrl& u) {
+      aSubory << QFileInfo(u.toLocalFile()).fileName();
+      return true;
+    };
+  }
+  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
+  TSYS_DocumentOpener fOld;
+  QStringList aSubory;
+};

@@ -3,14 +3,18 @@
 #include "reports/tax/REP_MZDHlasenie2010.h"
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
+#include "support/AcroForm.h"
+#include "support/FormularHost.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/ReportTools.h"
+#include "system/core/files/SYS_FdfSubor.h"
 #include "system/core/runtime/SYS_Global.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,4 +189,170 @@ TEST(REP_MZDHlasenie2010, ReviewFormTypedByKeys) {
   EXPECT_EQ(Vyrez(sXml, S("<r01>"), S("<r05>")).simplified(),
             S("<r01><![CDATA[150.00]]></r01> <r02><![CDATA[]]></r02> <r03><![CDATA[5.00]]></r03> "
               "<r04><![CDATA[155.00]]></r04>"));
+}
+
+namespace {
+
+// The fields of an FDF file by name.
+QHash<QString, QString> FdfPolia(const QString& sSubor) {
+  QHash<QString, QString> h;
+  for (const auto& [sMeno, sHodnota] : TSYS_FdfSubor::Polia(FileContent(sSubor)))
+    h.insert(sMeno, sHodnota);
+  return h;
+}
+
+// n employees of 2010 each with the tax of March, the first with a tax bonus, the
+// FDF and PDF folders of the program folder and the report host of our own page.
+struct THlasenie2010 {
+  explicit THlasenie2010(int n = 5) {
+    for (int i = 1; i <= n; ++i)
+      h.Mzda(h.Zamestnanec(QByteArray("Zamestnanec ").append(QByteArray::number(i)).constData(), "Ján", "8001010001"),
+             3, "1000", "100", i == 1 ? "30" : "0");
+    QDir().mkpath(h.k.home.File(S("FDF")));
+    QDir().mkpath(h.k.home.File(S("PDF")));
+  }
+  QStringList Fdf() const { return QDir(h.k.home.File(S("FDF"))).entryList({S("*.fdf")}, QDir::Files, QDir::Name); }
+  THlasenieKlient h{2010};
+  TFormularHost formulare{h.k.home};
+};
+
+} // namespace
+
+// The print of 2010 from the dialog by keys: the review form typed (row 3 raised,
+// row 4 keeps its total), the statement file and one attachment file of five
+// employees, each over its form (the ID of the installed blank attachment form,
+// zeros without the statement's), the blank attachment form copied; without the
+// statement's form nothing goes to the viewer and the page prints on our layout.
+TEST(REP_MZDHlasenie2010, PrintByKeysOnOurLayout) {
+  THlasenie2010 x;
+  THlasenieKlient& h = x.h;
+  const QByteArray aPrazdny = "%PDF-1.4 blank\ntrailer\n<< /ID [<0123456789ABCDEF0123456789ABCDEF><0123456789abcdef0123456789abcdef>] >>\n";
+  {
+    QFile prazdny(h.k.home.File(S("PDF/hlasenie10_2.pdf")));
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+    prazdny.write(aPrazdny);
+  }
+  TOtvorene otvorene;
+  TREP_MZDHlasenieDanForm& f = h.Otvor();
+  const QString sPdf = x.formulare.Pdf(f, h.k.t.prompter);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  Formular<TMZD_HlasenieVstForm10>([](TMZD_HlasenieVstForm10& v) {
+    TKlavesnica::Napis(v.Edit(3), S("7.5"), TKlavesnica::TOdchod::Enter);
+    EXPECT_EQ(v.Suma(4), Currency(507) + Currency::FromRaw(5000));
+  });
+  f.FRun();
+  EXPECT_EQ(h.k.t.Messages(), QString());
+  const QStringList aFdf = x.Fdf();
+  ASSERT_EQ(aFdf, QStringList({S("hlasenie10_1_050726093000.fdf"), S("hlasenie10_2_0507260930001.fdf")}));
+  EXPECT_EQ(otvorene.aSubory, QStringList());
+  EXPECT_EQ(FileContent(h.k.home.File(S("PDF/hlasenie10_2_1.pdf"))), aPrazdny);
+  const QHash<QString, QString> p = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[0]);
+  for (const auto& [sPole, sHodnota] : QList<std::pair<const char*, const char*>>{{"C1_00", "5000"},
+                                                                                 {"C1_01", "500"},
+                                                                                 {"C1_03z", "+"},
+                                                                                 {"C1_03", "7"},
+                                                                                 {"C1_03d", "50"},
+                                                                                 {"C1_04", "507"},
+                                                                                 {"C1_05z", "-"},
+                                                                                 {"C1_05", "30"},
+                                                                                 {"C4_A", "30"},
+                                                                                 {"pocet_zamestnancov", "5"},
+                                                                                 {"pocet_stran", "2"},
+                                                                                 {"pocet_zamestnancov_bonus", "1"},
+                                                                                 {"PO_meno", "RYBA S.R.O."}})
+    EXPECT_EQ(p.value(S(sPole)), S(sHodnota)) << sPole;
+  const QByteArray a1 = FileContent(h.k.home.File(S("FDF/")) + aFdf[0]);
+  EXPECT_TRUE(a1.contains(S("<%1><%1>]").arg(QString(32, u'0')).toLatin1()));
+  const QByteArray a2 = FileContent(h.k.home.File(S("FDF/")) + aFdf[1]);
+  EXPECT_TRUE(a2.contains("/ID [ <0123456789abcdef0123456789abcdef><0123456789abcdef0123456789abcdef>]"));
+  EXPECT_TRUE(a2.contains("PDF/hlasenie10_2_1.pdf)"));
+  const QHash<QString, QString> q = FdfPolia(h.k.home.File(S("FDF/")) + aFdf[1]);
+  EXPECT_EQ(q.value(S("pocet")) + u'|' + q.value(S("2.1.Priezvisko")), S("2|Zamestnanec 5"));
+  const QStringList aStrana{S("Hlásenie o vyúčtovaní dane"), S("Rok: 2010 hlásenie"), S("00 Úhrn príjmov 5 000,00"),
+                            S("03 7,50"), S("04 507,50"), S("05 -30,00"), S("A 30,00"),
+                            S("Zamestnanci: 5, strany prílohy: 2"), S("S bonusom: 1, s prémiou: 0"),
+                            S("5 Zamestnanec 5 Ján, 8001010001 1 000,00 1 000,00 100,00 0,00")};
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
+}
+
+// With both forms installed the program fills them itself and hands them to the
+// viewer, the statement first; 250 employees give three attachment files begun at
+// the pages 1, 31 and 61, each over its own copy of the blank form.
+TEST(REP_MZDHlasenie2010, PrintOverTheInstalledForms) {
+  THlasenie2010 x(250);
+  x.formulare.Formular(S("hlasenie10_1.pdf"), {S("C1_00"), S("pocet_zamestnancov")});
+  x.formulare.Formular(S("hlasenie10_2.pdf"), {S("1.1.Priezvisko"), S("pocet")});
+  TOtvorene otvorene;
+  TREP_MZDHlasenieDanForm& f = x.h.Otvor();
+  f.bCreatePDF = true;
+  Formular<TMZD_HlasenieVstForm10>();
+  f.FRun();
+  EXPECT_EQ(x.h.k.t.Messages(), QString());
+  ASSERT_EQ(otvorene.aSubory, QStringList({S("hlasenie10_1_050726093000.pdf"), S("hlasenie10_2_0507260930001.pdf"),
+                                           S("hlasenie10_2_05072609300031.pdf"), S("hlasenie10_2_05072609300061.pdf")}));
+  using TPolia = QList<std::pair<QString, QString>>;
+  EXPECT_EQ(PolaPdf(x.h.k.home.File(S("FDF/hlasenie10_1_050726093000.pdf"))),
+            TPolia({{S("C1_00"), S("250000")}, {S("pocet_zamestnancov"), S("250")}}));
+  const char* const aPocty[] = {"30", "30", "3"};
+  const int aPrve[] = {1, 31, 61};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(aPrve[i]);
+    EXPECT_TRUE(QFile::exists(x.h.k.home.File(S("PDF/hlasenie10_2_%1.pdf").arg(aPrve[i]))));
+    const TPolia a = PolaPdf(x.h.k.home.File(S("FDF/hlasenie10_2_050726093000%1.pdf").arg(aPrve[i])));
+    EXPECT_TRUE(a.contains({S("pocet"), S(aPocty[i])})) << a.size();
+  }
+  EXPECT_TRUE(PdfText(x.h.k.home.File(S("FDF/hlasenie10_2_05072609300061.pdf"))).contains(S("Zamestnanec")));
+}
+
+// What stops the print with its message, nothing handed to the viewer: no pay day;
+// a file where the FDF folder should be; a folder in the way of the attachment
+// form's copy (kept, no half copy left); a failure while part III is filled
+// (nothing written at all).
+TEST(REP_MZDHlasenie2010, PrintFails) {
+  enum class TChyba { DenVyp, Fdf, Pdf, Cast3 };
+  struct TCase {
+    TChyba n;
+    const char* sSprava;
+  } const aCases[] = {{TChyba::DenVyp, "Nie je vyplnený deň výplaty v konfigurácií miezd !"},
+                      {TChyba::Fdf, "FDF"},
+                      {TChyba::Pdf, "hlasenie10_2_1.pdf"},
+                      {TChyba::Cast3, "Chyba pri generovaní prílohy, chybové hlásenie: "}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sSprava);
+    THlasenieKlient h(2011, c.n == TChyba::DenVyp ? "" : "15");
+    h.Mzda(h.Zamestnanec("Adamová", "Jana", "8555141234"), 1, "1000", "100");
+    QDir().mkpath(h.k.home.File(S("PDF")));
+    if (c.n == TChyba::Fdf) {
+      QFile subor(h.k.home.File(S("FDF")));
+      ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+    } else {
+      QDir().mkpath(h.k.home.File(S("FDF")));
+    }
+    const QString sKopia = h.k.home.File(S("PDF/hlasenie10_2_1.pdf"));
+    if (c.n == TChyba::Pdf) {
+      // The copy cannot replace what stands under its name.
+      QFile prazdny(h.k.home.File(S("PDF/hlasenie10_2.pdf")));
+      ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+      prazdny.write("%PDF-1.4 blank");
+      QDir().mkpath(sKopia + S("/obsah"));
+    }
+    if (c.n == TChyba::Cast3)
+      h.k.t.AsOwner(S("ALTER TABLE ksz.mzd_zakladne_udaje RENAME COLUMN rodne_cislo TO rodne_cislo_x"));
+    TOtvorene otvorene;
+    TREP_MZDHlasenieDanForm& f = h.Otvor();
+    if (c.n == TChyba::Fdf || c.n == TChyba::Pdf)
+      OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+    f.FRun();
+    const QString sSpravy = h.k.t.Messages();
+    if (c.n != TChyba::Cast3)
+      EXPECT_TRUE(sSpravy.startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"))) << sSpravy.toStdString();
+    EXPECT_TRUE(sSpravy.contains(S(c.sSprava))) << sSpravy.toStdString();
+    EXPECT_EQ(otvorene.aSubory, QStringList());
+    if (c.n != TChyba::Fdf)
+      EXPECT_EQ(QDir(h.k.home.File(S("FDF"))).entryList(QDir::Files), QStringList());
+    if (c.n == TChyba::Pdf) {
+      EXPECT_TRUE(QFileInfo(sKopia + S("/obsah")).isDir());
+      EXPECT_EQ(QDir(h.k.home.File(S("PDF"))).entryList(QDir::Files), QStringList{S("hlasenie10_2.pdf")});
+    }
+  }
 }

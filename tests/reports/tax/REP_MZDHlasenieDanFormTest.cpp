@@ -452,19 +452,6 @@ QHash<QString, QString> FdfPolia(const QString& sSubor) {
   return h;
 }
 
-// The documents handed to the viewer while it lives.
-struct TOtvorene {
-  TOtvorene() : fOld(SYS_DocumentOpener()) {
-    SYS_DocumentOpener() = [this](const QUrl& u) {
-      aSubory << QFileInfo(u.toLocalFile()).fileName();
-      return true;
-    };
-  }
-  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
-  TSYS_DocumentOpener fOld;
-  QStringList aSubory;
-};
-
 } // namespace
 
 namespace {
