@@ -51,34 +51,6 @@ void Telefon(TSYS_XmlRiadky& x, const char* sPrvok, const QString& sCislo) {
   x.Zaciatok(S(sPrvok)).Prvok(S("predcislie"), sPredcislie).Prvok(S("cislo"), sZvysok).Koniec(S(sPrvok));
 }
 
-void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenie2010::THlasenie& h) {
-  const TREP_MZDHlasenieDanUdaje& u = h.u;
-  x.Zaciatok(S("hlavicka")).Zaciatok(S("druhHlasenia")).Prvok(S("rh"), Priznak(u.nDruh == 0));
-  x.Prvok(S("oh"), Priznak(u.nDruh == 1)).Prvok(S("dh"), Priznak(u.nDruh == 2)).Koniec(S("druhHlasenia"));
-  x.Prvok(S("dic"), u.sDic).Prvok(S("danovyUrad"), u.sUrad);
-  x.Zaciatok(S("zdanovacieObdobie")).Prvok(S("rok"), QString::number(u.nRok));
-  // The form takes the date of the supplementary statement as plain text.
-  x.Text(S("datumDDP"), u.nDruh == 2 && u.dDodatocne.isValid() ? u.dDodatocne.toString(S("dd.MM.yyyy")) : QString());
-  x.Koniec(S("zdanovacieObdobie"));
-  x.Zaciatok(S("fo")).Prvok(S("priezvisko"), u.sPriezvisko).Prvok(S("meno"), u.sMeno).Prvok(S("titul"), u.sTitul);
-  x.Koniec(S("fo"));
-  x.Zaciatok(S("po")).Prvok(S("obchodneMeno"), u.sObchodne).Prvok(S("pravnaForma"), u.sForma).Koniec(S("po"));
-  x.Zaciatok(S("sidlo")).Prvok(S("ulica"), u.sUlica).Prvok(S("cislo"), u.sCislo).Prvok(S("psc"), u.sPsc);
-  x.Prvok(S("obec"), u.sObec);
-  Telefon(x, "tel", u.sTelefon);
-  Telefon(x, "fax", u.sFax);
-  x.Koniec(S("sidlo"));
-  x.Prvok(S("datumZuctovania"), u.dZuctovania.isValid() ? u.dZuctovania.toString(S("dd.MM.yyyy")) : QString());
-  x.Zaciatok(S("vypracoval")).Prvok(S("kto"), u.sVypracoval);
-  Den(x, "dna", u.dVypracovania);
-  Telefon(x, "tel", u.sTelefon);
-  x.Koniec(S("vypracoval"));
-  x.Prvok(S("pocetStranC5"), QString::number(h.Strany())).Prvok(S("pocetZamC5"), QString::number(h.nZam));
-  x.Prvok(S("pocetZamBonC5"), QString::number(h.nZamBon)).Prvok(S("pocetZamPremC5"), QString::number(h.nZamPrem));
-  Den(x, "datumVyhlasenia", u.dVypracovania);
-  x.Koniec(S("hlavicka"));
-}
-
 void Casti(TSYS_XmlRiadky& x, const std::array<Currency, 26>& a) {
   const auto riadok = [&](int n) { x.Prvok(S("r%1").arg(n, 2, 10, QLatin1Char('0')), Suma(a[n])); };
   x.Zaciatok(S("cast1"));
@@ -165,10 +137,40 @@ std::array<Currency, 26> TREP_MZDHlasenie2010::Riadky(const TSumy& s) {
   return r;
 }
 
+void TREP_MZDHlasenie2010::Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u,
+                                    const QList<std::pair<QString, QString>>& aPocty) {
+  x.Zaciatok(S("hlavicka")).Zaciatok(S("druhHlasenia")).Prvok(S("rh"), Priznak(u.nDruh == 0));
+  x.Prvok(S("oh"), Priznak(u.nDruh == 1)).Prvok(S("dh"), Priznak(u.nDruh == 2)).Koniec(S("druhHlasenia"));
+  x.Prvok(S("dic"), u.sDic).Prvok(S("danovyUrad"), u.sUrad);
+  x.Zaciatok(S("zdanovacieObdobie")).Prvok(S("rok"), QString::number(u.nRok));
+  // The form takes the date of the supplementary statement as plain text.
+  x.Text(S("datumDDP"), u.nDruh == 2 && u.dDodatocne.isValid() ? u.dDodatocne.toString(S("dd.MM.yyyy")) : QString());
+  x.Koniec(S("zdanovacieObdobie"));
+  x.Zaciatok(S("fo")).Prvok(S("priezvisko"), u.sPriezvisko).Prvok(S("meno"), u.sMeno).Prvok(S("titul"), u.sTitul);
+  x.Koniec(S("fo"));
+  x.Zaciatok(S("po")).Prvok(S("obchodneMeno"), u.sObchodne).Prvok(S("pravnaForma"), u.sForma).Koniec(S("po"));
+  x.Zaciatok(S("sidlo")).Prvok(S("ulica"), u.sUlica).Prvok(S("cislo"), u.sCislo).Prvok(S("psc"), u.sPsc);
+  x.Prvok(S("obec"), u.sObec);
+  Telefon(x, "tel", u.sTelefon);
+  Telefon(x, "fax", u.sFax);
+  x.Koniec(S("sidlo"));
+  x.Prvok(S("datumZuctovania"), u.dZuctovania.isValid() ? u.dZuctovania.toString(S("dd.MM.yyyy")) : QString());
+  x.Zaciatok(S("vypracoval")).Prvok(S("kto"), u.sVypracoval);
+  Den(x, "dna", u.dVypracovania);
+  Telefon(x, "tel", u.sTelefon);
+  x.Koniec(S("vypracoval"));
+  for (const auto& [sPrvok, sHodnota] : aPocty)
+    x.Prvok(sPrvok, sHodnota);
+  Den(x, "datumVyhlasenia", u.dVypracovania);
+  x.Koniec(S("hlavicka"));
+}
+
 QStringList TREP_MZDHlasenie2010::Xml(const THlasenie& h, TSYS_DataSet& t) {
   TSYS_XmlRiadky x(true, S("  "));
   x.Hlbka(1);
-  Hlavicka(x, h);
+  Hlavicka(x, h.u,
+           {{S("pocetStranC5"), QString::number(h.Strany())}, {S("pocetZamC5"), QString::number(h.nZam)},
+            {S("pocetZamBonC5"), QString::number(h.nZamBon)}, {S("pocetZamPremC5"), QString::number(h.nZamPrem)}});
   x.Zaciatok(S("telo"));
   Casti(x, h.aVstup);
   const int nStran = h.Strany();

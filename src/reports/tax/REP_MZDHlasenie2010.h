@@ -2,10 +2,13 @@
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "system/core/numbers_dates/Currency.h"
 
+#include <QList>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 class TSYS_DataSet;
+class TSYS_XmlRiadky;
 
 // The annual tax statement of the form of 2010 (used for every year up to 2011):
 // 25 summary rows of the year's sums, reviewed in TMZD_HlasenieVstForm10, and the
@@ -37,4 +40,9 @@ public:
   // The XML lines: every value in a CDATA section but datumDDP, the employees of t
   // (read from its first row) in pages of four, a page's free column a filler.
   static QStringList Xml(const THlasenie& h, TSYS_DataSet& t);
+  // The header of the forms of 2010 and 2012: the kind first, telephone and fax
+  // split into prefix and number, the date of preparation in three elements, the
+  // form's counts (element, value) before the date of the declaration.
+  static void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u,
+                       const QList<std::pair<QString, QString>>& aPocty);
 };

@@ -123,11 +123,10 @@ bool TREP_MZDHlasenieDanForm::FRun() {
 }
 
 const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
-  // The writers of 2012 and 2013 are not built yet.
   static const TVerzia aVerzie[] = {
       {2011, false, "Hlasenie-10", &TREP_MZDHlasenieDanForm::ExportHlasenie2010},
-      {2012, true, "Hlasenie-12", nullptr},
-      {2013, true, "HLASENIEv13", nullptr},
+      {2012, true, "Hlasenie-12", &TREP_MZDHlasenieDanForm::ExportHlasenie2012},
+      {2013, true, "HLASENIEv13", &TREP_MZDHlasenieDanForm::ExportHlasenie2013},
       {2016, false, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2014},
       {2017, true, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2017},
       {2018, true, "HLASENIEv18", &TREP_MZDHlasenieDanForm::ExportHlasenie2018},
@@ -143,11 +142,7 @@ const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok
 }
 
 void TREP_MZDHlasenieDanForm::btnExportClick() {
-  const TVerzia& v = Verzia(Rok());
-  if (v.fZapis)
-    (this->*v.fZapis)();
-  else
-    SYS_Error->SetFail(S("Export hlásenia za rok %1 nie je k dispozícii !").arg(Rok()));
+  (this->*Verzia(Rok()).fZapis)();
 }
 
 void TREP_MZDHlasenieDanForm::ChybaPrilohy() {
@@ -242,6 +237,16 @@ void TREP_MZDHlasenieDanForm::ExportHlasenie2018() {
 void TREP_MZDHlasenieDanForm::ExportHlasenie2017() {
   TMZD_HlasenieVstForm12 f;
   Export(TREP_MZDHlasenieDanXml::v17, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2013() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v13, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2012() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v12, f);
 }
 
 void TREP_MZDHlasenieDanForm::ExportHlasenie2014() {
@@ -345,8 +350,23 @@ void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, T
       // Each month's bonus, premium and interest bonus are set against that month's
       // tax only; the year is the sum of the months.
       const int p = v.nPismena, nDan = p - 6;
-      for (const TREP_MZDPrehladMesVypocet::TSumy& s : TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12))
-        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s, p == 14), p);
+      const QList<TREP_MZDPrehladMesVypocet::TSumy> aSumy = TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12);
+      if (v.bRocne) {
+        // The form of 2012 sets the bonus and the premium off against the year's tax.
+        TREP_MZDPrehladMesVypocet::TSumy r{};
+        for (const TREP_MZDPrehladMesVypocet::TSumy& s : aSumy) {
+          r.nPrijem += s.nPrijem;
+          r.nDan += s.nDan;
+          r.nS470 += s.nS470;
+          r.nBonus += s.nBonus;
+          r.nS473 += s.nS473;
+          r.nS472 += s.nS472;
+          r.nS474 += s.nS474;
+        }
+        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(r, false, true), p);
+      } else
+        for (const TREP_MZDPrehladMesVypocet::TSumy& s : aSumy)
+          PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s, p == 14), p);
       const Currency d = u.aRiadky[nDan] - u.aRiadky[nDan + 1];
       u.aRiadky[nDan + 2] = d < Currency() ? -d : Currency();
       u.aRiadky[nDan + 3] = d > Currency() ? d : Currency();

@@ -36,7 +36,7 @@ public:
 
   // A form version of the statement: the working years it takes (nRok itself
   // with bPresne, else every year up to nRok not taken before), its e-filing form
-  // code and its writer (none for the versions not written yet).
+  // code and its writer.
   struct TVerzia {
     int nRok;
     bool bPresne;
@@ -58,6 +58,10 @@ public:
   void ExportHlasenie2018();
   void ExportHlasenie2017();
   void ExportHlasenie2014();
+  // 2013 (HLASENIEv13, summed month by month) and 2012 (Hlasenie-12, the caps on
+  // the year's sums), both reviewed in the form of 2012 to 2018.
+  void ExportHlasenie2013();
+  void ExportHlasenie2012();
   // The form of 2010, for every year up to 2011: the year's sums reviewed in
   // TMZD_HlasenieVstForm10 and the employees of part III; with bXML the e-filing
   // file "Hlasenie-10", else the print of the official form.
