@@ -266,9 +266,15 @@ void TREP_MZDHlasenieDanForm::PrintExportHlasenie2010(bool bXML) {
       const std::array<Currency, 26> aSpolu = TREP_MZDHlasenie2010::Riadky(TREP_MZDHlasenie2010::Sumy(Rok()));
       for (int n : f.Riadky())
         f.NastavSumu(n, aSpolu[n]);
-      FillCast3();
-      // A statement without its employees is not written (nor printed).
-      if (SYS_Error->Failed())
+      // A statement without its employees is not written (nor printed); only this
+      // filling's own failure counts, not one reported earlier in the session.
+      bool bChyba = false;
+      {
+        const TSYS_Error::TNestedRun beh(*SYS_Error);
+        FillCast3();
+        bChyba = SYS_Error->RunFailed();
+      }
+      if (bChyba)
         return;
       for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next()) {
         h.aVstup[0] += tblCast3.FieldByName("PRIJEM").AsCurrency();
