@@ -5,7 +5,10 @@
 // confirmed as it opens, the file only), its time, its statements per employee and
 // the file's size, against one set-based query of the same rows of parts IV and V
 // through the same connection, in the same run. The median of three, with the
-// ratio.
+// ratio. Then the forms of 2010 to 2013 likewise: Hlasenie-10 (2010 with 100
+// employees, 2011 with as many as above), Hlasenie-12 and
+// HLASENIEv13 (100 employees of their year, then as many as above): their
+// statements the same whatever the number of employees, each within 3x of the query.
 //   bench_hlasenie_rocne [employees]
 #include "BenchApp.h"
 #include "BenchHlasenie.h"
@@ -43,10 +46,36 @@ int main(int argc, char** argv) {
     f.cmbEDane->setCurrentIndex(2);
     const TVysledokHlasenia v100 = ZmerajHlasenie(s, f, sXml, 2023, 100);
     const TVysledokHlasenia v = ZmerajHlasenie(s, f, sXml, 2024, nZamestnancov);
-    SYS_Global->sExePath = sOldExePath;
     std::printf("  goal the same statements at 100 and %d employees: %s\n", nZamestnancov,
                 v.nPrikazov == v100.nPrikazov ? "met" : "MISSED");
     std::printf("  goal within 5x of the set-based query: %s\n", v.nPomer <= 5 ? "met" : "MISSED");
+
+    // The forms of 2010 to 2013.
+    s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(100).arg(2010).arg(2011));
+    s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(nZamestnancov).arg(2011).arg(2012));
+    bool bSplnene = true;
+    const auto porovnaj = [&](const char* sKod, const TVysledokHlasenia& a, const TVysledokHlasenia& b) {
+      const bool bRovnako = a.nPrikazov == b.nPrikazov, b3 = b.nPomer <= 3;
+      bSplnene = bSplnene && bRovnako && b3;
+      std::printf("  %s: the same statements at 100 and %d employees: %s; within 3x of the query: %s\n", sKod,
+                  nZamestnancov, bRovnako ? "met" : "MISSED", b3 ? "met" : "MISSED");
+    };
+    const TVysledokHlasenia v10 = ZmerajHlasenie(s, f, sXml, 2010, 100);
+    porovnaj("Hlasenie-10 XML", v10, ZmerajHlasenie(s, f, sXml, 2011, nZamestnancov));
+    for (const auto& [nRok, sKod] : {std::pair{2012, "Hlasenie-12"}, {2013, "HLASENIEv13"}}) {
+      s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(100).arg(nRok).arg(nRok + 1));
+      const TVysledokHlasenia a = ZmerajHlasenie(s, f, sXml, nRok, 100);
+      // The employees measured keep their pay under a code of their own, so that
+      // the year's second run adds the others beside them.
+      s.owner.ExecScript(QStringLiteral("UPDATE ksz.subjekty SET refer = 'x' || refer WHERE zlozka = 902 "
+                                        "AND refer LIKE '%1-%%';")
+                             .arg(nRok));
+      s.owner.ExecScript(QString::fromUtf8(sDataHlasenia).arg(nZamestnancov - 100).arg(nRok).arg(nRok + 1));
+      porovnaj(sKod, a, ZmerajHlasenie(s, f, sXml, nRok, nZamestnancov));
+    }
+    std::printf("  goal the forms of 2010 to 2013 alike at both sizes and within 3x: %s\n",
+                bSplnene ? "met" : "MISSED");
+    SYS_Global->sExePath = sOldExePath;
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_hlasenie_rocne: %s\n", qPrintable(e.Text()));

@@ -119,6 +119,79 @@ void Zamestnanec(TSYS_FdfSubor& f, const TSYS_DataSet& t, int k) {
   pole("PocetDeti", CurrToStrDot(t.FieldByName(S("DETI")).AsCurrency(), 0));
 }
 
+
+// Employee k of a page of the form of 2010: a node of the page with the fields of
+// the current row of part III's table.
+void Zamestnanec2010(TSYS_FdfSubor& f, const TSYS_DataSet& t, int k) {
+  const auto pole = [&](const char* sPole, const QString& s, bool bFdf = false) { f.Pole(S(sPole), s, bFdf); };
+  const auto text = [&](const char* s) { return t.FieldByName(S(s)).AsString(); };
+  const auto par = [&](const char* sPole, const char* sStlpec) {
+    const std::array<QString, 2> a = TREP_MZDHlasenie2009Fdf::Par(t.FieldByName(S(sStlpec)).AsCurrency());
+    pole(sPole, a[0]);
+    f.Pole(S(sPole) + S("-d"), a[1], false);
+  };
+  const auto kriz = [](bool b) { return b ? S("X") : QString(); };
+  f.Riadok(S("       \t<< /T (%1)/Kids ").arg(k)).Riadok(S("          ["));
+  const QString sRc = text("RODNE_CISLO");
+  pole("RodneCislo-a", sRc.left(6));
+  pole("RodneCislo-b", sRc.mid(6, 4).trimmed());
+  const std::array<QString, 3> aDatum = Datum(t.FieldByName(S("DATUM_NARODENIA")).AsDate(), true);
+  pole("DN-d", aDatum[0]);
+  pole("DN-m", aDatum[1]);
+  pole("DN-r", aDatum[2]);
+  f.Riadok(QString());
+  for (const char* s : {"Priezvisko", "Meno", "Ulica", "Cislo", "PSC", "Obec", "Stat"})
+    pole(s, text(QByteArray(s).toUpper().constData()), true);
+  f.Riadok(QString());
+  par("UhrnPrijmov", "PRIJEM");
+  pole("Mesiac-1-12", kriz(text("MESIACE") == QLatin1String("1-12")));
+  for (int m = 1; m <= 12; ++m)
+    f.Pole(S("Mesiac-") + Dvojmiestne(m), kriz(t.FieldByName(QStringLiteral("MES%1").arg(m)).AsInteger() == 1), false);
+  par("ZakladDane", "ZAKLAD");
+  par("ZrazenePreddavky", "PREDDAVKY");
+  pole("Preddavky-N", text("N"));
+  pole("Preddavky-A", text("A"));
+  par("VyplatenyBonus", "BONUS");
+  pole("PocetDeti", CurrToStrDot(t.FieldByName(S("DETI")).AsCurrency(), 0));
+  par("VyplatenyPremia", "PREMIA");
+  f.Riadok(S("          ]")).Riadok(S("          >>"));
+}
+
+// What the attachment files of the versions differ in: the names of the DIČ's and
+// the page number's fields and how an employee is written.
+struct TPrilohaPopis {
+  QString sDic, sStrana;
+  void (*fZamestnanec)(TSYS_FdfSubor&, const TSYS_DataSet&, int);
+};
+
+// The attachment files of the rows of t: four employees a page, thirty pages a
+// file, each file over its own copy of the form at sKopia + its first page + ".pdf".
+QList<TREP_MZDHlasenie2009Fdf::TPriloha> PrilohyPodla(const TPrilohaPopis& p, TSYS_DataSet& t, const QString& sDic,
+                                                      const QString& sKopia, const QString& sId) {
+  const int nStran = TREP_MZDHlasenie2009Fdf::Strany(t.RecordCount());
+  QList<TREP_MZDHlasenie2009Fdf::TPriloha> a;
+  int nStrana = 1;
+  t.First();
+  while (!t.Eof()) {
+    const int nPrva = nStrana;
+    TSYS_FdfSubor f(S("        "));
+    const QString s6 = S("      ");
+    f.Pole(s6, S("PocetStran"), QString::number(nStran), false).Pole(s6, p.sDic, sDic, false);
+    f.Riadok(S("      << /V (1)/T (akt)>>"));
+    f.Pole(s6, S("pocet"), QString::number(std::min(nStranSuboru, nStran - nPrva + 1)), false);
+    for (int nVSubore = 1; nVSubore <= nStranSuboru && !t.Eof(); ++nVSubore, ++nStrana) {
+      f.Riadok(S("      << /T (%1)/Kids").arg(nVSubore)).Riadok(S("        ["));
+      f.Pole(S("       \t"), p.sStrana, QString::number(nStrana), false).Riadok(QString());
+      for (int k = 1; k <= nNaStranu && !t.Eof(); ++k, t.Next())
+        p.fZamestnanec(f, t, k);
+      f.Riadok(S("        ]")).Riadok(S("      >>"));
+    }
+    a.append({nPrva, f.Obsah(sKopia + QString::number(nPrva) + S(".pdf"), sId, RamecPrilohy())});
+  }
+  t.First();
+  return a;
+}
+
 } // namespace
 
 std::array<QString, 2> TREP_MZDHlasenie2009Fdf::Par(const Currency& c) {
@@ -201,26 +274,77 @@ QByteArray TREP_MZDHlasenie2009Fdf::Hlasenie(const THlasenie& h, const QString& 
 
 QList<TREP_MZDHlasenie2009Fdf::TPriloha> TREP_MZDHlasenie2009Fdf::Prilohy(TSYS_DataSet& t, const QString& sDic,
                                                                           const QString& sKopia) {
-  const int nStran = Strany(t.RecordCount());
-  QList<TPriloha> a;
-  int nStrana = 1;
-  t.First();
-  while (!t.Eof()) {
-    const int nPrva = nStrana;
-    TSYS_FdfSubor f(S("        "));
-    const QString s6 = S("      ");
-    f.Pole(s6, S("PocetStran"), QString::number(nStran), false).Pole(s6, S("DIC"), sDic, false);
-    f.Riadok(S("      << /V (1)/T (akt)>>"));
-    f.Pole(s6, S("pocet"), QString::number(std::min(nStranSuboru, nStran - nPrva + 1)), false);
-    for (int nVSubore = 1; nVSubore <= nStranSuboru && !t.Eof(); ++nVSubore, ++nStrana) {
-      f.Riadok(S("      << /T (%1)/Kids").arg(nVSubore)).Riadok(S("        ["));
-      f.Pole(S("       \t"), S("Strana"), QString::number(nStrana), false).Riadok(QString());
-      for (int k = 1; k <= nNaStranu && !t.Eof(); ++k, t.Next())
-        Zamestnanec(f, t, k);
-      f.Riadok(S("        ]")).Riadok(S("      >>"));
-    }
-    a.append({nPrva, f.Obsah(sKopia + QString::number(nPrva) + S(".pdf"), S(sIdPrilohy), RamecPrilohy())});
+  return PrilohyPodla({S("DIC"), S("Strana"), &Zamestnanec}, t, sDic, sKopia, S(sIdPrilohy));
+}
+
+QList<TREP_MZDHlasenie2009Fdf::TPriloha> TREP_MZDHlasenie2009Fdf::Prilohy2010(TSYS_DataSet& t, const QString& sDic,
+                                                                              const QString& sKopia,
+                                                                              const QString& sId) {
+  return PrilohyPodla({S("dic"), S("strana"), &Zamestnanec2010}, t, sDic, sKopia, sId);
+}
+
+QByteArray TREP_MZDHlasenie2009Fdf::Hlasenie2010(const TREP_MZDHlasenie2010::THlasenie& h, const QString& sFormular,
+                                                 const QString& sId) {
+  THlasenieRiadky r;
+  const TREP_MZDHlasenieDanUdaje& u = h.u;
+  const auto kriz = [&](int n) { return u.nDruh == n ? S("x") : QString(); };
+  r.Hodnota("dic", u.sDic);
+  r.Text("Danovy_urad", u.sUrad);
+  r.Hodnota("dhh", kriz(0));
+  r.Hodnota("dhoh", kriz(1));
+  r.Hodnota("dhdh", kriz(2));
+  r.Hodnota("za_rok", QString::number(u.nRok).mid(2, 2));
+  r.Datum("Datum_zistenia", u.nDruh == 2 ? u.dDodatocne : QDate());
+  r.Prazdny();
+  r.Text("FO_priezvisko", u.sPriezvisko);
+  r.Text("FO_meno", u.sMeno);
+  r.Text("FO_titul", u.sTitul);
+  r.Prazdny();
+  r.Text("PO_meno", u.sObchodne);
+  r.Text("PO_pravna_forma", u.sForma);
+  r.Prazdny();
+  r.Text("Sidlo_ulica", u.sUlica);
+  r.Text("Sidlo_cislo", u.sCislo);
+  r.Text("Sidlo_psc", u.sPsc);
+  r.Text("Sidlo_obec", u.sObec);
+  r.Telefon("Sidlo_tel", u.sTelefon);
+  r.Telefon("Sidlo_fax", u.sFax);
+  r.Prazdny();
+  r.Datum("Datum_zuctovania", u.dZuctovania);
+  r.Prazdny();
+  r.Text("Vypracoval", u.sVypracoval);
+  r.Datum("Datum_Vypracovania", u.dVypracovania);
+  r.Telefon("Vypracoval_tel", u.sTelefon);
+  r.Prazdny();
+  r.Hodnota("pocet_stran", QString::number(h.Strany()));
+  r.Datum("Datum", u.dVypracovania);
+  r.Prazdny();
+  r.Hodnota("pocet_zamestnancov", QString::number(h.nZam));
+  r.Hodnota("pocet_zamestnancov_bonus", QString::number(h.nZamBon));
+  r.Hodnota("pocet_zamestnancov_premia", QString::number(h.nZamPrem));
+  const auto& a = h.aVstup;
+  r.Par("C1_00", a[0]);
+  r.Prazdny();
+  for (int n = 1; n <= 10; ++n) {
+    const QString sPole = S("C1_") + Dvojmiestne(n);
+    if (n == 2 || n == 3 || n == 5 || n == 6)
+      r.SoZnamienkom(sPole, a[n]);
+    else
+      r.Par(sPole, a[n]);
   }
-  t.First();
-  return a;
+  r.Prazdny();
+  r.SoZnamienkom("C2_11", a[11]);
+  r.SoZnamienkom("C2_12", a[12]);
+  r.Prazdny();
+  for (int n = 13; n <= 17; ++n)
+    r.Par(S("C3_%1").arg(n), a[n]);
+  r.Prazdny();
+  for (int n = 18; n <= 25; ++n)
+    r.Par(S("C4_") + QChar(u'A' + n - 18), a[n]);
+  r.Prazdny();
+  r.Hodnota("predkladam_V", QString());
+  r.Prazdny();
+  r.f.Tlac(S("\t"));
+  r.Prazdny();
+  return r.f.Obsah(sFormular, sId, RamecHlasenia());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/tax/REP_MZDHlasenie2010.h"
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "system/core/numbers_dates/Currency.h"
 
@@ -10,8 +11,8 @@
 
 class TSYS_DataSet;
 
-// The FDF files of the annual tax statement up to 2009 over its two official
-// forms: the statement (the employer, the kind, the yearly lines, the counts) and
+// The FDF files of the annual tax statement up to 2009 and of the form of 2010
+// (2010 and 2011) over their two official forms: the statement (the employer, the kind, the yearly lines, the counts) and
 // its attachment of four employees a page, thirty pages a file. Amounts go in
 // pairs of fields, the whole part and the cents, empty for 0; a signed amount has
 // a third field for its sign.
@@ -39,6 +40,13 @@ public:
   // The attachment files of the rows of t (part III's table, read from its first
   // row), the copy of the form of each at sKopia + its first page + ".pdf".
   static QList<TPriloha> Prilohy(TSYS_DataSet& t, const QString& sDic, const QString& sKopia);
+  // The same of the form of 2010: its statement file (the 25 rows, the counts of
+  // employees with a bonus and a premium) and its attachment files, where each
+  // employee is a node of its page; sId the ID of the blank form ("<...><...>").
+  static QByteArray Hlasenie2010(const TREP_MZDHlasenie2010::THlasenie& h, const QString& sFormular,
+                                 const QString& sId);
+  static QList<TPriloha> Prilohy2010(TSYS_DataSet& t, const QString& sDic, const QString& sKopia,
+                                     const QString& sId);
   // The attachment's pages of n employees: four a page, a remainder one more.
   static int Strany(int n) { return (n + 3) / 4; }
 

@@ -1,6 +1,7 @@
 #include "reports/tax/REP_MZDHlasenieDanForm.h"
 
 #include "reports/tax/MZD_HlasenieVstForm.h"
+#include "reports/tax/MZD_HlasenieVstForm10.h"
 #include "reports/tax/MZD_HlasenieVstForm12.h"
 #include "reports/tax/MZD_HlasenieVstForm19.h"
 #include "reports/tax/MZD_HlasenieVstForm23.h"
@@ -11,6 +12,7 @@
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
 #include "reports/tax/REP_MZDPrehladMesVypocet.h"
 #include "system/core/files/SYS_EDane.h"
+#include "system/core/files/SYS_FdfSubor.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
@@ -116,16 +118,15 @@ bool TREP_MZDHlasenieDanForm::FRun() {
     SYS_Error->SetFail(S("Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu a na "
                          "následnú tlač výkazu prosím používajte program eDane (tlačítko \"Export...\") !"));
   else
-    SYS_Error->SetFail(S("Tlač hlásenia za rok %1 nie je k dispozícii !").arg(Rok()));
+    PrintExportHlasenie2010(false);
   return bVysledok;
 }
 
 const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok) {
-  // The writers of the years up to 2013 are not built yet.
   static const TVerzia aVerzie[] = {
-      {2011, false, "Hlasenie-10", nullptr},
-      {2012, true, "Hlasenie-12", nullptr},
-      {2013, true, "HLASENIEv13", nullptr},
+      {2011, false, "Hlasenie-10", &TREP_MZDHlasenieDanForm::ExportHlasenie2010},
+      {2012, true, "Hlasenie-12", &TREP_MZDHlasenieDanForm::ExportHlasenie2012},
+      {2013, true, "HLASENIEv13", &TREP_MZDHlasenieDanForm::ExportHlasenie2013},
       {2016, false, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2014},
       {2017, true, "HLASENIEv14", &TREP_MZDHlasenieDanForm::ExportHlasenie2017},
       {2018, true, "HLASENIEv18", &TREP_MZDHlasenieDanForm::ExportHlasenie2018},
@@ -141,11 +142,7 @@ const TREP_MZDHlasenieDanForm::TVerzia& TREP_MZDHlasenieDanForm::Verzia(int nRok
 }
 
 void TREP_MZDHlasenieDanForm::btnExportClick() {
-  const TVerzia& v = Verzia(Rok());
-  if (v.fZapis)
-    (this->*v.fZapis)();
-  else
-    SYS_Error->SetFail(S("Export hlásenia za rok %1 nie je k dispozícii !").arg(Rok()));
+  (this->*Verzia(Rok()).fZapis)();
 }
 
 void TREP_MZDHlasenieDanForm::ChybaPrilohy() {
@@ -242,9 +239,110 @@ void TREP_MZDHlasenieDanForm::ExportHlasenie2017() {
   Export(TREP_MZDHlasenieDanXml::v17, f);
 }
 
+void TREP_MZDHlasenieDanForm::ExportHlasenie2013() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v13, f);
+}
+
+void TREP_MZDHlasenieDanForm::ExportHlasenie2012() {
+  TMZD_HlasenieVstForm12 f;
+  Export(TREP_MZDHlasenieDanXml::v12, f);
+}
+
 void TREP_MZDHlasenieDanForm::ExportHlasenie2014() {
   TMZD_HlasenieVstForm12 f;
   Export(TREP_MZDHlasenieDanXml::v14, f);
+}
+
+void TREP_MZDHlasenieDanForm::PrintExportHlasenie2010(bool bXML) {
+  try {
+    TREP_MZDHlasenie2010::THlasenie h;
+    TMZD_HlasenieVstForm10 f;
+    {
+      const TSYS_WaitCursor kurzor;
+      if (GetMzdyVarS(S("DENVYP")).trimmed().isEmpty())
+        throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+      h.u = Hlavicka(false);
+      const std::array<Currency, 26> aSpolu = TREP_MZDHlasenie2010::Riadky(TREP_MZDHlasenie2010::Sumy(Rok()));
+      for (int n : f.Riadky())
+        f.NastavSumu(n, aSpolu[n]);
+      // A statement without its employees is not written (nor printed); only this
+      // filling's own failure counts, not one reported earlier in the session.
+      bool bChyba = false;
+      {
+        const TSYS_Error::TNestedRun beh(*SYS_Error);
+        FillCast3();
+        bChyba = SYS_Error->RunFailed();
+      }
+      if (bChyba)
+        return;
+      for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next()) {
+        h.aVstup[0] += tblCast3.FieldByName("PRIJEM").AsCurrency();
+        h.nZamBon += tblCast3.FieldByName("BONUS").AsCurrency() > Currency() ? 1 : 0;
+        h.nZamPrem += tblCast3.FieldByName("PREMIA").AsCurrency() > Currency() ? 1 : 0;
+      }
+      h.nZam = tblCast3.RecordCount();
+    }
+    // However the form is closed, the statement goes on with what it holds.
+    f.exec();
+    for (int n : f.Riadky())
+      h.aVstup[n] = f.Suma(n);
+    const TSYS_WaitCursor kurzor;
+    if (!bXML) {
+      Tlac2010(h);
+      return;
+    }
+    QString sSubor = XmlExportSubor(S("hlasenie"), TSYS_Hodiny::Dnes());
+    ExportXml(sSubor, TREP_MZDHlasenie2010::Xml(h, tblCast3), QLatin1String(Verzia(Rok()).sKod), EDaneMode());
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
+void TREP_MZDHlasenieDanForm::Tlac2010(const TREP_MZDHlasenie2010::THlasenie& h) {
+  const QString sPdf = SYS_Global->sExePath + S("PDF/");
+  const QString sHlasenie = sPdf + S("hlasenie10_1.pdf"), sPriloha = sPdf + S("hlasenie10_2.pdf");
+  QList<TFdf> aFdf{{FdfSubor(S("hlasenie10_1_")),
+                    TREP_MZDHlasenie2009Fdf::Hlasenie2010(h, sHlasenie, TSYS_FdfSubor::IdFormulara(sHlasenie)),
+                    sHlasenie}};
+  const QString sCas = FdfSubor(S("hlasenie10_2_")).chopped(4);
+  for (const auto& p : TREP_MZDHlasenie2009Fdf::Prilohy2010(tblCast3, h.u.sDic, sPdf + S("hlasenie10_2_"),
+                                                            TSYS_FdfSubor::IdFormulara(sPriloha))) {
+    if (QFileInfo(sPriloha).isFile())
+      KopiaFormulara(sPriloha, sPdf + S("hlasenie10_2_%1.pdf").arg(p.nPrvaStrana));
+    aFdf.append({sCas + QString::number(p.nPrvaStrana) + S(".fdf"), p.aObsah, sPriloha});
+  }
+  TlacFormulara(aFdf, Strana2010(h));
+}
+
+void TREP_MZDHlasenieDanForm::KopiaFormulara(const QString& sFormular, const QString& sKopia) {
+  // Copied under a name of its own first, so that a failed copy leaves an older one whole.
+  const QString sDocasny = sKopia + S(".tmp");
+  QFile::remove(sDocasny);
+  if (!QFile::copy(sFormular, sDocasny) || (QFile::exists(sKopia) && !QFile::remove(sKopia)) ||
+      !QFile::rename(sDocasny, sKopia)) {
+    QFile::remove(sDocasny);
+    throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
+  }
+}
+
+TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2010(const TREP_MZDHlasenie2010::THlasenie& h) {
+  TSYS_FormularStrana s = StranaHlavicka(h.u);
+  const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
+  const auto& a = h.aVstup;
+  s.Riadok(S("00"), S("Úhrn príjmov"), {suma(a[0])});
+  const char* const aCasti[] = {"I. časť", "II. časť", "III. časť", "IV. časť"};
+  const int aOd[] = {1, 11, 13, 18};
+  for (int c = 0; c < 4; ++c) {
+    s.Riadok(QString(), S(aCasti[c]), {});
+    for (int n = aOd[c]; n < (c < 3 ? aOd[c + 1] : 26); ++n)
+      s.Riadok(n < 18 ? S("%1").arg(n, 2, 10, QLatin1Char('0')) : QString(QChar(u'A' + n - 18)), QString(),
+               {suma(a[n])});
+  }
+  s.Riadok(QString(), S("Zamestnanci: %1, strany prílohy: %2").arg(h.nZam).arg(h.Strany()), {});
+  s.Riadok(QString(), S("S bonusom: %1, s prémiou: %2").arg(h.nZamBon).arg(h.nZamPrem), {});
+  ZamestnanciCast3(s);
+  return s;
 }
 
 void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, TMZD_HlasenieVstZaklad& f) {
@@ -258,8 +356,23 @@ void TREP_MZDHlasenieDanForm::Export(const TREP_MZDHlasenieDanXml::TVerzia& v, T
       // Each month's bonus, premium and interest bonus are set against that month's
       // tax only; the year is the sum of the months.
       const int p = v.nPismena, nDan = p - 6;
-      for (const TREP_MZDPrehladMesVypocet::TSumy& s : TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12))
-        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s, p == 14), p);
+      const QList<TREP_MZDPrehladMesVypocet::TSumy> aSumy = TREP_MZDPrehladMesVypocet::Sumy(u.nRok, 1, 12);
+      if (v.bRocne) {
+        // The form of 2012 sets the bonus and the premium off against the year's tax.
+        TREP_MZDPrehladMesVypocet::TSumy r{};
+        for (const TREP_MZDPrehladMesVypocet::TSumy& s : aSumy) {
+          r.nPrijem += s.nPrijem;
+          r.nDan += s.nDan;
+          r.nS470 += s.nS470;
+          r.nBonus += s.nBonus;
+          r.nS473 += s.nS473;
+          r.nS472 += s.nS472;
+          r.nS474 += s.nS474;
+        }
+        PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(r, false, true), p);
+      } else
+        for (const TREP_MZDPrehladMesVypocet::TSumy& s : aSumy)
+          PripocitajMesiac(u.aRiadky, TREP_MZDPrehladMesVypocet::Riadky(s, p == 14), p);
       const Currency d = u.aRiadky[nDan] - u.aRiadky[nDan + 1];
       u.aRiadky[nDan + 2] = d < Currency() ? -d : Currency();
       u.aRiadky[nDan + 3] = d > Currency() ? d : Currency();
@@ -472,12 +585,8 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
       // Each attachment file names a copy of the attachment form of its own, as a
       // viewer of the FDF needs it; the copy only where the form is at hand, which
       // the program fills itself. Without it the statement prints on our own layout.
-      if (QFileInfo(sPriloha).isFile()) {
-        const QString sKopia = sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana);
-        QFile::remove(sKopia);
-        if (!QFile::copy(sPriloha, sKopia))
-          throw EKolmar(S("Súbor \"%1\" sa nepodarilo vytvoriť !").arg(sKopia));
-      }
+      if (QFileInfo(sPriloha).isFile())
+        KopiaFormulara(sPriloha, sPdf + S("hlasenie09_2_%1.pdf").arg(p.nPrvaStrana));
       aFdf.append({sCas + QString::number(p.nPrvaStrana) + S(".fdf"), p.aObsah, sPriloha});
     }
     TlacFormulara(aFdf, Strana2009(h));
@@ -487,17 +596,7 @@ void TREP_MZDHlasenieDanForm::PrintHlasenie2009() {
 }
 
 TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2009(const TREP_MZDHlasenie2009Fdf::THlasenie& h) {
-  const TREP_MZDHlasenieDanUdaje& u = h.u;
-  TSYS_FormularStrana s;
-  s.sNazov = windowTitle();
-  QString sZamestnavatel = u.sObchodne;
-  if (sZamestnavatel.isEmpty())
-    sZamestnavatel = QStringList({u.sPriezvisko, u.sMeno, u.sTitul}).join(u' ').simplified();
-  const QStringList aDruhy{S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")};
-  s.aHlavicka = {sZamestnavatel,
-                 S("DIČ: %1   %2").arg(u.sDic, TSYS_FormularStrana::Adresa(u.sUlica, u.sCislo, u.sPsc, u.sObec)),
-                 S("Rok: %1   %2").arg(u.nRok).arg(aDruhy.value(u.nDruh))};
-  s.aStlpce = {S("Suma / príjem"), S("Základ dane"), S("Preddavky"), S("Daňový bonus")};
+  TSYS_FormularStrana s = StranaHlavicka(h.u);
   const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
   const auto T = [&h](int n) { return h.aSucty[n]; };
   s.Riadok(QString(), S("I. časť"), {});
@@ -520,6 +619,26 @@ TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2009(const TREP_MZDHlasenie20
                           .arg(h.nStran)
                           .arg(h.nBonus),
            {});
+  ZamestnanciCast3(s);
+  return s;
+}
+
+TSYS_FormularStrana TREP_MZDHlasenieDanForm::StranaHlavicka(const TREP_MZDHlasenieDanUdaje& u) const {
+  TSYS_FormularStrana s;
+  s.sNazov = windowTitle();
+  QString sZamestnavatel = u.sObchodne;
+  if (sZamestnavatel.isEmpty())
+    sZamestnavatel = QStringList({u.sPriezvisko, u.sMeno, u.sTitul}).join(u' ').simplified();
+  const QStringList aDruhy{S("hlásenie"), S("opravné hlásenie"), S("dodatočné hlásenie")};
+  s.aHlavicka = {sZamestnavatel,
+                 S("DIČ: %1   %2").arg(u.sDic, TSYS_FormularStrana::Adresa(u.sUlica, u.sCislo, u.sPsc, u.sObec)),
+                 S("Rok: %1   %2").arg(u.nRok).arg(aDruhy.value(u.nDruh))};
+  s.aStlpce = {S("Suma / príjem"), S("Základ dane"), S("Preddavky"), S("Daňový bonus")};
+  return s;
+}
+
+void TREP_MZDHlasenieDanForm::ZamestnanciCast3(TSYS_FormularStrana& s) {
+  const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
   s.Riadok(QString(), S("Príloha: zamestnanci"), {});
   int i = 0;
   for (tblCast3.First(); !tblCast3.Eof(); tblCast3.Next())
@@ -529,7 +648,6 @@ TSYS_FormularStrana TREP_MZDHlasenieDanForm::Strana2009(const TREP_MZDHlasenie20
              {suma(tblCast3.FieldByName("PRIJEM").AsCurrency()), suma(tblCast3.FieldByName("ZAKLAD").AsCurrency()),
               suma(tblCast3.FieldByName("PREDDAVKY").AsCurrency()), suma(tblCast3.FieldByName("BONUS").AsCurrency())});
   tblCast3.First();
-  return s;
 }
 
 void TREP_MZDHlasenieDanForm::NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const {

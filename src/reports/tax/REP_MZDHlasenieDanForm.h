@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/tax/REP_MZDHlasenie2009Fdf.h"
+#include "reports/tax/REP_MZDHlasenie2010.h"
 #include "reports/tax/REP_MZDHlasenieDanRiadky.h"
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
 #include "system/data/datasets/SYS_DataSet.h"
@@ -35,7 +36,7 @@ public:
 
   // A form version of the statement: the working years it takes (nRok itself
   // with bPresne, else every year up to nRok not taken before), its e-filing form
-  // code and its writer (none for the versions not written yet).
+  // code and its writer.
   struct TVerzia {
     int nRok;
     bool bPresne;
@@ -57,6 +58,15 @@ public:
   void ExportHlasenie2018();
   void ExportHlasenie2017();
   void ExportHlasenie2014();
+  // 2013 (HLASENIEv13, summed month by month) and 2012 (Hlasenie-12, the caps on
+  // the year's sums), both reviewed in the form of 2012 to 2018.
+  void ExportHlasenie2013();
+  void ExportHlasenie2012();
+  // The form of 2010, for every year up to 2011: the year's sums reviewed in
+  // TMZD_HlasenieVstForm10 and the employees of part III; with bXML the e-filing
+  // file "Hlasenie-10", else the print of the official form.
+  void PrintExportHlasenie2010(bool bXML);
+  void ExportHlasenie2010() { PrintExportHlasenie2010(true); }
   // The parts IV and V of the working year into tblCast4 and tblCast5; a failure
   // is reported and leaves the table empty.
   void FillCast4();
@@ -115,4 +125,18 @@ private:
   TSYS_FormularStrana Strana2009(const TREP_MZDHlasenie2009Fdf::THlasenie& h);
   // The statement form's header of the print up to 2009 from the dialog and the firm.
   void NaplnHlavicku2009(TREP_MZDHlasenie2009Fdf::THlasenie& h) const;
+  // The print of the form of 2010 from what the statement holds.
+  // The statement file over the form PDF/hlasenie10_1.pdf and an attachment file a
+  // thirty pages, each over its own copy of PDF/hlasenie10_2.pdf (where that form
+  // is at hand); the forms filled where both are in PDF/, else Strana2010.
+  void Tlac2010(const TREP_MZDHlasenie2010::THlasenie& h);
+  // The form of 2010 on our own layout: parts I to IV, the counts, the employees.
+  TSYS_FormularStrana Strana2010(const TREP_MZDHlasenie2010::THlasenie& h);
+  // The page's title and header of the employer, its DIČ and seat, the year and kind.
+  TSYS_FormularStrana StranaHlavicka(const TREP_MZDHlasenieDanUdaje& u) const;
+  // The employees of part III with their income, tax base, advances and tax bonus.
+  void ZamestnanciCast3(TSYS_FormularStrana& s);
+  // The blank form sFormular copied onto sKopia, an older copy replaced only once
+  // the new one is whole.
+  static void KopiaFormulara(const QString& sFormular, const QString& sKopia);
 };

@@ -1,5 +1,7 @@
 #include "reports/tax/REP_MZDHlasenieDanXml.h"
 
+#include "reports/tax/REP_MZDHlasenie2010.h"
+
 #include "reports/tax/REP_MZDHlasenieDanUdaje.h"
 #include "reports/tax/REP_MZDPrehladMesXml.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
@@ -45,6 +47,17 @@ void Bonus33a(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, bool bRekrea
 
 void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZDHlasenieDanXml::TVerzia& v) {
   using TBonus33a = TREP_MZDHlasenieDanXml::TBonus33a;
+  if (v.bHlavicka12) {
+    TREP_MZDHlasenie2010::Hlavicka(
+        x, u,
+        {{S("pocetStranC4"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast4.size(), v))},
+         {S("pocetStranC5"), QString::number(TREP_MZDHlasenieDanXml::Strany(u.aCast5.size(), v))},
+         {S("pocetZamC4"), QString::number(u.aCast4.size())},
+         {S("pocetZamC5"), QString::number(u.aCast5.size())}});
+    return;
+  }
+  const QString sEmail = v.bEmailFax ? S("emailFax") : S("email");
+  const QString sEmailHodnota = v.bEmailFax ? u.sEmail + u' ' + u.sFax : u.sEmail;
   x.Zaciatok(S("hlavicka")).Prvok(S("dic"), u.sDic);
   if (v.bUrad)
     x.Prvok(S("danovyUrad"), u.sUrad);
@@ -58,7 +71,7 @@ void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_M
   x.Zaciatok(S("sidlo")).Prvok(S("ulica"), u.sUlica).Prvok(S("cislo"), u.sCislo).Prvok(S("psc"), u.sPsc);
   x.Prvok(S("obec"), u.sObec).Prvok(S("stat"), S("SK"));
   if (v.bHlavicka19)
-    x.Prvok(S("tel"), u.sTelefon).Prvok(S("email"), u.sEmail);
+    x.Prvok(S("tel"), u.sTelefon).Prvok(sEmail, sEmailHodnota);
   x.Koniec(S("sidlo"));
   if (!v.bHlavicka19) {
     x.Zaciatok(S("dedicZastupca"));
@@ -87,8 +100,9 @@ void Hlavicka(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_M
   if (v.bHlavicka19) {
     x.Zaciatok(S("dedicZastupca"));
     for (const char* s : {"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "ulica", "cislo", "psc", "obec",
-                          "stat", "tel", "email"})
+                          "stat", "tel"})
       x.Prazdny(S(s), true);
+    x.Prazdny(sEmail, true);
     x.Koniec(S("dedicZastupca"));
   }
   x.Koniec(S("hlavicka"));
@@ -309,6 +323,40 @@ QList<TPrvok5> Stlpec5v14(bool bRiadok8) {
   return a;
 }
 
+// 2013: part V of 2014 without rows 3c and 9 (the supplementary pension saving),
+// the premium in row 9, the bonus in row 10, the settlement's result in row 11.
+QList<TPrvok5> Stlpec5v13() {
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", true), DatumNarodenia<C5>("c5datumNarodenia")};
+  a << Adresa<C5>("c5");
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3B) << Sumou("c5r4a", &C5::R4A) << Sumou("c5r4b", &C5::R4B)
+    << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6) << Sumou("c5r7suma", &C5::R7SUMA)
+    << Poctom("c5r7deti", &C5::R7DETI) << Sumou("c5r8", &C5::R8_SDS) << Sumou("c5r9suma", &C5::R8SUMA)
+    << Poctom("c5r9pm", &C5::R8MESIACE) << Sumou("c5r10suma", &C5::R9BONUS) << Poctom("c5r10pm", &C5::R9MESIACE)
+    << Sumou("c5r11", &C5::R10);
+  return a;
+}
+
+// 2012: the columns without the address; part IV without row 9, part V with the
+// premium in row 8, the bonus in row 9 and the settlement's result in row 10.
+QList<TPrvok4> Stlpec4v12() {
+  QList<TPrvok4> a{RodneCislo<C4>("rodneCislo", true), DatumNarodenia<C4>("datumNarodenia"),
+                   Text("priezvisko", &C4::PRIEZVISKO), Text("meno", &C4::MENO)};
+  a << Sumou("r3a", &C4::R3A) << Sumou("r3b", &C4::R3B) << Boxy("") << Sumou("r5a", &C4::R5A)
+    << Sumou("r5b", &C4::R5B) << Sumou("r6", &C4::R6) << Sumou("r7suma", &C4::R7SUMA)
+    << Poctom("r7deti", &C4::R7DETI) << Poctom("r8ano", &C4::R8ANO) << Poctom("r8pm", &C4::R8PM);
+  return a;
+}
+
+QList<TPrvok5> Stlpec5v12() {
+  QList<TPrvok5> a{RodneCislo<C5>("c5rodneCislo", true), DatumNarodenia<C5>("c5datumNarodenia"),
+                   Text("c5priezvisko", &C5::PRIEZVISKO), Text("c5meno", &C5::MENO)};
+  a << Sumou("c5r3a", &C5::R3A) << Sumou("c5r3b", &C5::R3B) << Sumou("c5r4a", &C5::R4A) << Sumou("c5r4b", &C5::R4B)
+    << Sumou("c5r5", &C5::R5) << Sumou("c5r6", &C5::R6) << Sumou("c5r7suma", &C5::R7SUMA)
+    << Poctom("c5r7deti", &C5::R7DETI) << Sumou("c5r8suma", &C5::R8SUMA) << Poctom("c5r8pm", &C5::R8MESIACE)
+    << Sumou("c5r9suma", &C5::R9BONUS) << Poctom("c5r9pm", &C5::R9MESIACE) << Sumou("c5r10", &C5::R10);
+  return a;
+}
+
 // A column of an employee's row r, or with r null the filler column; then, where
 // the version has them, the employee's children list.
 template <class T>
@@ -325,7 +373,8 @@ void Stlpec(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanUdaje& u, const TREP_MZD
     Deti(x, u, r->PRACOVNIK, 4);
 }
 
-// The pages of a part: two columns a page, a page's empty column a filler column.
+// The pages of a part: the version's columns a page, a page's empty column a filler
+// column.
 // An empty part writes, where the version asks for it, one page whose first
 // column is an empty row of the part (a column without data but with the row's
 // own values), else no page.
@@ -342,8 +391,8 @@ void Stranky(TSYS_XmlRiadky& x, const TREP_MZDHlasenieDanXml::TVerzia& v, const 
   for (int nStrana = 1; nStrana <= nStran; ++nStrana) {
     x.Zaciatok(S(sCast)).Zaciatok(S(sStrana)).Prvok(S(sAktualna), QString::number(nStrana));
     x.Prvok(S(sCelkovo), QString::number(nStran)).Koniec(S(sStrana));
-    for (int n = 1; n <= 2; ++n) {
-      const qsizetype i = 2 * (nStrana - 1) + n - 1;
+    for (int n = 1; n <= v.nNaStranu; ++n) {
+      const qsizetype i = qsizetype(v.nNaStranu) * (nStrana - 1) + n - 1;
       x.Zaciatok(S(sStlpec) + QString::number(n));
       stlpec(i < a.size() ? a[i] : nullptr);
       x.Koniec(S(sStlpec) + QString::number(n));
@@ -404,8 +453,31 @@ const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v14{.sKod = "HLASE
                                                                   .bMedium5c = true,
                                                                   .nBonus33a = TBonus33a::Ziadny};
 
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v13{.sKod = "HLASENIEv13",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v14(true),
+                                                                  .aStlpec5 = Stlpec5v13(),
+                                                                  .nPismena = 13,
+                                                                  .bSchema = true,
+                                                                  .bHlavicka19 = true,
+                                                                  .bUrad = true,
+                                                                  .bMedium5c = true,
+                                                                  .nBonus33a = TBonus33a::Ziadny,
+                                                                  .bEmailFax = true};
+const TREP_MZDHlasenieDanXml::TVerzia TREP_MZDHlasenieDanXml::v12{.sKod = "Hlasenie-12",
+                                                                  .bZuctovanieVzdy = true,
+                                                                  .aStlpec4 = Stlpec4v12(),
+                                                                  .aStlpec5 = Stlpec5v12(),
+                                                                  .nPismena = 13,
+                                                                  .bSchema = true,
+                                                                  .bMedium5c = true,
+                                                                  .nBonus33a = TBonus33a::Ziadny,
+                                                                  .nNaStranu = 4,
+                                                                  .bHlavicka12 = true,
+                                                                  .bRocne = true};
+
 int TREP_MZDHlasenieDanXml::Strany(qsizetype n, const TVerzia& v) {
-  return std::max<int>(v.bPrazdnaStrana ? 1 : 0, int((n + 1) / 2));
+  return std::max<int>(v.bPrazdnaStrana ? 1 : 0, int((n + v.nNaStranu - 1) / v.nNaStranu));
 }
 
 QStringList TREP_MZDHlasenieDanXml::Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia& v) {

@@ -48,14 +48,23 @@ public:
     bool bUrad = false;     // the tax office after the DIČ (2014 to 2017)
     bool bMedium5c = false; // "medium5c" 0 after part III (2014 to 2017)
     TBonus33a nBonus33a = TBonus33a::ZaPoctamiRekreacia;
+    int nNaStranu = 2;      // employees' columns a page of parts IV and V
+    bool bEmailFax = false; // e-mail and fax in one element "emailFax" (2013)
+    // The header of 2012 (that of the form of 2010 with the pages and employees of
+    // parts IV and V): telephone and fax split into prefix and number, no heir.
+    bool bHlavicka12 = false;
+    // The rows from the year's sums taken as one, the settlements' row 2 as it
+    // stands (2012), not month by month.
+    bool bRocne = false;
   };
   // HLASENIEv23 from 2023, HLASENIEv22 of 2022, HLASENIEv21 of 2021, HLASENIEv19
   // of 2019 and 2020, HLASENIEv18 of 2018, HLASENIEv14 of 2017 (v17: rows 9 of
-  // part IV and 8 of part V empty) and of 2014 to 2016 (v14).
-  static const TVerzia v23, v22, v21, v19, v18, v17, v14;
+  // part IV and 8 of part V empty) and of 2014 to 2016 (v14), HLASENIEv13 of 2013
+  // and Hlasenie-12 of 2012.
+  static const TVerzia v23, v22, v21, v19, v18, v17, v14, v13, v12;
 
   static QStringList Riadky(const TREP_MZDHlasenieDanUdaje& u, const TVerzia& v);
-  // The pages of a part of n employees: half of them, rounded up, and at least
-  // one where an empty part has its page.
+  // The pages of a part of n employees: their columns a page, rounded up, and at
+  // least one where an empty part has its page.
   static int Strany(qsizetype n, const TVerzia& v);
 };

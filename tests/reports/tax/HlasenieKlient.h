@@ -5,9 +5,12 @@
 #include "reports/tax/MZD_HlasenieVstForm23.h"
 
 #include "support/ModalWindow.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
 #include <QDate>
+#include <QFileInfo>
+#include <QUrl>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -66,7 +69,7 @@ private:
 };
 
 // The next review form, of class TForm: fTypuj types into it as the user does,
-// then the user closes it with Enter on row 0 (bEsc: with Esc).
+// then the user closes it with Enter on its first row (bEsc: with Esc).
 template <class TForm = TMZD_HlasenieVstForm23>
 inline void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc = false, QStringList* pVidene = nullptr) {
   OnModalWindow([fTypuj, bEsc, pVidene](QWidget* p) {
@@ -77,7 +80,7 @@ inline void Formular(const std::function<void(TForm&)>& fTypuj = {}, bool bEsc =
         *pVidene << QStringLiteral("%1=%2").arg(n).arg(f->Suma(n).ToNumeric());
     if (fTypuj)
       fTypuj(*f);
-    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(0), bEsc ? Qt::Key_Escape : Qt::Key_Return);
+    QTest::keyClick(bEsc ? static_cast<QWidget*>(f) : f->Edit(f->Riadky().first()), bEsc ? Qt::Key_Escape : Qt::Key_Return);
   });
 }
 
@@ -89,3 +92,16 @@ QString Obsah(const QString& sSubor);
 QString JedinySubor(THlasenieKlient& h);
 // The lines between the first line holding sOd and the next holding sDo.
 QString Vyrez(const QString& sXml, const QString& sOd, const QString& sDo);
+
+// The documents handed to the viewer while it lives.
+struct TOtvorene {
+  TOtvorene() : fOld(SYS_DocumentOpener()) {
+    SYS_DocumentOpener() = [this](const QUrl& u) {
+      aSubory << QFileInfo(u.toLocalFile()).fileName();
+      return true;
+    };
+  }
+  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
+  TSYS_DocumentOpener fOld;
+  QStringList aSubory;
+};

@@ -177,3 +177,114 @@ TEST(REP_MZDHlasenie2009Fdf, AttachmentFiles) {
   EXPECT_FALSE(p2.contains(S("3.3Priezvisko")));
   EXPECT_TRUE(b[1].aObsah.contains("/F (/opt/kolmarx/PDF/hlasenie09_2_31.pdf)"));
 }
+
+namespace {
+
+// The statement of the form of 2010 with the rows 1 to 25 and the total income.
+TREP_MZDHlasenie2010::THlasenie Hlasenie2010() {
+  TREP_MZDHlasenie2010::THlasenie h;
+  h.u.sDic = S("2020123456");
+  h.u.sUrad = S("Žilina (mesto)");
+  h.u.nRok = 2010;
+  h.u.dDodatocne = QDate(2011, 2, 3);
+  h.u.dZuctovania = QDate(2011, 3, 31);
+  h.u.dVypracovania = QDate(2011, 4, 2);
+  h.u.sObchodne = S("Ryba s.r.o.");
+  h.u.sForma = S("spol. s r.o.");
+  h.u.sVypracoval = S("ďurčová");
+  h.u.sUlica = S("Hlavná");
+  h.u.sCislo = S("1");
+  h.u.sPsc = S("01001");
+  h.u.sObec = S("Žilina");
+  h.u.sTelefon = S("055/622115");
+  h.u.sFax = S("0905 123 456");
+  h.aVstup[0] = Currency(987) + Currency::FromRaw(600);
+  h.aVstup[1] = Currency(400);
+  h.aVstup[4] = Currency(400);
+  h.aVstup[5] = Currency(-400);
+  h.aVstup[6] = Currency(-3) - Currency::FromRaw(4000);
+  h.aVstup[14] = Currency(-12) - Currency::FromRaw(500);
+  h.aVstup[18] = Currency(500);
+  h.aVstup[19] = Currency(460);
+  h.aVstup[25] = Currency(40);
+  h.nZam = 5;
+  h.nZamBon = 1;
+  h.nZamPrem = 2;
+  return h;
+}
+
+} // namespace
+
+// The statement file of the form of 2010, byte for byte its golden: the texts in
+// upper case and escaped, the telephone's prefix before "/" and eight characters
+// of one without it, blanks kept; signed rows 2, 3, 5, 6, 11 and 12 with "+" for
+// 0; the ID as given; the kind's date only for a supplementary statement.
+TEST(REP_MZDHlasenie2009Fdf, StatementFile2010) {
+  TREP_MZDHlasenie2010::THlasenie h = Hlasenie2010();
+  const QByteArray a = TFdf::Hlasenie2010(h, S("/opt/kolmarx/PDF/hlasenie10_1.pdf"),
+                                          S("<0123456789abcdef0123456789abcdef><fedcba9876543210fedcba9876543210>"));
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/hlasenie10_1.fdf"), a), QString());
+  const QHash<QString, QString> p = Polia(a);
+  const QList<std::pair<const char*, const char*>> aPolia{
+      {"dic", "2020123456"}, {"Danovy_urad", "ŽILINA (MESTO)"}, {"dhh", "x"}, {"dhdh", ""}, {"za_rok", "10"},
+      {"Datum_zistenia_den", ""}, {"Sidlo_ulica", "HLAVNÁ"}, {"Sidlo_tel_p", "055"}, {"Sidlo_tel", "622115"},
+      {"Sidlo_fax_p", ""}, {"Sidlo_fax", "0905 123"}, {"Vypracoval_tel", "622115"}, {"pocet_stran", "2"},
+      {"Datum_rok", "11"}, {"pocet_zamestnancov", "5"}, {"pocet_zamestnancov_bonus", "1"},
+      {"pocet_zamestnancov_premia", "2"}, {"C1_00", "987"}, {"C1_00d", "06"}, {"C1_02z", "+"}, {"C1_02", ""},
+      {"C1_02d", ""}, {"C1_05z", "-"}, {"C1_05", "400"}, {"C1_06z", "-"}, {"C1_06", "3"}, {"C1_06d", "40"},
+      {"C1_07", ""}, {"C2_11z", "+"}, {"C3_14", "-12"}, {"C3_14d", "05"}, {"C4_A", "500"}, {"C4_B", "460"},
+      {"C4_H", "40"}, {"predkladam_V", ""}};
+  for (const auto& [sPole, sHodnota] : aPolia)
+    EXPECT_EQ(p.value(S(sPole)), S(sHodnota)) << sPole;
+  // Escaped: the upper-case letter stands as StrToFDF's escape, not as a byte of its own.
+  EXPECT_TRUE(a.contains("<< /V (HLAVN\\")) << a.toStdString();
+  h.u.nDruh = 2;
+  const QHash<QString, QString> d = Polia(TFdf::Hlasenie2010(h, S("x.pdf"), S("<><>")));
+  EXPECT_EQ(d.value(S("dhdh")) + d.value(S("dhh")), S("x"));
+  EXPECT_EQ(d.value(S("Datum_zistenia_den")) + d.value(S("Datum_zistenia_mes")) + d.value(S("Datum_zistenia_rok")),
+            S("030211"));
+}
+
+// The attachment files of the form of 2010: each employee a node of its page;
+// five employees in one file of two pages, byte for byte its golden, the second
+// page with its one employee; a birth number of nine digits split six and three;
+// 250 employees in three files of the pages 1, 31 and 61.
+TEST(REP_MZDHlasenie2009Fdf, AttachmentFiles2010) {
+  TREP_MZDHlasenieDanForm f;
+  Cast3(f.tblCast3, 5);
+  f.tblCast3.Last();
+  f.tblCast3.Edit();
+  f.tblCast3.FieldByName("RODNE_CISLO").SetAsString(S("805101123"));
+  f.tblCast3.FieldByName("PREMIA").SetAsCurrency(Currency(12));
+  f.tblCast3.Post();
+  const QString sId = S("<00000000000000000000000000000000><00000000000000000000000000000000>");
+  const QList<TFdf::TPriloha> a = TFdf::Prilohy2010(f.tblCast3, S("2020123456"), S("/opt/kolmarx/PDF/hlasenie10_2_"), sId);
+  ASSERT_EQ(a.size(), 1);
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/hlasenie10_2.fdf"), a[0].aObsah), QString());
+  const QHash<QString, QString> p = Polia(a[0].aObsah);
+  EXPECT_EQ(p.value(S("pocet")) + u'|' + p.value(S("PocetStran")) + u'|' + p.value(S("dic")), S("2|2|2020123456"));
+  EXPECT_EQ(p.value(S("2.strana")), S("2"));
+  EXPECT_EQ(p.value(S("1.1.Priezvisko")), S("Ďurčo (st.)"));
+  EXPECT_EQ(p.value(S("2.1.RodneCislo-a")) + u'|' + p.value(S("2.1.RodneCislo-b")), S("805101|123"));
+  EXPECT_EQ(p.value(S("2.1.VyplatenyPremia")) + u'|' + p.value(S("2.1.VyplatenyPremia-d")), S("12|00"));
+  EXPECT_FALSE(p.contains(S("2.2.Priezvisko")));
+  EXPECT_EQ(p.value(S("1.2.Mesiac-1-12")) + p.value(S("1.2.Mesiac-07")) + p.value(S("1.1.Preddavky-N")), S("XXX"));
+  EXPECT_EQ(p.value(S("1.2.Preddavky-A")) + p.value(S("1.1.PocetDeti")), S("X0"));
+
+  Cast3(f.tblCast3, 250);
+  const QList<TFdf::TPriloha> b = TFdf::Prilohy2010(f.tblCast3, S("2020123456"), S("/opt/kolmarx/PDF/hlasenie10_2_"), sId);
+  ASSERT_EQ(b.size(), 3);
+  const int aPrve[] = {1, 31, 61};
+  const char* const aPocty[] = {"30", "30", "3"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QHash<QString, QString> q = Polia(b[i].aObsah);
+    EXPECT_EQ(b[i].nPrvaStrana, aPrve[i]);
+    EXPECT_EQ(q.value(S("PocetStran")), S("63"));
+    EXPECT_EQ(q.value(S("pocet")), S(aPocty[i]));
+    EXPECT_EQ(q.value(S("1.strana")), QString::number(aPrve[i]));
+    EXPECT_TRUE(b[i].aObsah.contains(S("/F (/opt/kolmarx/PDF/hlasenie10_2_%1.pdf)").arg(aPrve[i]).toLatin1()));
+  }
+  EXPECT_EQ(Polia(b[2].aObsah).value(S("3.2.Priezvisko")), S("Zamestnanec 250"));
+  EXPECT_FALSE(Polia(b[2].aObsah).contains(S("3.3.Priezvisko")));
+}

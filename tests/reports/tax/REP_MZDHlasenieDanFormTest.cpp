@@ -199,8 +199,8 @@ TEST(REP_MZDHlasenieDanForm, Defaults) {
 }
 
 // The writer by the working year: 2024 (and every year from 2023) writes
-// HLASENIEv23, every year from 2014 its version, a year up to 2013 is not written
-// yet; nothing is printed from 2012.
+// HLASENIEv23, every other year its version, every year up to 2011 the form of
+// 2010; nothing is printed from 2012.
 TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   struct TCase {
     int nRok;
@@ -215,17 +215,15 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
     if (c.nVerzia)
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
-    EXPECT_EQ(v.fZapis != nullptr, c.nRok >= 2014) << c.nRok;
+    EXPECT_NE(v.fZapis, nullptr) << c.nRok;
   }
   {
     THlasenieKlient h(2013);
-    h.Otvor().btnExport->click();
-    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2013 nie je k dispozícii !"));
-    EXPECT_EQ(h.k.Subory(), QStringList());
-    EXPECT_TRUE(h.f.FRun());
-    EXPECT_EQ(h.k.t.Messages(), S("Export hlásenia za rok 2013 nie je k dispozícii ! | Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu "
+    EXPECT_TRUE(h.Otvor().FRun());
+    EXPECT_EQ(h.k.t.Messages(), S("Tlač výkazu od roku 2012 nie je podporovaná, na vytvorenie elektronického formátu "
                                   "a na následnú tlač výkazu prosím používajte program eDane (tlačítko "
                                   "\"Export...\") !"));
+    EXPECT_EQ(h.k.Subory(), QStringList());
   }
   THlasenieKlient h(2025);
   TREP_MZDHlasenieDanForm& f = h.Otvor();
@@ -451,19 +449,6 @@ QHash<QString, QString> FdfPolia(const QString& sSubor) {
     h.insert(sMeno, sHodnota);
   return h;
 }
-
-// The documents handed to the viewer while it lives.
-struct TOtvorene {
-  TOtvorene() : fOld(SYS_DocumentOpener()) {
-    SYS_DocumentOpener() = [this](const QUrl& u) {
-      aSubory << QFileInfo(u.toLocalFile()).fileName();
-      return true;
-    };
-  }
-  ~TOtvorene() { SYS_DocumentOpener() = fOld; }
-  TSYS_DocumentOpener fOld;
-  QStringList aSubory;
-};
 
 } // namespace
 

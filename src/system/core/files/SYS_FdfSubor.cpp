@@ -1,5 +1,8 @@
 #include "system/core/files/SYS_FdfSubor.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include "system/core/text/SYS_ExportRoutines.h"
 #include "system/core/text/SYS_Kodovanie.h"
 
@@ -134,4 +137,17 @@ QList<std::pair<QString, QString>> TSYS_FdfSubor::Polia(const QByteArray& aObsah
     }
   }
   return aPolia;
+}
+
+QString TSYS_FdfSubor::IdFormulara(const QString& sPdf) {
+  QFile f(sPdf);
+  QString sId = QStringLiteral("<%1><%1>").arg(QString(32, u'0'));
+  if (!f.open(QIODevice::ReadOnly))
+    return sId;
+  static const QRegularExpression re(QStringLiteral(R"(/ID\s*\[\s*<([0-9A-Fa-f]{32})>\s*<([0-9A-Fa-f]{32})>)"));
+  for (auto it = re.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    sId = QStringLiteral("<%1><%2>").arg(m.captured(1).toLower(), m.captured(2).toLower());
+  }
+  return sId;
 }

@@ -50,6 +50,10 @@ public:
   // The fields of an FDF file as written here: each value with the field's fully
   // qualified name (the names of the nodes above it joined by "."), in file order.
   static QList<std::pair<QString, QString>> Polia(const QByteArray& aObsah);
+  // The ID of the PDF form at sPdf as an FDF names it ("<...><...>", 32 lower-case
+  // hexadecimal digits each): the last /ID of its trailers, which a form updated in
+  // place keeps last; 32 zeros twice for a missing file or one without an ID.
+  static QString IdFormulara(const QString& sPdf);
 
 private:
   QString sOdsadenie;

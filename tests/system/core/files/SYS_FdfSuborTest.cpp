@@ -1,5 +1,8 @@
 #include "system/core/files/SYS_FdfSubor.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,4 +32,24 @@ TEST(SYS_FdfSubor, PoliaReadsBackTheFieldsWritten) {
                     {QStringLiteral("1.1KTO"), QStringLiteral("č")},
                     {QStringLiteral("print"), QStringLiteral("Tlačivo vytlačené z KOLMAR.VEXO")}}));
   EXPECT_EQ(TSYS_FdfSubor::Polia(QByteArray("%FDF-1.2\r\n1 0 obj\r\n<< >>\r\n")), TPolia());
+}
+
+// The ID of a blank form as its FDF names it: the last trailer's (an updated form
+// keeps its first trailer too), in lower case; without a file or an ID 32 zeros twice.
+TEST(SYS_FdfSubor, IdFormularaReadsTheLastTrailer) {
+  QTemporaryDir d;
+  const auto subor = [&d](const char* sMeno, const QByteArray& a) {
+    QFile f(d.filePath(QString::fromLatin1(sMeno)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(a);
+    return f.fileName();
+  };
+  const QString sNuly = QStringLiteral("<%1><%1>").arg(QString(32, u'0'));
+  EXPECT_EQ(TSYS_FdfSubor::IdFormulara(d.filePath(QStringLiteral("chyba.pdf"))), sNuly);
+  EXPECT_EQ(TSYS_FdfSubor::IdFormulara(subor("bez.pdf", "%PDF-1.4\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n")), sNuly);
+  const QString sSubor = subor(
+      "s.pdf", "%PDF-1.4\ntrailer\n<< /Root 1 0 R /ID [<11111111111111111111111111111111><22222222222222222222222222222222>] >>\n"
+               "%%EOF\nxref\ntrailer\n<< /Prev 9 /ID[ <25DA3DCD38F845C6D0F62F84EBB9C932>\n<5faf442e3ddad7bfb62ef7989d55054b> ]>>\n%%EOF\n");
+  EXPECT_EQ(TSYS_FdfSubor::IdFormulara(sSubor),
+            QStringLiteral("<25da3dcd38f845c6d0f62f84ebb9c932><5faf442e3ddad7bfb62ef7989d55054b>"));
 }
