@@ -268,8 +268,9 @@ TEST(REP_MZDPrehladZrazForm, WhatRefusesTheStatement) {
 }
 
 // The file's values: amounts with two decimals and no separator, zero as an empty
-// section, a text with "<", ">" and "&" as D161 keeps it; all twelve bonus flags in
-// one; the short recapitulation of the first two months; always 197 lines.
+// section, a text's "<" and ">" dropped and its "&" kept (so "]]>" cannot end a
+// section); all twelve bonus flags in one; the short recapitulation of the first two
+// months; always 197 lines.
 TEST(TREP_MZDPrehladZrazXml, ValuesOfTheFile) {
   TREP_MZDPrehladZrazXml::TUdaje u;
   u.sRok = S("2012");
