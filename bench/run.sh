@@ -75,6 +75,7 @@ done
 "$build/bench/bin/bench_zaloha"
 "$build/bench/bin/bench_vypocet_miezd"
 "$build/bench/bin/bench_prehlad_mesacny"
+"$build/bench/bin/bench_prehlad_stvrtrocny"
 "$build/bench/bin/bench_pohyby_miezd"
 "$build/bench/bin/bench_uzavierka_mesiaca"
 "$build/bench/bin/bench_hlasenie_rocne"

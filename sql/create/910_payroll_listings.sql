@@ -24,6 +24,10 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90207, 902, 'Hlásenie o vyúčtovaní dane', 'TREP_MZDHlasenieDanForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The quarterly statement of withheld tax advances, filed for the years 2010 to 2012.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90209, 902, 'Prehľad o zrazených preddavkoch na daň', 'TREP_MZDPrehladZrazForm', 'N')
+ON CONFLICT DO NOTHING;
 -- The report of the irregular incomes apportioned to the months they belong to,
 -- beside the monthly premium report.
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)

@@ -1,5 +1,6 @@
 #include "reports/tax/MZD_PrehladMesVstForm12.h"
 
+#include "reports/tax/REP_ZiadostOPoukazanie.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -75,10 +76,8 @@ void TMZD_PrehladMesVstForm12::ZiadostBloku(const TBlok& b, const QString& sObdo
     b.edtRozdiel->SetValue(nSuma);
     return;
   }
-  b.chkPoukazka->setChecked(false);
-  b.chkUcet->setChecked(false);
-  for (QLineEdit* p : {b.edtUcet, b.edtBanka, b.edtObdobie})
-    p->clear();
+  TREP_ZiadostOPoukazanie{b.chkZiadost, b.chkPoukazka, b.chkUcet, b.edtUcet, b.edtBanka}.ZiadostKlik();
+  b.edtObdobie->clear();
 }
 
 void TMZD_PrehladMesVstForm12::chkZiadostClick() { ZiadostBloku(Bonus(), sStvrtrok, nBonus); }
@@ -86,14 +85,7 @@ void TMZD_PrehladMesVstForm12::chkZiadostClick() { ZiadostBloku(Bonus(), sStvrtr
 void TMZD_PrehladMesVstForm12::chkZiadostPClick() { ZiadostBloku(Premia(), sRok, nPremium); }
 
 void TMZD_PrehladMesVstForm12::chkUcetClick() {
-  if (!chkUcet->isChecked()) {
-    edtUcet->clear();
-    edtBanka->clear();
-    return;
-  }
-  edtUcet->setText(GetMzdyVarS(S("UCET")));
-  if (const std::optional<QString> sBanka = KodBanky())
-    edtBanka->setText(*sBanka);
+  TREP_ZiadostOPoukazanie{chkZiadost, chkPoukazka, chkUcet, edtUcet, edtBanka}.UcetKlik();
 }
 
 void TMZD_PrehladMesVstForm12::chkUcetPClick() {
@@ -103,6 +95,6 @@ void TMZD_PrehladMesVstForm12::chkUcetPClick() {
     return;
   }
   edtUcetP->setText(edtUcet->text());
-  if (KodBanky())
+  if (TREP_ZiadostOPoukazanie::KodBanky())
     edtBankaP->setText(edtBanka->text());
 }

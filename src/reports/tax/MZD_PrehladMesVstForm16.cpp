@@ -1,5 +1,6 @@
 #include "reports/tax/MZD_PrehladMesVstForm16.h"
 
+#include "reports/tax/REP_ZiadostOPoukazanie.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -72,6 +73,6 @@ void TMZD_PrehladMesVstForm16::chkUcetClick() {
   edtPredcislie->setText(nPomlcka < 0 ? QString() : sUcet.left(nPomlcka));
   edtUcet->setText(nPomlcka < 0 ? sUcet : sUcet.mid(nPomlcka + 1, 10));
   edtIBAN->setText(GetMzdyVarS(S("IBAN")));
-  if (const std::optional<QString> sBanka = KodBanky())
+  if (const std::optional<QString> sBanka = TREP_ZiadostOPoukazanie::KodBanky())
     edtBanka->setText(*sBanka);
 }

@@ -115,18 +115,6 @@ void TMZD_PrehladMesVstZaklad::ZiadostKlik(const QList<QCheckBox*>& aBoxy, TSYS_
   edt->SetValue(nSuma);
 }
 
-std::optional<QString> TMZD_PrehladMesVstZaklad::KodBanky() {
-  const QString sBanka = GetMzdyVarS(S("BANKA"));
-  if (sBanka.isEmpty())
-    return std::nullopt;
-  bool bCislo = false;
-  const int nBanka = sBanka.toInt(&bCislo);
-  if (!bCislo) {
-    SYS_Error->SetFail(S("'%1' nie je platné celé číslo").arg(sBanka));
-    return std::nullopt;
-  }
-  return GetReferSubjektu(nBanka);
-}
 
 QLineEdit* TMZD_PrehladMesVstZaklad::NovyDatum(QWidget* pRodic, const char* sMeno) {
   QLineEdit* p = CreateTextEdit(pRodic, sMeno);

@@ -73,9 +73,6 @@ protected:
   // A request box of the forms from 2016 clicked: when none of aBoxy is ticked the
   // way of payment is unticked and the account edits aUcet emptied (the amounts
   // keep their values); otherwise the box's own amount edit gets nSuma.
-  // The code of the employer's bank (the record the payroll configuration's BANKA
-  // names); nothing when BANKA is empty. A BANKA that is no number is reported.
-  static std::optional<QString> KodBanky();
   static void ZiadostKlik(const QList<QCheckBox*>& aBoxy, TSYS_CurrencyEdit* edt, const Currency& nSuma,
                           QCheckBox* chkPoukazka, QCheckBox* chkUcet, const QList<QLineEdit*>& aUcet);
   // The request part, where a form lays its block below the note.

@@ -78,8 +78,7 @@ void TMZD_PrehladVstZaklad::Napln(int nStvrtrok, int nRok, const QString& sDen,
       NastavSumu(m, n, fHodnota(m, n));
     for (int n : popis.aDatumy) {
       const QDate d = n == popis.nDatumTohoMesiaca ? TMZD_DenVyplaty::Datum(sDen, nRok, m)
-                      : m == 12                    ? TMZD_DenVyplaty::Datum(sDen, nRok + 1, 1)
-                                                   : TMZD_DenVyplaty::Datum(sDen, nRok, m + 1);
+                                                   : TMZD_DenVyplaty::NasledujuciMesiac(sDen, nRok, m);
       aDatumy.value(m * 100 + n)->setText(d.toString(S("dd.MM.yyyy")));
     }
   }

@@ -42,8 +42,9 @@ public:
 
   // Before showing: only the months of quarter nStvrtrok are shown, each amount
   // the value fHodnota gives its month and row, and each date row the pay day sDen
-  // of the month itself (the row so described) or of the month after (January of
-  // the year after for December), the 28th where that month lacks the day.
+  // of the month itself (the row so described) or of the month after, the 28th
+  // where that month lacks the day; January of the year after for December, where a
+  // pay day that is no day of January is refused (EKolmar).
   void Napln(int nStvrtrok, int nRok, const QString& sDen, const std::function<Currency(int, int)>& fHodnota);
 
   Currency Suma(int nMesiac, int nRiadok) const;

@@ -38,7 +38,7 @@ QDateEdit* TREP_DanovyDialog::PrazdnyDatum(QWidget* pRodic, const char* sMeno) {
 QDate TREP_DanovyDialog::Datum(const QDateEdit* p) { return p->date() == dZiadny ? QDate() : p->date(); }
 
 QPushButton* TREP_DanovyDialog::ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadky,
-                                          const std::function<void()>& fExport) {
+                                          const std::function<void()>& fExport, bool bOdovzdanie) {
   auto* pBevel = new QFrame(f.PanelClient);
   pBevel->setFrameShape(QFrame::VLine);
   pRiadky->addWidget(pBevel);
@@ -53,7 +53,8 @@ QPushButton* TREP_DanovyDialog::ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadk
   QObject::connect(btnExport, &QPushButton::clicked, &f, fExport);
   pExportL->addWidget(btnExport);
   pExportL->addWidget(new QLabel(S("Elektronický XML\nformát výkazu,\nposielanie cez eDane / portál FSSR"), pExport));
-  pExportL->addWidget(f.CreateEDane(pExport));
+  if (bOdovzdanie)
+    pExportL->addWidget(f.CreateEDane(pExport));
   pExportL->addStretch();
   pRiadky->addWidget(pExport, 0, Qt::AlignTop);
   return btnExport;

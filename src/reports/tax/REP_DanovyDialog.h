@@ -21,8 +21,9 @@ public:
   // Its date; null while it is empty.
   static QDate Datum(const QDateEdit* p);
   // The bevel and the export box after what pRiadky holds, the box's button
-  // running fExport and the choice of hand-off made on f; the button.
-  static QPushButton* ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadky, const std::function<void()>& fExport);
+  // running fExport and, with bOdovzdanie, the choice of hand-off made on f; the button.
+  static QPushButton* ExportBox(TREP_ParamForm& f, QHBoxLayout* pRiadky, const std::function<void()>& fExport,
+                                bool bOdovzdanie = true);
 
   // The header's rows on the left of a dialog: each a label and its control, and
   // the employer's two groups, the natural person's surname, first name and title

@@ -48,11 +48,11 @@ TPrehladMesKlient::~TPrehladMesKlient() {
   SYS_Global->sUserLogin = sOldLogin;
 }
 
-int TPrehladMesKlient::Register(int nZlozka, const QString& sRefer) {
+int TPrehladMesKlient::Register(int nZlozka, const QString& sRefer, int nRokRegistra) {
   return t.owner
       .Value(S("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
                "(:zlozka, :rok, :refer, :refer, 0, 0) RETURNING cislo_subjektu"),
-             {{S("zlozka"), nZlozka}, {S("rok"), nRok}, {S("refer"), sRefer}})
+             {{S("zlozka"), nZlozka}, {S("rok"), nRokRegistra ? nRokRegistra : nRok}, {S("refer"), sRefer}})
       .toInt();
 }
 
@@ -64,6 +64,18 @@ void TPrehladMesKlient::Vypocet(int nMesiac, const char* sBrutto, const char* sD
                 {S("brutto"), CurrVar(Currency(S(sBrutto)))},
                 {S("dan"), CurrVar(Currency(S(sDan)))},
                 {S("bonus"), CurrVar(Currency(S(sBonus)))}});
+}
+
+void TPrehladMesKlient::Zrazena(int nRokVypoctu, int nMesiac, const char* sZvldan) {
+  t.owner.Exec(S("INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zvldan) VALUES (:n, :mesiac, 1, :zvldan)"),
+               {{S("n"), Register(931, S("1"), nRokVypoctu)},
+                {S("mesiac"), nMesiac},
+                {S("zvldan"), CurrVar(Currency(S(sZvldan)))}});
+}
+
+void TPrehladMesKlient::Banka(const char* sKod) {
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET banka = :banka WHERE rok = :rok"),
+               {{S("banka"), Register(10, S(sKod))}, {S("rok"), nRok}});
 }
 
 void TPrehladMesKlient::Zrazka(int nMesiac, const char* sDruh, const char* sSuma) {

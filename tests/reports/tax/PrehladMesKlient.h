@@ -28,6 +28,10 @@ struct TPrehladMesKlient {
   void Vypocet(int nMesiac, const char* sBrutto, const char* sDan, const char* sBonus = "0");
   // A deduction line of wage type sDruh ("470" to "474") put into month nMesiac.
   void Zrazka(int nMesiac, const char* sDruh, const char* sSuma);
+  // A computed pay of month nMesiac of year nRok with only the withholding tax sZvldan.
+  void Zrazena(int nRok, int nMesiac, const char* sZvldan);
+  // The payroll configuration's bank: a new record whose code is sKod.
+  void Banka(const char* sKod);
   // The dialog as the launcher opens it (FInit), on the month nMesiac (1 to 12),
   // the file handed to the Java launcher.
   TREP_MZDPrehladMesForm& Otvor(int nMesiac);
@@ -43,7 +47,7 @@ struct TPrehladMesKlient {
   TREP_MZDPrehladMesForm f;
 
 private:
-  int Register(int nZlozka, const QString& sRefer);
+  int Register(int nZlozka, const QString& sRefer, int nRokRegistra = 0);
   QString sOldRok, sOldDatabaza, sOldLogin;
 };
 

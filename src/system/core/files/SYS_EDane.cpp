@@ -83,10 +83,14 @@ QString XmlExportSubor(const QString& sSlovo, const QDate& dDen, const QString& 
          (sObdobie.isEmpty() ? QString() : QLatin1Char('_') + sObdobie) + QStringLiteral(".xml");
 }
 
-bool ExportXml(QString& sSubor, const QStringList& aLines, const QString& sKod, int nMode) {
+void ZapisXml(QString& sSubor, const QStringList& aLines) {
   QByteArray aData;
   for (const QString& sLine : aLines)
     aData += sLine.toUtf8() + "\r\n";
   WriteRawFile(sSubor, aData);
+}
+
+bool ExportXml(QString& sSubor, const QStringList& aLines, const QString& sKod, int nMode) {
+  ZapisXml(sSubor, aLines);
   return SpustiEDane(sKod, sSubor, nMode);
 }

@@ -44,7 +44,11 @@ inline constexpr int nEDanePredvolba = 1;
 // database's short name, "_", sSlovo, "_", the day as dd-mm-yyyy, "_" and sObdobie
 // when given (the period and kind of a VAT file: "2024M11_R"), and ".xml".
 QString XmlExportSubor(const QString& sSlovo, const QDate& dDen, const QString& sObdobie = {});
-// The end of every statutory XML export: the lines, each ended by CR LF, written
+// The lines, each ended by CR LF, written as UTF-8 without a byte-order mark by
+// WriteRawFile (sSubor becomes the path written). Raises EKolmar when the file
+// cannot be written.
+void ZapisXml(QString& sSubor, const QStringList& aLines);
+// The end of every statutory XML export handed to e-filing: the lines, each ended by CR LF, written
 // as UTF-8 without a byte-order mark by WriteRawFile (sSubor becomes the path
 // written), then handed to SpustiEDane with the form code and the mode; its result.
 // Raises EKolmar when the file cannot be written, before anything is started.

@@ -1,0 +1,138 @@
+// The quarterly statement of withheld tax advances, fourth quarter of 2012, over 100
+// and 1 000 employees computed in every month of 2012 (and December 2011), every
+// tenth with a deduction of the annual tax settlement ("470" or "472") in each
+// month: the XML export as the dialog runs it (the review form confirmed as it
+// opens), its time and its statements, against one set-based query of the same
+// twelve months' sums through the same connection, in the same run. The median of
+// three after a first run, with the ratio.
+//   bench_prehlad_stvrtrocny
+#include "BenchApp.h"
+#include "BenchDatabase.h"
+#include "BenchFigures.h"
+#include "BenchHlasenie.h"
+#include "BenchTrips.h"
+#include "reports/tax/REP_MZDPrehladZrazForm.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// The firm, the payroll configuration (pay day 15), the deduction kinds, %1
+// employees' computed pay in each month of 2012 and December 2011, deductions of
+// every tenth of them.
+const char* const sData = R"(
+INSERT INTO ksz.firma (rok, firma_nazov, dic, typ_organizacie, ulica, cislo, psc, obec, ts)
+VALUES (2012, 'Alfa s.r.o.', '2020123456', 'PO', 'Hlavná', '1', '81101', 'Bratislava', 1)
+ON CONFLICT (rok) DO UPDATE SET typ_organizacie = 'PO', dic = excluded.dic;
+INSERT INTO ksz.mzd_konfig_modul (rok, denvyp, ucet) VALUES (2012, '15', '19-123456')
+ON CONFLICT (rok) DO UPDATE SET denvyp = excluded.denvyp;
+INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 908, 2012, k, k, 0, 0 FROM unnest(ARRAY['470', '472']) k;
+WITH v AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 931, 2012, g::text, (g % 12 + 1)::text, 0, 0 FROM generate_series(1, 12 * %1) g RETURNING cislo_subjektu, refer, nazov)
+INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, brutto_d, dan, bondan, zvldan)
+  SELECT cislo_subjektu, nazov::smallint, refer::integer % %1, 1000 + refer::integer % 700,
+         80 + refer::integer % 90, CASE WHEN refer::integer % 4 = 0 THEN 140 ELSE 0 END,
+         CASE WHEN refer::integer % 7 = 0 THEN 12 ELSE 0 END FROM v;
+WITH v AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 931, 2011, g::text, '12', 0, 0 FROM generate_series(1, %1) g RETURNING cislo_subjektu, refer)
+INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, dan, zvldan)
+  SELECT cislo_subjektu, 12, refer::integer, 90, 5 FROM v;
+WITH h AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil)
+  SELECT 933, 2012, g::text, (g % 12 + 1)::text, 0, 0 FROM generate_series(1, 12 * %1 / 10) g RETURNING cislo_subjektu, refer, nazov),
+hh AS (INSERT INTO ksz.mzd_zrazky_hlavicka (cislo_subjektu, pracovnik, mesiac, stale)
+  SELECT cislo_subjektu, refer::integer, nazov::smallint, 'N' FROM h RETURNING cislo_subjektu, pracovnik)
+INSERT INTO ksz.mzd_zrazky_polozka (cislo_subjektu, riadok, dm, suma)
+  SELECT hh.cislo_subjektu, 1, d.cislo_subjektu, CASE WHEN d.refer = '470' THEN -30 ELSE -10 END
+    FROM hh JOIN ksz.subjekty d ON d.zlozka = 908 AND d.refer = (ARRAY['470', '472'])[hh.pracovnik % 2 + 1];
+ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_zrazky_polozka; ANALYZE ksz.mzd_zrazky_hlavicka; ANALYZE ksz.subjekty;
+)";
+
+// The same sums of the twelve months in one statement.
+const char* const sMnozinovo = R"(
+SELECT m.mesiac, v.dan, v.bonus, v.zvldan, p.zvldan, z.s470, z.s472
+FROM generate_series(1, 12) m(mesiac)
+LEFT JOIN (SELECT v.mesiac, sum(v.dan) AS dan, sum(v.bondan) AS bonus, sum(v.zvldan) AS zvldan
+             FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu
+            WHERE s.rok = 2012 GROUP BY v.mesiac) v ON v.mesiac = m.mesiac
+LEFT JOIN (SELECT sum(v.zvldan) AS zvldan FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu
+            WHERE s.rok = 2011 AND v.mesiac = 12) p ON m.mesiac = 1
+LEFT JOIN (SELECT zh.mesiac, sum(zp.suma) FILTER (WHERE subdm.refer = '470') AS s470,
+                  -sum(zp.suma) FILTER (WHERE subdm.refer = '472') AS s472
+             FROM ksz.mzd_zrazky_polozka zp JOIN ksz.mzd_zrazky_hlavicka zh ON zh.cislo_subjektu = zp.cislo_subjektu
+             JOIN ksz.subjekty subdm ON subdm.cislo_subjektu = zp.dm
+             JOIN ksz.subjekty s ON s.cislo_subjektu = zh.cislo_subjektu
+            WHERE s.rok = 2012 AND zp.suma <> 0 AND subdm.refer IN ('470', '472') GROUP BY zh.mesiac) z
+  ON z.mesiac = m.mesiac
+)";
+
+// One database of nZamestnancov employees: the export's median, the set-based
+// query's, their ratio and the export's statements; false when the export failed.
+bool Meraj(int nZamestnancov) {
+  TBenchSession s;
+  s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
+  SYS_Global->sRok = QStringLiteral("2012");
+  QTemporaryDir dir;
+  const QString sOldExePath = SYS_Global->sExePath;
+  SYS_Global->sExePath = dir.path() + u'/';
+  QDir().mkpath(dir.filePath(QStringLiteral("XML")));
+  TREP_MZDPrehladZrazForm f;
+  f.FormCreate();
+  if (!f.FInit(0, 0))
+    return false;
+  f.cmbHS_Stvrtrok->setCurrentIndex(3);
+  std::vector<double> aMnozinovo, aExport, aPomer;
+  qint64 nPrikazov = 0;
+  for (int i = 0; i < 4; ++i) {
+    QElapsedTimer t;
+    t.start();
+    const int nMesiacov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo)).RowCount();
+    const double nMnozinovo = Ms(t);
+    SYS_Error->Reset();
+    PotvrdFormular();
+    const TBenchTrips trips(s.module.SQLConnect);
+    t.restart();
+    f.btnExport->click();
+    const double nExport = Ms(t);
+    nPrikazov = trips.WithoutSavepoints();
+    if (QDir(dir.filePath(QStringLiteral("XML"))).entryList(QDir::Files).size() != 1 || nMesiacov != 12)
+      return false;
+    if (i == 0) // the first run reads the pages into the cache
+      continue;
+    aMnozinovo.push_back(nMnozinovo);
+    aExport.push_back(nExport);
+    aPomer.push_back(nExport / nMnozinovo);
+  }
+  SYS_Global->sExePath = sOldExePath;
+  std::printf("  %5d employees: set-based query %8.1f ms, export %8.1f ms (medians of 3), ratio %.2f, "
+              "statements %lld\n",
+              nZamestnancov, Median(aMnozinovo), Median(aExport), Median(aPomer), nPrikazov);
+  std::printf("    goal at most 8 statements whatever the employees: %s\n", nPrikazov <= 8 ? "met" : "MISSED");
+  std::printf("    goal within 3x of the set-based query: %s\n", Median(aPomer) <= 3 ? "met" : "MISSED");
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const TBenchApp app(argc, argv);
+  try {
+    std::printf("Quarterly statement of withheld tax advances, fourth quarter of 2012\n");
+    for (int n : {100, 1000})
+      if (!Meraj(n)) {
+        std::fprintf(stderr, "bench_prehlad_stvrtrocny: the export over %d employees failed\n", n);
+        return 1;
+      }
+    return 0;
+  } catch (const EKolmar& e) {
+    std::fprintf(stderr, "bench_prehlad_stvrtrocny: %s\n", qPrintable(e.Text()));
+    return 1;
+  }
+}

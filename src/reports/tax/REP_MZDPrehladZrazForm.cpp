@@ -1,0 +1,213 @@
+#include "reports/tax/REP_MZDPrehladZrazForm.h"
+
+#include "reports/tax/MZD_PrehladVstForm10.h"
+#include "reports/tax/REP_DanovyDialog.h"
+#include "reports/tax/REP_MZDPrehladZrazVypocet.h"
+#include "system/core/files/SYS_EDane.h"
+#include "system/core/numbers_dates/SYS_Hodiny.h"
+#include "system/core/runtime/SYS_Error.h"
+#include "system/core/runtime/SYS_Global.h"
+#include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/session/SYS_SessionRoutines.h"
+#include "system/ui/editors/SYS_WidgetRoutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+int Rok() { return SYS_Global->sRok.toInt(); }
+
+// The statement exists for the years 2010 to 2012; from 2013 the monthly one
+// replaces it.
+constexpr int nPoslednyRok = 2012;
+
+} // namespace
+
+TREP_MZDPrehladZrazForm::TREP_MZDPrehladZrazForm() {
+  setObjectName(S("REP_MZDPrehladZrazForm"));
+  setWindowTitle(S("Prehľad o zrazených preddavkoch na daň"));
+  TREP_DanovyDialog::TRiadky riadky = TREP_DanovyDialog::TRiadky::Panel(PanelClient);
+  edtHS_Urad = CreateTextEdit(PanelClient, "edtHS_Urad");
+  riadky.Riadok("Daňový úrad", edtHS_Urad);
+  cmbHS_Druh = CreateComboBox(PanelClient, "cmbHS_Druh", {S("riadny"), S("opravný")});
+  riadky.Riadok("Druh prehľadu", cmbHS_Druh);
+  cmbHS_Stvrtrok = CreateComboBox(PanelClient, "cmbHS_Stvrtrok",
+                                  {S("1. štvrťrok"), S("2. štvrťrok"), S("3. štvrťrok"), S("4. štvrťrok")});
+  riadky.Riadok("Štvrťrok", cmbHS_Stvrtrok);
+  edtHS_Datum = CreateDateEdit(PanelClient, "edtHS_Datum");
+  riadky.Riadok("Dátum", edtHS_Datum);
+  riadky.Zamestnavatel("edtHS_", edtHS_Priezvisko, edtHS_Meno, edtHS_Titul, edtHS_Obchodne, edtHS_Forma);
+  edtVyhotovil = CreateTextEdit(PanelClient, "edtVyhotovil");
+  riadky.Riadok("Vyhotovil", edtVyhotovil);
+  TREP_ZiadostOPoukazanie bonus{}, premia{};
+  Skupina(riadky.g, riadky.r, "žiadame o poukázanie sumy rozdielu daňového bonusu", "", bonus);
+  Skupina(riadky.g, riadky.r, "žiadame o poukázanie sumy rozdielu zamestnaneckej prémie", "P", premia);
+  chkZiadost = bonus.chkZiadost, chkPoukazka = bonus.chkPoukazka, chkUcet = bonus.chkUcet;
+  edtUcet = bonus.edtUcet, edtBanka = bonus.edtBanka;
+  chkZiadostP = premia.chkZiadost, chkPoukazkaP = premia.chkPoukazka, chkUcetP = premia.chkUcet;
+  edtUcetP = premia.edtUcet, edtBankaP = premia.edtBanka;
+  riadky.g->setRowStretch(riadky.r, 1);
+  // The file is only written: the user submits it through eDane.
+  btnExport = TREP_DanovyDialog::ExportBox(*this, riadky.pOkno, [this] { btnExportClick(); }, false);
+  for (QCheckBox* p : {chkZiadost, chkUcet, chkZiadostP, chkUcetP})
+    p->setChecked(true);
+  for (QCheckBox* p : {chkZiadost, chkZiadostP})
+    connect(p, &QCheckBox::toggled, this, [this, p] { chkZiadostClick(p); });
+  for (QCheckBox* p : {chkUcet, chkUcetP})
+    connect(p, &QCheckBox::toggled, this, [this, p] { chkUcetClick(p); });
+  cmbHS_Druh->setFocus();
+}
+
+void TREP_MZDPrehladZrazForm::Skupina(QGridLayout* g, int& r, const char* sText, const char* sPripona,
+                                      TREP_ZiadostOPoukazanie& z) {
+  const auto meno = [sPripona](const char* s) { return (QLatin1String(s) + QLatin1String(sPripona)).toLatin1(); };
+  z.chkZiadost = CreateCheckBox(PanelClient, meno("chkZiadost").constData(), S(sText));
+  g->addWidget(z.chkZiadost, r++, 0, 1, 4);
+  z.chkPoukazka = CreateCheckBox(PanelClient, meno("chkPoukazka").constData(), S("poštovou poukážkou"));
+  g->addWidget(z.chkPoukazka, r++, 0, 1, 4);
+  z.chkUcet = CreateCheckBox(PanelClient, meno("chkUcet").constData(), S("na účet"));
+  g->addWidget(z.chkUcet, r, 0);
+  auto* pUcet = new QHBoxLayout;
+  z.edtUcet = CreateTextEdit(PanelClient, meno("edtUcet").constData());
+  z.edtBanka = CreateTextEdit(PanelClient, meno("edtBanka").constData());
+  pUcet->addWidget(z.edtUcet, 2);
+  pUcet->addWidget(new QLabel(S("/"), PanelClient));
+  pUcet->addWidget(z.edtBanka);
+  g->addLayout(pUcet, r++, 1, 1, 3);
+}
+
+TREP_ZiadostOPoukazanie TREP_MZDPrehladZrazForm::Bonus() const {
+  return {chkZiadost, chkPoukazka, chkUcet, edtUcet, edtBanka};
+}
+
+TREP_ZiadostOPoukazanie TREP_MZDPrehladZrazForm::Premia() const {
+  return {chkZiadostP, chkPoukazkaP, chkUcetP, edtUcetP, edtBankaP};
+}
+
+TREP_ZiadostOPoukazanie TREP_MZDPrehladZrazForm::Skupina(const QCheckBox* pBox) const {
+  return pBox == chkZiadostP || pBox == chkUcetP ? Premia() : Bonus();
+}
+
+void TREP_MZDPrehladZrazForm::chkZiadostClick(QCheckBox* pBox) { Skupina(pBox).ZiadostKlik(); }
+
+void TREP_MZDPrehladZrazForm::chkUcetClick(QCheckBox* pBox) { Skupina(pBox).UcetKlik(); }
+
+bool TREP_MZDPrehladZrazForm::FInit(int npTrieda, int npZlozka) {
+  if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
+    return false;
+  if (Rok() > nPoslednyRok) {
+    SYS_Error->SetFail(S("Štvrťročný prehľad o zrazených preddavkoch na daň sa za rok %1 nepodáva, použite "
+                         "mesačný prehľad !")
+                           .arg(SYS_Global->sRok));
+    return false;
+  }
+  if (!KontrolaTypuOrganizacie())
+    return false;
+  cmbHS_Druh->setCurrentIndex(0);
+  cmbHS_Stvrtrok->setCurrentIndex(0);
+  edtHS_Urad->setText(SYS_Global->GetUdajFirmy(S("danovy_urad")));
+  TREP_DanovyDialog::NaplnZamestnavatela(edtHS_Priezvisko, edtHS_Meno, edtHS_Titul, edtHS_Obchodne, edtHS_Forma);
+  edtHS_Datum->setDate(TSYS_Hodiny::Dnes());
+  // Who prepared it: the user logged in, as the other statements have it.
+  edtVyhotovil->setText(SYS_Global->sUserLogin);
+  // The configured account and bank, the premium's the same as the bonus's.
+  Bonus().UcetKlik();
+  edtUcetP->setText(edtUcet->text());
+  edtBankaP->setText(edtBanka->text());
+  return true;
+}
+
+bool TREP_MZDPrehladZrazForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 1);
+}
+
+bool TREP_MZDPrehladZrazForm::FCreateFDF() { return Rok() >= 2010; }
+
+bool TREP_MZDPrehladZrazForm::FRun() {
+  if (Rok() <= 2009)
+    // The print over the form pictures of the years up to 2009 is not part of this
+    // program yet; saying so is better than an empty print.
+    SYS_Error->SetFail(S("Tlač prehľadu za rok %1 nie je k dispozícii !").arg(SYS_Global->sRok));
+  else if (Rok() <= nPoslednyRok)
+    PrintExportPrehlad2010(0);
+  return true;
+}
+
+void TREP_MZDPrehladZrazForm::btnExportClick() {
+  if (Rok() > nPoslednyRok)
+    return;
+  PrintExportPrehlad2010(1);
+}
+
+TREP_MZDPrehladZrazXml::TUdaje TREP_MZDPrehladZrazForm::Udaje(const TMZD_PrehladVstForm10& f, int nStvrtrok,
+                                                              const std::array<bool, 12>& aBonus) const {
+  TREP_MZDPrehladZrazXml::TUdaje u;
+  static_cast<TREP_DanovyDialog::TFirma&>(u) = TREP_DanovyDialog::Firma(Rok());
+  u.sUrad = edtHS_Urad->text();
+  u.sRok = SYS_Global->sRok;
+  u.bOpravny = cmbHS_Druh->currentIndex() == 1;
+  u.nStvrtrok = nStvrtrok;
+  u.sPriezvisko = edtHS_Priezvisko->text();
+  u.sMeno = edtHS_Meno->text();
+  u.sTitul = edtHS_Titul->text();
+  u.sObchodne = edtHS_Obchodne->text();
+  u.sForma = edtHS_Forma->text();
+  u.dVyhotovenie = edtHS_Datum->date();
+  for (int k = 1; k <= 3; ++k) {
+    const int m = 3 * (nStvrtrok - 1) + k;
+    for (int n = 1; n <= TREP_MZDPrehladZrazVypocet::nRiadkov; ++n)
+      u.aSumy[k - 1][n - 1] = f.Suma(m, n);
+    for (int n : {1, 8, 9, 13})
+      u.aDatumy[k - 1][n - 1] = f.Datum(m, n);
+  }
+  u.aBonus = aBonus;
+  // The quarter's sums the user may have corrected: rows D and H of its third
+  // month (the other quarters' months are hidden and hold nothing).
+  u.bonus = {chkZiadost->isChecked(), chkPoukazka->isChecked(), chkUcet->isChecked(), edtUcet->text(),
+             edtBanka->text(), f.Suma(3 * nStvrtrok, TREP_MZDPrehladZrazVypocet::nD)};
+  u.premia = {chkZiadostP->isChecked(), chkPoukazkaP->isChecked(), chkUcetP->isChecked(), edtUcetP->text(),
+              edtBankaP->text(), f.Suma(3 * nStvrtrok, TREP_MZDPrehladZrazVypocet::nH)};
+  return u;
+}
+
+void TREP_MZDPrehladZrazForm::PrintExportPrehlad2010(int nMode) {
+  try {
+    // The filled PDF forms of the statement and of its request are not part of
+    // this program yet: refused before the user reviews anything.
+    if (nMode == 0)
+      throw EKolmar(S("Tlač prehľadu do formulárov PDF nie je k dispozícii, použite tlačidlo \"Export ...\" !"));
+    const int nRok = Rok();
+    const int nStvrtrok = cmbHS_Stvrtrok->currentIndex() + 1;
+    TREP_MZDPrehladZrazVypocet::TTabulka t;
+    QString sDen;
+    {
+      const TSYS_WaitCursor kurzor;
+      sDen = GetMzdyVarS(S("DENVYP")).trimmed();
+      if (sDen.isEmpty())
+        throw EKolmar(S("Nie je vyplnený deň výplaty v konfigurácií miezd !"));
+      t = TREP_MZDPrehladZrazVypocet::Tabulka(TREP_MZDPrehladZrazVypocet::Sumy(nRok), nStvrtrok);
+    }
+    TMZD_PrehladVstForm10 f;
+    f.Napln(nStvrtrok, nRok, sDen, [&t](int m, int n) { return t.R(n, m); });
+    // However the dialog is closed, the statement goes on with what it holds.
+    f.exec();
+    const TSYS_WaitCursor kurzor;
+    QString sSubor = XmlExportSubor(S("prehlad"), TSYS_Hodiny::Dnes());
+    ZapisXml(sSubor, TREP_MZDPrehladZrazXml::Riadky(Udaje(f, nStvrtrok, t.aBonus)));
+    SYS_Error->SetWarning(S("UPOZORNENIE ! \r\rCez eDane FSSR treba odoslať súbor: ") + sSubor);
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
+}
+
+KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladZrazForm);
