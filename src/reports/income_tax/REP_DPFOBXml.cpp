@@ -177,6 +177,14 @@ void Straty(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
       d.P(r.sNazov, Suma(u.nUpStrata));
     } else if (!r.sRok) {
       d.P(r.sNazov);
+    } else if (!r.sUdaje) {
+      // The forms up to 2017 name only the year, the loss left empty.
+      d.Z(r.sNazov);
+      d.Z("predchObdobie");
+      d.P("rok", S(r.sRok));
+      d.P("strata");
+      d.K("predchObdobie");
+      d.K(r.sNazov);
     } else {
       d.Z(r.sNazov);
       d.P("rok", S(r.sRok));
@@ -402,23 +410,254 @@ void Pril3(TDokument& d) {
   d.K("pril3VynosyZDlhopisov");
 }
 
+// The annex of the insurance paid: the social insurance, then the health insurance
+// twice, at the elements the year's form has them.
+void Poistenie(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  const int n = v.nPoistenieSP;
+  d.Z("socZdravPoistenie");
+  d.Stlpce(S("pr1"));
+  d.Rad("pr", 2, n - 1);
+  d.x.Prvok(S("pr") + QString::number(n), Suma(u.nSumaSP));
+  d.x.Prvok(S("pr") + QString::number(n + 1), QString());
+  d.x.Prvok(S("pr") + QString::number(n + 2), Suma(u.nSumaZP));
+  d.x.Prvok(S("pr") + QString::number(n + 3), Suma(u.nSumaZP));
+  d.x.Prvok(S("pr") + QString::number(n + 4), QString());
+  d.P("priPrimoch6ods1a2VediemPU", S("0"));
+  d.P("datum", u.dDnes.toString(S("dd.MM.yyyy")));
+  d.K("socZdravPoistenie");
+}
+
+// The annex of the profit shares, the same for every return.
+void PodielyNaZisku(TDokument& d, const char* sNazov) {
+  d.Z(sNazov);
+  d.Rad("pr", 1, 3);
+  for (int n = 4; n <= 6; ++n)
+    d.Stlpce(S("pr") + QString::number(n));
+  d.P("pr7");
+  d.P("pr8", S("7"));
+  d.Rad("pr", 9, 21);
+  for (int n = 22; n <= 24; ++n)
+    d.Stlpce(S("pr") + QString::number(n));
+  d.P("pr25");
+  d.P("pr26", S("35"));
+  d.Rad("pr", 27, 28);
+  d.K(sNazov);
+}
+
+// The records of income abroad, all six left empty.
+void OsobitneZaznamy(TDokument& d, const TVerzia& v, bool bRekreacia) {
+  d.Z("osobitneZaznamy");
+  d.P("uvadza", S("0"));
+  for (int i = 0; i < 6; ++i) {
+    d.Z("udajeOprijmoch");
+    d.Prazdne({"kodStatu", "druhPrimuPar", "druhPrimuOds"});
+    if (v.bDruhPrimuPis)
+      d.P("druhPrimuPis");
+    d.Prazdne({"prijmy", "vydavky", "zTohoVydavky"});
+    d.K("udajeOprijmoch");
+  }
+  if (bRekreacia) {
+    d.P("rekreaciaPar19ods2", S("0"));
+    d.Prazdny("rekreaciaSuma");
+  }
+  d.P("zaznamy");
+  d.K("osobitneZaznamy");
+}
+
+// A line numbered n of the forms up to 2017, n counted as in the 2015 form from the
+// tax on (nPosun higher in the later forms).
+void Cislo(TDokument& d, int n, const QString& sHodnota = {}) { d.x.Prvok(S("r") + QString::number(n), sHodnota); }
+
+// The §7 lines with their table: the rental income in the table's row 11.
+void Paragraf7(TDokument& d, const TREP_DPFOBUdaje& u, int nPrvy) {
+  d.Z("tabulka2");
+  for (int n = 1; n <= 12; ++n) {
+    const bool b = n == 11;
+    d.Stlpce(S("t2r") + QString::number(n), b ? Suma(u.nPrijmy7) : QString(), b ? Suma(u.nVydavky7) : QString(), n != 12);
+  }
+  d.K("tabulka2");
+  Cislo(d, nPrvy, Suma(u.nPrijmy7));
+  Cislo(d, nPrvy + 1, Suma(u.nVydavky7));
+  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy7 - u.nVydavky7));
+}
+
+// The §8 lines with their table: the other income in its last row, the row before
+// it without s2.
+void Paragraf8(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u, int nPrvy) {
+  d.Z("tabulka3");
+  for (int n = 1; n <= v.nTabulka3; ++n) {
+    const bool b = n == v.nTabulka3;
+    d.Stlpce(S("t3r") + QString::number(n), b ? Suma(u.nPrijmy8) : QString(), b ? Suma(u.nVydavky8) : QString(),
+             n != v.nTabulka3 - 1);
+  }
+  d.K("tabulka3");
+  Cislo(d, nPrvy, Suma(u.nPrijmy8));
+  Cislo(d, nPrvy + 1, Suma(u.nVydavky8));
+  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy8 - u.nVydavky8));
+}
+
+// The body of the forms 2014 to 2017.
+void TeloDo2017(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  d.P("r29", S("0"));
+  d.P("r30");
+  d.Z("r31");
+  d.Prazdne({"priezviskoMeno", "rodneCislo", "vlastnePrijmy", "pocetMesiacov"});
+  d.K("r31");
+  Deti(d, "r32", false);
+  d.P("r33viacAko4", S("0"));
+  d.Prazdne({"r34", "r34a", "r35"});
+  d.P("r36", Suma(u.nParagraf5));
+  d.Z("tabulka1");
+  for (int n = 1; n <= v.nTabulka1; ++n) {
+    const bool b = n == 2 || n == v.nTabulka1 - 3;
+    d.Stlpce(S("t1r") + QString::number(n), b ? Suma(u.nPrijmy6) : QString(), b ? Suma(u.nVydavky6) : QString());
+  }
+  d.K("tabulka1");
+  for (const char* s : {"vydavkyPar6ods11_ods1a2", "vydavkyPar6ods11_ods3", "vydavkyPar6ods11_ods4"})
+    d.P(s, S("0"));
+  d.P("vydavkyPar6ods10_ods1a2", S("0"));
+  if (v.bPocetMesiacov)
+    d.P("vydavkyPar6ods10_ods1a2pocMes");
+  d.P("vydavkyPar6ods10_ods4", S("0"));
+  if (v.bPocetMesiacov)
+    d.P("vydavkyPar6ods10_ods4pocMes");
+  d.P("vydavkyPoistPar6ods11_ods1a2", v.bPoistenie6 ? Suma(u.nSumaSP + u.nSumaZP) : QString());
+  for (const char* s : {"uplatnujemPar17ods17_ods1a2", "uplatnujemPar17ods17_ods3a4",
+                        "ukoncujemUplatnovaniePar17ods17_ods1a2", "ukoncujemUplatnovaniePar17ods17_ods3a4"})
+    d.P(s, S("0"));
+  d.Z("tabulka1a");
+  for (int n = 1; n <= 5; ++n)
+    d.Stlpce(S("t1r") + QString::number(n));
+  d.K("tabulka1a");
+  d.Z("tabulka1b");
+  for (int n = 1; n <= 2; ++n)
+    d.Stlpce(S("t1r") + QString::number(n));
+  d.K("tabulka1b");
+  const Currency nRozdiel6 = u.nPrijmy6 - u.nVydavky6;
+  const QString sZisk6 = Kladny(nRozdiel6);
+  const QString sStrata6 = Kladny(-nRozdiel6);
+  const QString a6[] = {Suma(u.nPrijmy6), Suma(u.nVydavky6), sZisk6, sStrata6, {}, {}, sZisk6, sStrata6};
+  for (int i = 0; i < 8; ++i)
+    Cislo(d, 37 + i, a6[i]);
+  if (v.bPoradie2014) {
+    d.Rad("r", 45, 52);
+    Paragraf7(d, u, 53);
+    Paragraf8(d, v, u, 56);
+    Straty(d, v, u);
+    Cislo(d, 66, sZisk6);
+    d.P("r67");
+    Cislo(d, 68, sZisk6);
+    d.Rad("r", 69, 72);
+    Cislo(d, 73, Suma(u.nZiskC));
+    Cislo(d, 74, Suma(u.nOdp));
+    Cislo(d, 75, Suma(u.nOdp2));
+    d.Prazdne({"r76", "r77"});
+    Cislo(d, 78, Suma(u.nOdpSpolu));
+    Cislo(d, 79, Suma(u.nZakDaO));
+  } else {
+    Straty(d, v, u);
+    Cislo(d, 55, sZisk6);
+    d.P("r56");
+    Cislo(d, 57, sZisk6);
+    d.Rad("r", 58, 65);
+    Paragraf7(d, u, 66);
+    Paragraf8(d, v, u, 69);
+    Cislo(d, 72, Suma(u.nZiskC));
+    Cislo(d, 73, Suma(u.nOdp));
+    Cislo(d, 74, Suma(u.nOdp2));
+    d.Prazdne({"r75", "r76"});
+    Cislo(d, 77, Suma(u.nOdpSpolu));
+    Cislo(d, 78, Suma(u.nZakDaO));
+    d.P("r79");
+  }
+  Cislo(d, 80, Suma(u.nZakDaO));
+  Cislo(d, 81, Suma(u.nDan));
+  d.Rad("r", 82, 89);
+  Cislo(d, 90, Suma(u.nDan));
+  // The later forms put eleven lines of their own between the base and the tax; the
+  // earlier ones repeat the tax in r94.
+  const int p = v.nPosun;
+  if (p > 0) {
+    d.P("r91", S("0.00"));
+    d.Rad("r", 92, 99);
+    d.P("r100", S("0.00"));
+    d.Rad("r", 101, 103);
+    d.P("r104", S("0.00"));
+  } else {
+    d.Rad("r", 91, 93);
+  }
+  Cislo(d, 94 + p, Suma(u.nDan));
+  Cislo(d, 95 + p, Suma(u.nUlv));
+  Cislo(d, 96 + p, Kladny(u.nDan - u.nUlv));
+  Cislo(d, 97 + p);
+  Cislo(d, 98 + p, Suma(u.nUlv));
+  d.Rad("r", 99 + p, 101 + p);
+  Cislo(d, 102 + p, Suma(u.nPred));
+  Cislo(d, 103 + p);
+  Cislo(d, 104 + p, Suma(u.nZraz));
+  Cislo(d, 105 + p);
+  Cislo(d, 106 + p, Suma(u.nZal));
+  d.Rad("r", 107 + p, 108 + p);
+  Cislo(d, 109 + p, u.bPreplatok ? QString() : Suma(u.nDoplati));
+  Cislo(d, 110 + p, u.bPreplatok ? Suma(u.nDoplati) : QString());
+  d.Rad("r", 111 + p, 118 + p);
+  // The refusal of the share of tax and the receiver's group: in 2014 the group is
+  // r122 after r119 to r121; from 2015 it is r124, two lines later, with the consent.
+  const int nSkupina = v.bSuhlasZasl ? 124 + p : 122;
+  if (v.bSuhlasZasl) {
+    d.Rad("r", 119 + p, 120 + p);
+    Cislo(d, 121 + p, S("0"));
+    Cislo(d, 122 + p);
+  } else {
+    Cislo(d, 119, S("0"));
+    d.P("r120");
+  }
+  d.P("neuplatnujem", S("1"));
+  d.P("splnam3per", S("0"));
+  Cislo(d, nSkupina - 1);
+  const QString sSkupina = S("r") + QString::number(nSkupina);
+  d.x.Zaciatok(sSkupina);
+  d.P("ico");
+  if (v.bSid)
+    d.P("sid");
+  d.P("pravnaForma");
+  d.Z("obchMeno");
+  d.Prazdne({"riadok", "riadok"});
+  d.K("obchMeno");
+  d.Prazdne({"ulica", "cislo", "psc", "obec"});
+  if (v.bSuhlasZasl)
+    d.P("suhlasZaslUdaje", S("0"));
+  d.x.Koniec(sSkupina);
+  OsobitneZaznamy(d, v, false);
+  d.P(v.sPocet, S(v.sPocetHodnota));
+  d.P("datumVyhlasenia", u.dDnes.toString(S("dd.MM.yyyy")));
+  d.Z("danovyPreplatokBonus");
+  d.P("vyplatitDanovyBonus", S("0"));
+  d.P("vratitDanPreplatok", S("0"));
+  d.Z("sposobPlatby");
+  d.P("poukazka", S("0"));
+  d.P("ucet", S("0"));
+  d.K("sposobPlatby");
+  d.Z("bankovyUcet");
+  if (v.bBankaLenIban)
+    d.P("IBAN");
+  else
+    d.Prazdne({"IBAN", "predcislieUctu", "cisloUctu", "kodBanky"});
+  d.K("bankovyUcet");
+  d.P("datum");
+  d.K("danovyPreplatokBonus");
+  if (v.sPodielyNaZisku)
+    PodielyNaZisku(d, v.sPodielyNaZisku);
+  Poistenie(d, v, u);
+}
+
 void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   const QString sDnes = u.dDnes.toString(S("dd.MM.yyyy"));
   if (v.bPodielDaneVSkupine)
     PodielDane(d);
   else
     PodielDaneStarsi(d, v);
-  d.Z("osobitneZaznamy");
-  d.P("uvadza", S("0"));
-  for (int i = 0; i < 6; ++i) {
-    d.Z("udajeOprijmoch");
-    d.Prazdne({"kodStatu", "druhPrimuPar", "druhPrimuOds", "druhPrimuPis", "prijmy", "vydavky", "zTohoVydavky"});
-    d.K("udajeOprijmoch");
-  }
-  d.P("rekreaciaPar19ods2", S("0"));
-  d.Prazdny("rekreaciaSuma");
-  d.P("zaznamy");
-  d.K("osobitneZaznamy");
+  OsobitneZaznamy(d, v, true);
   d.P(v.sPocet, S(v.sPocetHodnota));
   d.P("datumVyhlasenia", sDnes);
   d.Z("danovyPreplatokBonus");
@@ -437,32 +676,10 @@ void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
     Pril1b(d);
   if (v.bPril1c)
     Pril1c(d);
-  d.Z(v.sPodielyNaZisku);
-  d.Rad("pr", 1, 3);
-  for (int n = 4; n <= 6; ++n)
-    d.Stlpce(S("pr") + QString::number(n));
-  d.P("pr7");
-  d.P("pr8", S("7"));
-  d.Rad("pr", 9, 21);
-  for (int n = 22; n <= 24; ++n)
-    d.Stlpce(S("pr") + QString::number(n));
-  d.P("pr25");
-  d.P("pr26", S("35"));
-  d.Rad("pr", 27, 28);
-  d.K(v.sPodielyNaZisku);
+  PodielyNaZisku(d, v.sPodielyNaZisku);
   if (v.bPril3)
     Pril3(d);
-  d.Z("socZdravPoistenie");
-  d.Stlpce(S("pr1"));
-  d.Rad("pr", 2, 10);
-  d.P("pr11", Suma(u.nSumaSP));
-  d.P("pr12");
-  d.P("pr13", Suma(u.nSumaZP));
-  d.P("pr14", Suma(u.nSumaZP));
-  d.P("pr15");
-  d.P("priPrimoch6ods1a2VediemPU", S("0"));
-  d.P("datum", sDnes);
-  d.K("socZdravPoistenie");
+  Poistenie(d, v, u);
 }
 
 } // namespace
@@ -522,6 +739,31 @@ const TVerzia* TREP_DPFOBXml::Verzia(int nRok) {
        .bR76 = true, .bDanVzdy = false, .bR116a = false, .bR117ab = false, .bR146a = false, .bPodielDaneVSkupine = false,
        .bR152Adresa = true, .sPocet = "r153", .sPocetHodnota = "3", .bPril1b = false, .bPril1c = false, .bPril3 = false,
        .sPodielyNaZisku = "prilPodielyNaZisku"},
+      // The forms up to 2017, each year's losses under the year alone.
+      {.nRok = 2017, .aStraty = {TS{"r45", "2010"}, TS{"r46", "2011"}, TS{"r47", "2012"}, TS{"r48", "2013"},
+                                 TS{"r49", "2014"}, TS{"r50", "2015"}, TS{"r51", "2016"}, TS{"r52"},
+                                 TS{"r53", nullptr, nullptr, true}, TS{"r54"}},
+       .sPocet = "r136", .sPocetHodnota = "3", .sPodielyNaZisku = "prilPodielyNaZisku", .bDo2017 = true,
+       .nTabulka1 = 13, .bPocetMesiacov = false, .bPoistenie6 = true, .bPoradie2014 = false, .nTabulka3 = 17,
+       .nPosun = 11, .bSid = false, .bSuhlasZasl = true, .bDruhPrimuPis = true, .bBankaLenIban = true,
+       .nPoistenieSP = 11},
+      {.nRok = 2016, .aStraty = {TS{"r45", "2010"}, TS{"r46", "2011"}, TS{"r47", "2012"}, TS{"r48", "2013"},
+                                 TS{"r49", "2014"}, TS{"r50", "2015"}, TS{"r51"}, TS{"r52"},
+                                 TS{"r53", nullptr, nullptr, true}, TS{"r54"}},
+       .sPocet = "r136", .sPocetHodnota = "2", .sPodielyNaZisku = nullptr, .bDo2017 = true, .nTabulka1 = 13,
+       .bPocetMesiacov = true, .bPoistenie6 = true, .bPoradie2014 = false, .nTabulka3 = 17, .nPosun = 11,
+       .bSid = true, .bSuhlasZasl = true, .bDruhPrimuPis = false, .bBankaLenIban = false, .nPoistenieSP = 12},
+      {.nRok = 2015, .aStraty = {TS{"r45", "2010"}, TS{"r46", "2011"}, TS{"r47", "2012"}, TS{"r48", "2013"},
+                                 TS{"r49", "2014"}, TS{"r50"}, TS{"r51"}, TS{"r52"},
+                                 TS{"r53", nullptr, nullptr, true}, TS{"r54"}},
+       .sPocet = "r125", .sPocetHodnota = "2", .sPodielyNaZisku = nullptr, .bDo2017 = true, .nTabulka1 = 12,
+       .bPocetMesiacov = true, .bPoistenie6 = true, .bPoradie2014 = false, .nTabulka3 = 15, .nPosun = 0,
+       .bSid = true, .bSuhlasZasl = true, .bDruhPrimuPis = false, .bBankaLenIban = false, .nPoistenieSP = 12},
+      {.nRok = 2014, .aStraty = {TS{"r59", "2009"}, TS{"r60", "2010"}, TS{"r61", "2011"}, TS{"r62", "2012"},
+                                 TS{"r63", "2013"}, TS{"r64", nullptr, nullptr, true}, TS{"r65"}},
+       .sPocet = "r123", .sPocetHodnota = "1", .sPodielyNaZisku = nullptr, .bDo2017 = true, .nTabulka1 = 12,
+       .bPocetMesiacov = true, .bPoistenie6 = false, .bPoradie2014 = true, .nTabulka3 = 14, .nPosun = 0,
+       .bSid = true, .bSuhlasZasl = false, .bDruhPrimuPis = false, .bBankaLenIban = false, .nPoistenieSP = 12},
   };
   for (const TVerzia& v : aVerzie)
     if (v.nRok == nRok)
@@ -531,12 +773,21 @@ const TVerzia* TREP_DPFOBXml::Verzia(int nRok) {
 
 QStringList TREP_DPFOBXml::Riadky(const TVerzia& v, const TREP_DPFOBUdaje& u) {
   TDokument d;
-  d.x.Hlbka(1);
+  // The forms up to 2017 set hlavicka and telo at the margin, the later ones indent them.
+  d.x.Hlbka(v.bDo2017 ? 0 : 1);
   Hlavicka(d, v, u);
   d.Z("telo");
-  TeloPrvaCast(d, v, u);
-  TeloDruhaCast(d, v, u);
-  TeloTretiaCast(d, v, u);
+  if (v.bDo2017) {
+    TeloDo2017(d, v, u);
+  } else {
+    TeloPrvaCast(d, v, u);
+    TeloDruhaCast(d, v, u);
+    TeloTretiaCast(d, v, u);
+  }
   d.K("telo");
-  return d.x.Riadky();
+  QStringList a = d.x.Riadky();
+  // Those forms also declare their encoding in small letters.
+  if (v.bDo2017)
+    a[0] = S(R"(<?xml version="1.0" encoding="utf-8"?>)");
+  return a;
 }

@@ -50,6 +50,21 @@ public:
     const char* sPocetHodnota;
     bool bPril1b, bPril1c, bPril3;
     const char* sPodielyNaZisku;
+    // The forms up to 2017: their own frame (the declaration "utf-8", hlavicka and
+    // telo at the margin) and the body's older numbering; the fields below say how
+    // these four forms differ among themselves.
+    bool bDo2017 = false;
+    int nTabulka1 = 13;          // rows of tabulka1, the second §6 row the one before the last three
+    bool bPocetMesiacov = false; // vydavkyPar6ods10_ods1a2pocMes and _ods4pocMes written
+    bool bPoistenie6 = true;     // vydavkyPoistPar6ods11_ods1a2 the insurance paid, else empty
+    bool bPoradie2014 = false;   // §7 and §8 right after the §6 elements, the losses after them
+    int nTabulka3 = 19;          // rows of tabulka3: the last one §8, the one before it without s2
+    int nPosun = 0;              // how much higher the lines from the tax on are numbered (2016: 11)
+    bool bSid = false;           // sid in the receiver's group of the share of tax
+    bool bSuhlasZasl = true;     // suhlasZaslUdaje in that group
+    bool bDruhPrimuPis = true;   // druhPrimuPis in each record of income abroad
+    bool bBankaLenIban = true;   // bankovyUcet holds IBAN only, else also the domestic account
+    int nPoistenieSP = 11;       // the element of socZdravPoistenie with the social insurance
   };
 
   // The form of tax year nRok; null when the year has none here.

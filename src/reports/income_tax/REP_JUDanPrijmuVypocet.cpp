@@ -20,10 +20,13 @@ std::optional<TREP_JUDanPrijmuVypocet> TREP_JUDanPrijmuVypocet::Rok(int nRok) {
     return std::nullopt;
   const QMap<QString, Currency> a = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
   const char* const aKody[] = {"konfig.ziv_minimum", "zuct.nasobok_nczd", "zuct.nasobok_plnej_nczd",
-                               "zuct.delitel_zakladu", "dan.hranica_prijmov_15"};
+                               "zuct.delitel_zakladu"};
   for (const char* s : aKody)
     if (!a.contains(QLatin1String(s)))
       return std::nullopt;
+  // The 15 % rate and its income limit exist from 2020 only.
+  if (nRok >= 2020 && !a.contains(QLatin1String("dan.hranica_prijmov_15")))
+    return std::nullopt;
   TREP_JUDanPrijmuVypocet v;
   v.nRok = nRok;
   v.nZivMinimum = a.value(QStringLiteral("konfig.ziv_minimum"));

@@ -304,18 +304,19 @@ TEST(REP_DPFOBXml, TaxAfterTheBonusOfTheOlderYears) {
 }
 
 // One state of the dialog (§6 40 000.00 less 25 000.00, a loss of 2 000.00 claimed,
-// the taxpayer's part claimed, a bonus of 1 200.00, the 15 % rate) exported in each
+// the taxpayer's part claimed, a bonus of 1 200.00, the 15 % rate where it exists) exported in each
 // older year: the year's non-taxable part and tax, its file equal to the golden file
 // written from the year's form, handed to the e-filing client with the year's code.
 TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
   const struct {
     int nRok;
     const char *sOdp, *sDan;
-  } aRoky[] = {{2024, "5646.48", "1103.03"},
-               {2023, "4922.82", "1211.58"},
-               {2022, "4579.26", "1263.11"},
-               {2021, "4511.43", "1273.29"},
-               {2020, "4414.20", "1287.87"}};
+    bool b15; // the 15 % rate exists from 2020
+  } aRoky[] = {{2024, "5646.48", "1103.03", true},  {2023, "4922.82", "1211.58", true},
+               {2022, "4579.26", "1263.11", true},  {2021, "4511.43", "1273.29", true},
+               {2020, "4414.20", "1287.87", true},  {2017, "3803.33", "1747.36", false},
+               {2016, "3803.33", "1747.36", false}, {2015, "3803.33", "1747.36", false},
+               {2014, "3803.33", "1747.36", false}};
   const THodiny hodiny;
   TDanPrijmuKlient k;
   Firma(k);
@@ -326,7 +327,7 @@ TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
     k.Rok(r.nRok);
     k.Dennik(r.nRok, QStringLiteral("40000"), QStringLiteral("25000"));
     auto d = k.Dialog(r.nRok);
-    EXPECT_TRUE(d->chkDan15Percent->isChecked());
+    EXPECT_EQ(d->chkDan15Percent->isChecked(), r.b15);
     TDanPrijmuKlient::Potvrd(*d, {{d->NUpStrata, "2000"}, {d->NUlv, "1200"}});
     EXPECT_EQ(d->NOdp->Value(), Currency(QString::fromLatin1(r.sOdp)));
     EXPECT_EQ(d->NDan->Value(), Currency(QString::fromLatin1(r.sDan)));
@@ -345,48 +346,53 @@ TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
   }
 }
 
-// The 2022 return typed through the dialog as a user types it, the hand-off chosen
-// by keys: the file is the golden one of that state. With the XML folder locked the
-// export says why, hands nothing over and leaves the earlier file as it was.
-TEST(REP_DPFOBXml, Year2022TypedThroughTheDialog) {
-  const THodiny hodiny;
-  TDanPrijmuKlient k;
-  Firma(k);
-  k.Rok(2022);
-  k.Dennik(2022, QStringLiteral("40000"), QStringLiteral("25000"));
-  auto d = k.Dialog(2022);
-  ASSERT_TRUE(TKlavesnica::Zobraz(*d));
-  for (TSYS_CurrencyEdit* p : {d->NParagraf6, d->NParagraf7, d->NParagraf8, d->NParagraf12})
-    QTest::keyClick(p, Qt::Key_Return);
-  TKlavesnica::Napis(d->NUpStrata, QStringLiteral("2000"), TKlavesnica::TOdchod::Enter);
-  for (TSYS_CurrencyEdit* p : {d->NParagraf5, d->NOdp, d->NOdp2})
-    QTest::keyClick(p, Qt::Key_Return);
-  TKlavesnica::Napis(d->NUlv, QStringLiteral("1200"), TKlavesnica::TOdchod::Enter);
-  for (TSYS_CurrencyEdit* p : {d->NPred, d->NZraz, d->NZal})
-    QTest::keyClick(p, Qt::Key_Return);
-  ASSERT_TRUE(d->btnExport->isEnabled()) << k.f.s.Messages().toStdString();
-  d->cmbEDane->setFocus();
-  QTest::keyClick(d->cmbEDane, Qt::Key_End);
-  EXPECT_EQ(d->cmbEDane->currentIndex(), 2);
-  d->btnExport->setFocus();
-  QTest::keyClick(d->btnExport, Qt::Key_Space);
-  const QString sSubor = k.home.File(QStringLiteral("XML/%1_dpfo_b_2022_05-03-2026.xml").arg(GetNazovDatabazy()));
-  EXPECT_TRUE(k.f.s.Messages().endsWith(sSubor)) << k.f.s.Messages().toStdString();
-  const QByteArray aObsah = FileContent(sSubor);
-  EXPECT_EQ(GoldenDiff(QStringLiteral("tests/reports/income_tax/golden/dpfo_b_2022.xml"), aObsah), QString());
+// The return of 2022 and of 2016 (the older frame) typed through the dialog as a user
+// types it, the hand-off chosen by keys: the file is the golden one of that state.
+// With the XML folder locked the export says why, hands nothing over and leaves the
+// earlier file as it was.
+TEST(REP_DPFOBXml, TypedThroughTheDialog) {
+  for (const int nRok : {2022, 2016}) {
+    SCOPED_TRACE(nRok);
+    const THodiny hodiny;
+    TDanPrijmuKlient k;
+    Firma(k);
+    k.Rok(nRok);
+    k.Dennik(nRok, QStringLiteral("40000"), QStringLiteral("25000"));
+    auto d = k.Dialog(nRok);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*d));
+    for (TSYS_CurrencyEdit* p : {d->NParagraf6, d->NParagraf7, d->NParagraf8, d->NParagraf12})
+      QTest::keyClick(p, Qt::Key_Return);
+    TKlavesnica::Napis(d->NUpStrata, QStringLiteral("2000"), TKlavesnica::TOdchod::Enter);
+    for (TSYS_CurrencyEdit* p : {d->NParagraf5, d->NOdp, d->NOdp2})
+      QTest::keyClick(p, Qt::Key_Return);
+    TKlavesnica::Napis(d->NUlv, QStringLiteral("1200"), TKlavesnica::TOdchod::Enter);
+    for (TSYS_CurrencyEdit* p : {d->NPred, d->NZraz, d->NZal})
+      QTest::keyClick(p, Qt::Key_Return);
+    ASSERT_TRUE(d->btnExport->isEnabled()) << k.f.s.Messages().toStdString();
+    d->cmbEDane->setFocus();
+    QTest::keyClick(d->cmbEDane, Qt::Key_End);
+    EXPECT_EQ(d->cmbEDane->currentIndex(), 2);
+    d->btnExport->setFocus();
+    QTest::keyClick(d->btnExport, Qt::Key_Space);
+    const QString sSubor =
+        k.home.File(QStringLiteral("XML/%1_dpfo_b_%2_05-03-2026.xml").arg(GetNazovDatabazy()).arg(nRok));
+    EXPECT_TRUE(k.f.s.Messages().endsWith(sSubor)) << k.f.s.Messages().toStdString();
+    const QByteArray aObsah = FileContent(sSubor);
+    EXPECT_EQ(GoldenDiff(QStringLiteral("tests/reports/income_tax/golden/dpfo_b_%1.xml").arg(nRok), aObsah), QString());
 
-  k.f.s.prompter.aMessages.clear();
-  const TZamknuty zamok(k.home.File(QStringLiteral("XML")));
-  ASSERT_FALSE(zamok.Zapisovatelny());
-  QTest::keyClick(d->btnExport, Qt::Key_Space);
-  EXPECT_TRUE(k.f.s.Messages().startsWith(QString::fromUtf8("Chyba pri exporte DP !\r\rChybové hlásenie:\r")))
-      << k.f.s.Messages().toStdString();
-  EXPECT_FALSE(k.f.s.Messages().contains(QStringLiteral("UPOZORNENIE")));
-  EXPECT_EQ(FileContent(sSubor), aObsah);
+    k.f.s.prompter.aMessages.clear();
+    const TZamknuty zamok(k.home.File(QStringLiteral("XML")));
+    ASSERT_FALSE(zamok.Zapisovatelny());
+    QTest::keyClick(d->btnExport, Qt::Key_Space);
+    EXPECT_TRUE(k.f.s.Messages().startsWith(QString::fromUtf8("Chyba pri exporte DP !\r\rChybové hlásenie:\r")))
+        << k.f.s.Messages().toStdString();
+    EXPECT_FALSE(k.f.s.Messages().contains(QStringLiteral("UPOZORNENIE")));
+    EXPECT_EQ(FileContent(sSubor), aObsah);
+  }
 }
 
 // Without the firm's row of the year the person's elements are written empty and
-// the return is exported all the same; a year before 2020 has no writer yet.
+// the return is exported all the same; 2018, 2019 and a year before 2014 have no writer.
 TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
   const THodiny hodiny;
   TDanPrijmuKlient k;
@@ -407,10 +413,145 @@ TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
       EXPECT_FALSE(r.startsWith(QLatin1String(s))) << r.toStdString();
   EXPECT_TRUE(a.contains(QStringLiteral("r41=15000.00")));
 
-  EXPECT_EQ(TREP_JUDanPrijmuForm::Zapisovac(2019), nullptr);
-  k.f.s.prompter.aMessages.clear();
-  SYS_Global->sRok = QStringLiteral("2019"); // the working year changed under the open dialog
-  d->btnExportClick();
-  EXPECT_EQ(k.f.s.Messages(), QString::fromUtf8("DPFO typu B pre aktuálny rok ešte nie je podporované !"));
-  EXPECT_EQ(QDir(k.home.File(QStringLiteral("XML"))).entryList({QStringLiteral("*_2019_*")}, QDir::Files), QStringList());
+  for (const int nRok : {2019, 2018, 2013}) {
+    SCOPED_TRACE(nRok);
+    EXPECT_EQ(TREP_JUDanPrijmuForm::Zapisovac(nRok), nullptr);
+    k.f.s.prompter.aMessages.clear();
+    SYS_Global->sRok = QString::number(nRok); // the working year changed under the open dialog
+    d->btnExportClick();
+    EXPECT_EQ(k.f.s.Messages(), QString::fromUtf8("DPFO typu B pre aktuálny rok ešte nie je podporované !"));
+    EXPECT_EQ(QDir(k.home.File(QStringLiteral("XML"))).entryList({QStringLiteral("*_%1_*").arg(nRok)}, QDir::Files),
+              QStringList());
+  }
+}
+
+// The forms 2014 to 2017, each with a state that shows where its values stand: the
+// §6 profit or loss, the tax to pay or the overpayment, the insurance paid, the §6
+// rows of table 1, the loss years; the elements a year has or lacks of its own; its
+// length, its frame (the declaration in small letters, hlavicka and telo at the
+// margin) and well-formedness.
+TEST(REP_DPFOBXml, FormsUpTo2017ByTheirRows) {
+  using TNastav = void (*)(TREP_DPFOBUdaje&);
+  const struct {
+    int nRok, nRiadkov;
+    TNastav fNastav;
+    const char *sMa, *sNema, *sPrvky, *sChyba;
+  } aPripady[] = {
+      {2014, 557,
+       [](TREP_DPFOBUdaje& u) {
+         u.nPrijmy6 = Currency(1500);
+         u.nVydavky6 = Currency(900);
+         u.nDoplati = Currency(QStringLiteral("85.40"));
+       },
+       "r37=1500.00 r38=900.00 r39=600.00 r43=600.00 r66=600.00 r68=600.00 r109=85.40 r119=0 r123=1",
+       "r40= r44= r110= r55= vydavkyPoistPar6ods11_ods1a2=", "r33viacAko4 sid predcislieUctu pr16 r59",
+       "suhlasZaslUdaje druhPrimuPis rekreaciaPar19ods2 prilPodielyNaZisku r124 r125"},
+      {2014, 557,
+       [](TREP_DPFOBUdaje& u) {
+         u.nPrijmy6 = Currency(900);
+         u.nVydavky6 = Currency(1500);
+         u.nDoplati = Currency(QStringLiteral("85.40"));
+         u.bPreplatok = true;
+       },
+       "r40=600.00 r44=600.00 r110=85.40", "r39= r43= r66= r68= r109=", "", ""},
+      {2015, 564,
+       [](TREP_DPFOBUdaje& u) {
+         u.nSumaSP = Currency(120);
+         u.nSumaZP = Currency(QStringLiteral("60.50"));
+         u.nPrijmy7 = Currency(30);
+         u.nZakDaO = Currency(10);
+       },
+       "vydavkyPoistPar6ods11_ods1a2=180.50 pr12=120.00 pr14=60.50 pr15=60.50 r66=30.00 r68=30.00 r78=10.00 "
+       "r80=10.00 r121=0 suhlasZaslUdaje=0 r125=2",
+       "pr13= r53= r79= r123=", "r124 sid pocetMesiacov", "r126 prilPodielyNaZisku druhPrimuPis"},
+      {2016, 592, [](TREP_DPFOBUdaje& u) { u.nPrijmy6 = Currency(250); },
+       "r37=250.00 r39=250.00 r55=250.00 r57=250.00 r91=0.00 r100=0.00 r104=0.00 r132=0 r136=2", "r121= r120= r94=",
+       "t1r13 t3r17 r135 sid vydavkyPar6ods10_ods4pocMes", "t1r14 t3r18 prilPodielyNaZisku druhPrimuPis"},
+      {2016, 592,
+       [](TREP_DPFOBUdaje& u) {
+         u.nDan = Currency(100);
+         u.nUlv = Currency(150);
+         u.nDoplati = Currency(QStringLiteral("35.10"));
+         u.bPreplatok = true;
+       },
+       "r121=35.10 r105=100.00 r106=150.00 r109=150.00", "r120= r107= r94= r96=", "", ""},
+      {2017, 644, [](TREP_DPFOBUdaje& u) { u.nSumaZP = Currency(QStringLiteral("310.25")); },
+       "pr13=310.25 pr14=310.25 r136=3 pr8=7 pr26=35 vydavkyPoistPar6ods11_ods1a2=310.25", "pr11= pr15=",
+       "prilPodielyNaZisku druhPrimuPis", "sid predcislieUctu vydavkyPar6ods10_ods1a2pocMes"},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.nRok);
+    TREP_DPFOBUdaje u;
+    u.dDnes = QDate(2026, 3, 5);
+    p.fNastav(u);
+    const QStringList aRiadky = TREP_DPFOBXml::Riadky(*TREP_DPFOBXml::Verzia(p.nRok), u);
+    EXPECT_EQ(aRiadky.size(), p.nRiadkov);
+    EXPECT_TRUE(JeXml(aRiadky));
+    EXPECT_EQ(aRiadky.value(0), QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>)"));
+    EXPECT_EQ(aRiadky.mid(1, 3), QStringList({"<dokument>", "<hlavicka>", "\t<dic></dic>"}));
+    EXPECT_TRUE(aRiadky.contains(QStringLiteral("\t\t<rok>%1</rok>").arg(p.nRok)));
+    const QStringList a = Vyplnene(aRiadky);
+    for (const QString& s : Slova(p.sMa))
+      EXPECT_TRUE(a.contains(s)) << s.toStdString();
+    for (const QString& s : Slova(p.sNema))
+      for (const QString& r : a)
+        EXPECT_FALSE(r.startsWith(s)) << r.toStdString();
+    const QSet<QString> aNazvy = Nazvy(aRiadky);
+    for (const QString& s : Slova(p.sPrvky))
+      EXPECT_TRUE(aNazvy.contains(s)) << s.toStdString();
+    for (const QString& s : Slova(p.sChyba))
+      EXPECT_FALSE(aNazvy.contains(s)) << s.toStdString();
+  }
+}
+
+// The loss years of the forms up to 2017 each under its own predchObdobie, the loss
+// claimed at the line the year's form has; §6 in table 1's second row and in the
+// row three before its last, the §8 income in table 3's last row, the row before it
+// the only one without s2.
+TEST(REP_DPFOBXml, LossYearsAndTablesUpTo2017) {
+  const struct {
+    int nRok;
+    const char *sRoky, *sStrata;
+    int nTabulka1, nTabulka3;
+  } aRoky[] = {{2014, "2009 2010 2011 2012 2013", "r64", 12, 14},
+               {2015, "2010 2011 2012 2013 2014", "r53", 12, 15},
+               {2016, "2010 2011 2012 2013 2014 2015", "r53", 13, 17},
+               {2017, "2010 2011 2012 2013 2014 2015 2016", "r53", 13, 17}};
+  TREP_DPFOBUdaje u;
+  u.nUpStrata = Currency(QStringLiteral("150.5"));
+  u.nPrijmy6 = Currency(QStringLiteral("12.5"));
+  u.nPrijmy8 = Currency(7);
+  for (const auto& r : aRoky) {
+    SCOPED_TRACE(r.nRok);
+    const QStringList aRiadky = TREP_DPFOBXml::Riadky(*TREP_DPFOBXml::Verzia(r.nRok), u);
+    QStringList aRoky;
+    for (int i = 0; i < aRiadky.size(); ++i)
+      if (aRiadky[i] == QLatin1String("\t\t<predchObdobie>")) {
+        aRoky << aRiadky.value(i + 1);
+        EXPECT_EQ(aRiadky.value(i + 2), QStringLiteral("\t\t\t<strata></strata>"));
+      }
+    QStringList aOcakavane;
+    for (const QString& s : Slova(r.sRoky))
+      aOcakavane << QStringLiteral("\t\t\t<rok>%1</rok>").arg(s);
+    EXPECT_EQ(aRoky, aOcakavane);
+    const QStringList a = Vyplnene(aRiadky);
+    EXPECT_EQ(a.filter(QStringLiteral("=150.50")), QStringList{QLatin1String(r.sStrata) + QStringLiteral("=150.50")});
+    const qsizetype nT1 = aRiadky.indexOf(QStringLiteral("\t<tabulka1>"));
+    for (int n = 1; n <= r.nTabulka1; ++n) {
+      const bool b = n == 2 || n == r.nTabulka1 - 3;
+      EXPECT_EQ(aRiadky.value(nT1 + 4 * n - 3), QStringLiteral("\t\t<t1r%1>").arg(n));
+      EXPECT_EQ(aRiadky.value(nT1 + 4 * n - 2), b ? QStringLiteral("\t\t\t<s1>12.50</s1>") : QStringLiteral("\t\t\t<s1></s1>"))
+          << n;
+    }
+    EXPECT_EQ(aRiadky.value(nT1 + 4 * r.nTabulka1 + 1), QStringLiteral("\t</tabulka1>"));
+    const qsizetype nT3 = aRiadky.indexOf(QStringLiteral("\t<tabulka3>"));
+    const qsizetype nKoniec = aRiadky.indexOf(QStringLiteral("\t</tabulka3>"));
+    const QStringList aT3 = aRiadky.mid(nT3 + 1, nKoniec - nT3 - 1);
+    EXPECT_EQ(aT3.size(), 4 * r.nTabulka3 - 1);
+    EXPECT_EQ(aT3.filter(QStringLiteral("<s2>")).size(), r.nTabulka3 - 1);
+    EXPECT_EQ(aT3.mid(aT3.size() - 7),
+              QStringList({QStringLiteral("\t\t<t3r%1>").arg(r.nTabulka3 - 1), "\t\t\t<s1></s1>",
+                           QStringLiteral("\t\t</t3r%1>").arg(r.nTabulka3 - 1), QStringLiteral("\t\t<t3r%1>").arg(r.nTabulka3),
+                           "\t\t\t<s1>7.00</s1>", "\t\t\t<s2></s2>", QStringLiteral("\t\t</t3r%1>").arg(r.nTabulka3)}));
+  }
 }
