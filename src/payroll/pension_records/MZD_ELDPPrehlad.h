@@ -14,4 +14,5 @@ public:
   QString FGetDataField() override { return QStringLiteral("refer"); }
 
   void FVytvorenieELDP();
+  void FExportELDP();
 };
