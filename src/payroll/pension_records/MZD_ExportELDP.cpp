@@ -11,6 +11,7 @@
 #include "system/data/session/SYS_VykazAdresy.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHash>
 
 namespace {
@@ -148,6 +149,8 @@ QString TMZD_ExportELDP::Exportuj(const QList<int>& aZaznamy) {
   try {
     const QString sMenny = GetMennyPriestorVykazu(S("ELDP"), S("eldpzec")) + S("/xsd/eldpzec");
     const QStringList aRiadky = Riadky(sMenny, aZaznamy);
+    // A program folder without its XML folder yet gets it.
+    QDir().mkpath(SYS_Global->sExePath + S("XML"));
     QString sSubor = SYS_Global->sExePath + S("XML/") + GetNazovDatabazy() + S("_eldp_") +
                      QDateTime::currentDateTime().toString(S("dd-MM-yyyy-HH-mm-ss")) + S(".xml");
     WriteRawFile(sSubor, (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8());
