@@ -66,7 +66,8 @@ bool TFNC_MzdVytvorELDPForm::FBeforeOK() {
     VSetFocus(DBPracovnik_refer);
     return false;
   }
-  if (cmbZmluva->currentIndex() < 0) {
+  // A contract lacking its kind or start shows an empty text: no contract to take.
+  if (cmbZmluva->currentIndex() < 0 || cmbZmluva->currentText().isEmpty()) {
     SYS_Error->SetFail(S("Zmluva zamestnanca je povinný údaj !"));
     VSetFocus(cmbZmluva);
     return false;

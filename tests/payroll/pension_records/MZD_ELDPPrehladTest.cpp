@@ -198,3 +198,34 @@ TEST(MZD_ELDPPrehlad, UpgradeBringsTheSheets) {
     t.owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.95' WHERE param_name = 'verzia_klienta'"));
   }
 }
+
+// The dialog of function 132 proposes today as the sending date and keeps itself
+// open without an employee or without a contract of his (an employee whose
+// contracts record has no line is offered one empty text, which is no contract).
+TEST(MZD_ELDPPrehlad, TheCreationDialogWantsAnEmployeeAndAContract) {
+  TOkno o;
+  o.m.Zamestnanec(S("00002"));
+  TFNC_MzdVytvorELDPForm d;
+  d.FormCreate();
+  ASSERT_TRUE(d.FInit({}));
+  EXPECT_EQ(d.DatumOdoslania(), QDate::currentDate());
+  ASSERT_TRUE(TKlavesnica::Zobraz(d));
+  struct TPripad {
+    const char* sZamestnanec;
+    const char* sSprava;
+  };
+  for (const TPripad& k : {TPripad{"", "Zamestnanec je povinný údaj !"},
+                           TPripad{"00002", "Zmluva zamestnanca je povinný údaj !"}}) {
+    SCOPED_TRACE(k.sZamestnanec);
+    if (*k.sZamestnanec)
+      TKlavesnica::Napis(d.DBPracovnik_refer, S(k.sZamestnanec), TKlavesnica::TOdchod::Tab);
+    o.t.prompter.aMessages.clear();
+    d.btnOK->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.btnOK, Qt::Key_Space);
+    EXPECT_EQ(o.t.MessageTexts(), QStringList{S(k.sSprava)});
+    EXPECT_TRUE(d.isVisible());
+  }
+  EXPECT_EQ(d.cmbZmluva->count(), 1);
+  EXPECT_EQ(d.cmbZmluva->currentText(), QString());
+  EXPECT_EQ(o.Pocet(), 0);
+}

@@ -245,9 +245,10 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   // Positions 100 / (version - 26300) * (i - 26300), rounded half up, and the end:
   // 2.63.50 stands at 50 of the steps up to the program's version.
   const int nPolovica = int(100.0 * 50 / (nTestVerzia - 26300) + 0.5);
+  const int nPrvy = int(100.0 * 1 / (nTestVerzia - 26300) + 0.5);
   const QString sVerzia = QStringLiteral("Verzia ") + TestVerziaText();
   const QList<std::pair<int, QString>> aExpected = {
-      {1, QStringLiteral("Verzia 2.63.00")},       {1, QStringLiteral("Verzia 2.63.01")},
+      {1, QStringLiteral("Verzia 2.63.00")},       {nPrvy, QStringLiteral("Verzia 2.63.01")},
       {nPolovica, QStringLiteral("Verzia 2.63.50")}, {100, sVerzia},
       {100, sVerzia},                              {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);
@@ -288,7 +289,10 @@ TEST_F(KlientTest, FailingBatchLeavesTheOldVersionAndNoEffect) {
 // message, no question asked, nothing written, no client open; the scripts are
 // not even read where no upgrade could follow.
 TEST_F(KlientTest, VersionRefusals) {
-  const QString sNewer = QStringLiteral("Verzia databázy klienta (2.65.00) je vyššia ako verzia aplikácie (%1) !").arg(TestVerziaText());
+  // The version after the program's, whatever the program's is.
+  const QByteArray aNovsia = TestVerziaText(nTestVerzia + 1).toLatin1();
+  const QString sNewer = QStringLiteral("Verzia databázy klienta (%1) je vyššia ako verzia aplikácie (%2) !")
+                             .arg(QLatin1StringView(aNovsia), TestVerziaText());
   const QString sAdmin = QStringLiteral("Databázu musí aktualizovať administrátor.");
   const QString sOlder = QStringLiteral("Verzia databázy klienta (%1) je staršia ako najstaršia verzia, ktorú aplikácia "
                                         "vie aktualizovať (%2) ! Databáza zostala bez zmeny.");
@@ -305,10 +309,10 @@ TEST_F(KlientTest, VersionRefusals) {
   };
   // Not the euro mostly: a database below 1.40 that got as far as the upgrade would be asked first.
   const TCase aCases[] = {
-      {"owner, newer", true, false, "2.65.00", "EUR", sNewer, false},
+      {"owner, newer", true, false, aNovsia.constData(), "EUR", sNewer, false},
       // Whatever the main currency, a newer database is refused.
-      {"owner, newer, other currency", true, false, "2.65.00", "SKK", sNewer, false},
-      {"ordinary, newer", false, false, "2.65.00", "EUR", sNewer, false},
+      {"owner, newer, other currency", true, false, aNovsia.constData(), "SKK", sNewer, false},
+      {"ordinary, newer", false, false, aNovsia.constData(), "EUR", sNewer, false},
       {"ordinary, older", false, false, "2.63.00", "EUR", sAdmin, false},
       // libkolmarsql.so upgrades from 2.64.05 on: nothing older is taken up.
       {"1.00, the program's scripts", true, true, "1.00", "SKK", sOlder.arg(QStringLiteral("1.00"), QStringLiteral("2.64.05")), false},
