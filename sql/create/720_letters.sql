@@ -84,3 +84,9 @@ VALUES ('VPP', 'vpp2013', 'http://socpoist.sk', 'Sociálna poisťovňa: menné p
        ('VPP', 'vpp2026', 'http://socpoist.sk', 'Sociálna poisťovňa: menný priestor schémy VPP-v2026.xsd (http://socpoist.sk/xsd/vpp2026)'),
        ('VPP_PORTAL', 'EZU', 'https://www.socpoist.sk', 'Sociálna poisťovňa: elektronické služby a elektronická podateľňa (EZU)')
 ON CONFLICT DO NOTHING;
+
+-- The pension insurance record sheets (ELDP): the agency's host in the namespace URI
+-- of their schema eldpzec.
+INSERT INTO ksz.vykaz_adresy (vykaz, verzia, hodnota, zdroj)
+VALUES ('ELDP', 'eldpzec', 'http://socpoist.sk', 'Sociálna poisťovňa: schéma ELDP-v2015_1.3.xsd, cieľový menný priestor http://socpoist.sk/xsd/eldpzec')
+ON CONFLICT DO NOTHING;

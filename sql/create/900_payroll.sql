@@ -385,6 +385,7 @@ CREATE TABLE ksz.mzd_vypocet (
   fond_gar_pod     numeric(19,4),
   zakfond_sta      numeric(19,4),
   zakfond_sta_u    numeric(19,4),
+  skk_zakfond_sta  numeric(19,4),  -- the old-age base in crowns, kept from the pay of 2008 and before
   fond_sta         numeric(19,4),
   fond_sta_pod     numeric(19,4),
   zakfond_inv      numeric(19,4),

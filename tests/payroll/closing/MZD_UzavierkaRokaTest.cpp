@@ -289,7 +289,7 @@ TEST(MZD_UzavierkaRoka, TheDialogConfirmsAndBacksUp) {
 TEST(MZD_UzavierkaRoka, TheDeliveredValuesOfTheNextYear) {
   TClientSession t;
   t.AsOwner(S("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, zd_minzak, zdrav_max) VALUES (2026, 40, 5, 'A'), "
-              "(2017, 40, 5, 'A') ON CONFLICT (rok) DO UPDATE SET zd_minzak = 5, zdrav_max = 'A', min_mzda = 1"));
+              "(2013, 40, 5, 'A') ON CONFLICT (rok) DO UPDATE SET zd_minzak = 5, zdrav_max = 'A', min_mzda = 1"));
   const auto Riadok = [&t](int nRok) {
     return t.owner
         .Value(S("SELECT concat_ws(':', trim_scale(zd_maxzak), trim_scale(np_maxzak), trim_scale(sp_maxzak), "
@@ -300,11 +300,11 @@ TEST(MZD_UzavierkaRoka, TheDeliveredValuesOfTheNextYear) {
                {{S("r"), nRok}})
         .toString();
   };
-  const QString s2017 = Riadok(2017);
+  const QString s2013 = Riadok(2013);
   struct TCase {
     int nRok;
     bool bHodnoty;
-  } const aCases[] = {{2025, true}, {2016, false}};
+  } const aCases[] = {{2025, true}, {2012, false}};
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.nRok);
     SYS_Global->sRok = QString::number(c.nRok);
@@ -314,5 +314,5 @@ TEST(MZD_UzavierkaRoka, TheDeliveredValuesOfTheNextYear) {
   }
   SYS_Global->sRok = S("2026");
   EXPECT_EQ(Riadok(2026), S("7620:16764:16764:16764:915:5.259:284.13:18288:497.23:5966.73:100:11:5.5:5:2.5:0:N"));
-  EXPECT_EQ(Riadok(2017), s2017);
+  EXPECT_EQ(Riadok(2013), s2013);
 }

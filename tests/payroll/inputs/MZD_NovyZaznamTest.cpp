@@ -53,7 +53,8 @@ TEST(MZD_NovyZaznam, AltNPutsTheTypingIntoTheFirstField) {
   // where it has one and its folder.
   const TSYS_Result r = t.owner.Exec(
       S("SELECT t.cislo_triedy, rtrim(t.trieda_form), (SELECT min(s.cislo_subjektu) FROM ksz.subjekty s "
-        "LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka WHERE z.trieda = t.cislo_triedy OR s.zlozka = t.cislo_triedy), "
+        "LEFT JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka WHERE z.trieda = t.cislo_triedy OR "
+        "(z.cislo_zlozky IS NULL AND s.zlozka = t.cislo_triedy)), "
         "coalesce((SELECT min(cislo_zlozky) FROM ksz.zlozky WHERE trieda = t.cislo_triedy), t.cislo_triedy) "
         "FROM ksz.triedy t WHERE t.trieda_form LIKE 'TMZD%' ORDER BY 1"));
   QStringList aVysledky;
@@ -105,6 +106,6 @@ TEST(MZD_NovyZaznam, AltNPutsTheTypingIntoTheFirstField) {
       S("916 ") + sKod, S("917 ") + sKod, S("918 ") + sKod, S("919 ") + sKod, S("920 -"),
       S("921 ") + sKod, S("922 -"),       S("923 -"),         S("924 -"),       S("925 -"),
       S("926 -"),       S("927 -"),       S("928 ") + sKod, S("929 -"),         S("930 -"),       S("931 -"),
-      S("933 -"),       S("934 -"),       S("935 DBpracovnik_refer=12")};
+      S("933 -"),       S("934 -"),       S("935 DBpracovnik_refer=12"), S("936 ") + sKod};
   EXPECT_EQ(aVysledky.join(QLatin1Char('\n')), aOcakavane.join(QLatin1Char('\n')));
 }

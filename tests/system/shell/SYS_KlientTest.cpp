@@ -245,9 +245,10 @@ TEST_F(KlientTest, OwnerUpgradesAnOlderDatabaseInOrder) {
   // Positions 100 / (version - 26300) * (i - 26300), rounded half up, and the end:
   // 2.63.50 stands at 50 of the steps up to the program's version.
   const int nPolovica = int(100.0 * 50 / (nTestVerzia - 26300) + 0.5);
+  const int nPrvy = int(100.0 * 1 / (nTestVerzia - 26300) + 0.5);
   const QString sVerzia = QStringLiteral("Verzia ") + TestVerziaText();
   const QList<std::pair<int, QString>> aExpected = {
-      {1, QStringLiteral("Verzia 2.63.00")},       {1, QStringLiteral("Verzia 2.63.01")},
+      {1, QStringLiteral("Verzia 2.63.00")},       {nPrvy, QStringLiteral("Verzia 2.63.01")},
       {nPolovica, QStringLiteral("Verzia 2.63.50")}, {100, sVerzia},
       {100, sVerzia},                              {-1, QString()}};
   EXPECT_EQ(aProgress, aExpected);

@@ -136,6 +136,15 @@ TEST(SYS_ZakonneHodnoty, DeliveredValuesAreTheLaws) {
     U("zakl_dane_min_mzda_krat12", z.sZakl12), U("nczd_plna", z.sNczd), U("max_zam_premia", "0");
   }
   Pridaj(a, 2025, QStringLiteral("zuct.max_ddp"), "180");
+  // Before 2020 the full non-taxable part was 19.2 times the subsistence minimum, which
+  // stood at 198.09 euro on 1 January of 2014 to 2017.
+  for (int nRok = 2014; nRok <= 2019; ++nRok) {
+    Pridaj(a, nRok, QStringLiteral("zuct.nasobok_nczd"), "44.2");
+    Pridaj(a, nRok, QStringLiteral("zuct.nasobok_plnej_nczd"), "19.2");
+    Pridaj(a, nRok, QStringLiteral("zuct.delitel_zakladu"), "4");
+    if (nRok <= 2017)
+      Pridaj(a, nRok, QStringLiteral("konfig.ziv_minimum"), "198.09");
+  }
   // The personal return's non-taxable part: 44.2 times the subsistence minimum less a
   // quarter of the base, at most 21 times it (2026: 51.6 times less a third); its 15 %
   // rate for §6 income up to 100 000 (2020), 49 790 (2021 to 2023), 60 000 (2024) and

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The contract picker of the dialogs that work on one contract of an employee (the
+// sheet's creation and print, the employment-record certificate): one text per
+// contract, the main contract first, such as
+// "2 - (hlavná) - Pracovný pomer od: 01.03.2015 do:  (neukončená)".
+namespace MZD_ZmluvaText {
+
+// The texts of employee nPracovnik's contracts; a contract lacking its kind or start
+// gives an empty text. Raises EKolmar on a database error.
+QStringList Texty(int nPracovnik);
+// The contract number a picker text begins with; EKolmar when it holds none.
+int Cislo(const QString& sText);
+
+} // namespace MZD_ZmluvaText
