@@ -47,23 +47,29 @@ QPushButton* Tlacidlo(QWidget* p, const char* sMeno, const char* sText) {
 
 } // namespace
 
-TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDate()) {
+TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : TREP_MZDHromRegListFOForm(RegListVerzia2026()) {}
+
+TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm(const TREP_RegListVerzia& v)
+    : verzia(v), dDnes(QDate::currentDate()) {
   setObjectName(S("REP_MZDHromRegListFOForm"));
   setWindowTitle(S("Hromadný registračý list FO"));
   tblParam.AddField(S("DATUM_VYPLNENIA"), TFieldType::Date);
   tblParam.AddField(S("VYPLNIL"), TFieldType::String, 150);
-  tblParam.AddField(S("TEL"), TFieldType::String, 50);
-  tblParam.AddField(S("EMAIL"), TFieldType::String, 255);
-  R::Vytvor(tblRLFO);
+  if (v.bKontaktListu) {
+    tblParam.AddField(S("TEL"), TFieldType::String, 50);
+    tblParam.AddField(S("EMAIL"), TFieldType::String, 255);
+  }
+  R::Vytvor(tblRLFO, v);
   tblRLFO.FieldByName("TYP").OnGetText = [](const TSYS_Field&, const QVariant& v) { return R::Typy().Text(v.toString()); };
   tblRLFO.AddObserver(this);
 
   auto* pKlient = new QVBoxLayout(PanelClient);
   auto* pHlavicka = new QHBoxLayout;
   auto* pParametre = new QWidget(PanelClient);
-  TSYS_FormLayout(pParametre, tblParam)
-      .Row("Dátum vyplnenia:", Date(S("DATUM_VYPLNENIA")), "Vyplnil:", Edit(S("VYPLNIL")).Dlzka(150))
-      .Row("Telefón:", Edit(S("TEL")).Dlzka(50), "E-mail:", Edit(S("EMAIL")).Dlzka(255));
+  TSYS_FormLayout parametre(pParametre, tblParam);
+  parametre.Row("Dátum vyplnenia:", Date(S("DATUM_VYPLNENIA")), "Vyplnil:", Edit(S("VYPLNIL")).Dlzka(150));
+  if (v.bKontaktListu)
+    parametre.Row("Telefón:", Edit(S("TEL")).Dlzka(50), "E-mail:", Edit(S("EMAIL")).Dlzka(255));
   pHlavicka->addWidget(pParametre, 1);
   auto* pExport = new QVBoxLayout;
   btnExport = Tlacidlo(PanelClient, "btnExport", "Export ...");
@@ -78,6 +84,8 @@ TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDat
   Label2->setStyleSheet(S("color: blue; text-decoration: underline;"));
   pExport->addWidget(btnExport);
   pExport->addWidget(btnFunkcie);
+  // The older list has no generated rows.
+  btnFunkcie->setVisible(v.bPlneKontroly);
   pExport->addWidget(Label2);
   pHlavicka->addLayout(pExport);
   pKlient->addLayout(pHlavicka);
@@ -109,9 +117,12 @@ TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDat
   pDetail->setObjectName(S("pDetail"));
   auto* pDetailRiadky = new QVBoxLayout(pDetail);
   auto* pRiadok = new QWidget(pDetail);
-  TSYS_FormLayout(pRiadok, tblRLFO)
-      .Row("Typ riadku:", Kod("TYP", R::Typy()), "IČPV:", Edit(S("ICPV")).Dlzka(12))
-      .Row("Zamestnanec:", Lookup(S("PRACOVNIK_REFER")), Lookup(S("PRACOVNIK_NAZOV")));
+  TSYS_FormLayout riadok(pRiadok, tblRLFO);
+  if (tblRLFO.FindField(S("ICPV")))
+    riadok.Row("Typ riadku:", Kod("TYP", R::Typy()), "IČPV:", Edit(S("ICPV")).Dlzka(12));
+  else
+    riadok.Row("Typ riadku:", Kod("TYP", R::Typy()));
+  riadok.Row("Zamestnanec:", Lookup(S("PRACOVNIK_REFER")), Lookup(S("PRACOVNIK_NAZOV")));
   pDetailRiadky->addWidget(pRiadok);
   pStranky = new QStackedWidget(pDetail);
   pStranky->setObjectName(S("pStranky"));
@@ -121,19 +132,29 @@ TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDat
     return p;
   };
   stranka();
-  TSYS_FormLayout(stranka(), tblRLFO)
-      .Row("Typ zamestnanca:", Kod("PA_TYPZEC", R::TypyZec()), "Typ pomeru:", Kod("PA_TYPZAMPOM", R::TypyPomeru()))
-      .Row("Dátum vzniku PPV:", Date(S("PA_DATVZNIKPOIST")), "Dátum zániku PPV:", Date(S("PA_DATZANIKPOIST")))
-      .Row("Dátum vzniku PV - dohodár:", Date(S("PA_DATVZNIKPV")), "Dátum oznámenia OOP:", Date(S("PA_DATUMOOP")))
-      .Row("Rozsah pracovného času:", Calc(S("PA_UVAZOK")), "Miesto výkonu práce:",
-           Edit(S("PA_MIESTO_VYKONU_PRACE")).Dlzka(6))
-      .Row("Druh práce:", Edit(S("PA_DRUH_PRACE")).Dlzka(7), "Spôsob výplaty:",
-           Kod("PA_SPOSOB_VYPLATY", R::SposobyVyplaty()))
-      .Row("IBAN:", Edit(S("PA_UCET")).Dlzka(34), "SWIFT/BIC:", Edit(S("PA_SWIFT")).Dlzka(20))
-      .Row("Názov účtu príjemcu:", Edit(S("PA_NAZOV_UCTU_PRIJEMCU")).Dlzka(255))
-      .Row(Znak("PA_ZAM_STATUTAR", "Štatutár s aspoň 50 % účasťou na majetku"),
-           Znak("PA_ZAM_PAR7", "Zamestnanec zamestnávateľa podľa § 7 ods. 2"),
-           Znak("PA_TRENER", "Tréner zapísaný do RFO v športe"));
+  if (v.bIban) {
+    TSYS_FormLayout(stranka(), tblRLFO)
+        .Row("Typ zamestnanca:", Kod("PA_TYPZEC", *v.pTypyZec), "Typ pomeru:", Kod("PA_TYPZAMPOM", *v.pTypyPomeru))
+        .Row("Dátum vzniku PPV:", Date(S("PA_DATVZNIKPOIST")), "Dátum zániku PPV:", Date(S("PA_DATZANIKPOIST")))
+        .Row("Dátum vzniku PV - dohodár:", Date(S("PA_DATVZNIKPV")), "Dátum oznámenia OOP:", Date(S("PA_DATUMOOP")))
+        .Row("Rozsah pracovného času:", Calc(S("PA_UVAZOK")), "Miesto výkonu práce:",
+             Edit(S("PA_MIESTO_VYKONU_PRACE")).Dlzka(6))
+        .Row("Druh práce:", Edit(S("PA_DRUH_PRACE")).Dlzka(7), "Spôsob výplaty:",
+             Kod("PA_SPOSOB_VYPLATY", R::SposobyVyplaty()))
+        .Row("IBAN:", Edit(S("PA_UCET")).Dlzka(34), "SWIFT/BIC:", Edit(S("PA_SWIFT")).Dlzka(20))
+        .Row("Názov účtu príjemcu:", Edit(S("PA_NAZOV_UCTU_PRIJEMCU")).Dlzka(255))
+        .Row(Znak("PA_ZAM_STATUTAR", "Štatutár s aspoň 50 % účasťou na majetku"),
+             Znak("PA_ZAM_PAR7", "Zamestnanec zamestnávateľa podľa § 7 ods. 2"),
+             Znak("PA_TRENER", "Tréner zapísaný do RFO v športe"));
+  } else {
+    TSYS_FormLayout(stranka(), tblRLFO)
+        .Row("Typ zamestnanca:", Kod("PA_TYPZEC", *v.pTypyZec), "Typ pomeru:", Kod("PA_TYPZAMPOM", *v.pTypyPomeru))
+        .Row("Dátum vzniku PPV:", Date(S("PA_DATVZNIKPOIST")), "Dátum zániku PPV:", Date(S("PA_DATZANIKPOIST")))
+        .Row("Dátum vzniku PV - dohodár:", Date(S("PA_DATVZNIKPV")), "Výkon práce v štáte:",
+             Edit(S("PA_STATVYKPRACE")).Dlzka(2))
+        .Row("Číslo účtu:", Edit(S("PA_UCET")).Dlzka(20), "Banka:", Lookup(S("PA_KOD_BANKY_REFER")))
+        .Row("Sídlo banky:", Edit(S("PA_SIDLO_BANKY")).Dlzka(80));
+  }
   QWidget* pOdhlaska = stranka();
   rbPPOdhl = new QRadioButton(S("Odhláška poistenia pre zamestnanca  v pracovnom pomere s pravidelným mesačným "
                                 "príjmom s uvedením typu pracovného pomeru (časť oddielu 9)"),
@@ -147,10 +168,11 @@ TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDat
   rbPPOdhl->setChecked(true);
   auto* pOdhlaskaPolia = new QWidget(pOdhlaska);
   TSYS_FormLayout(pOdhlaskaPolia, tblRLFO)
-      .Row("Typ zamestnanca:", Kod("OD_PP_TYPZEC", R::TypyZec()), "Vznik:", Date(S("OD_PP_DATVZNIKU")), "Zánik:",
-           Date(S("OD_PP_DATZANIKU")))
+      .Row(v.bIban ? "Typ zamestnanca:" : "Pracovný pomer:",
+           v.bIban ? Kod("OD_PP_TYPZEC", *v.pTypyZec) : Kod("OD_PP_PRACPOMER", R::PracovnePomery()), "Vznik:",
+           Date(S("OD_PP_DATVZNIKU")), "Zánik:", Date(S("OD_PP_DATZANIKU")))
       .Row("Nepravidelný príjem - vznik:", Date(S("OD_NP_DATVZNIKU")), "Zánik:", Date(S("OD_NP_DATZANIKU")))
-      .Row("Dohoda - typ zamestnanca:", Kod("OD_D_TYPZEC", R::TypyZec()), "Vznik:", Date(S("OD_D_DATVZNIKU")),
+      .Row("Dohoda - typ zamestnanca:", Kod("OD_D_TYPZEC", *v.pTypyZec), "Vznik:", Date(S("OD_D_DATVZNIKU")),
            "Zánik:", Date(S("OD_D_DATZANIKU")))
       .Row("Dátum vzniku PV - dohodár:", Date(S("OD_D_DATVZNIKPV")));
   auto* pOdhlaskaRiadky = new QVBoxLayout(pOdhlaska);
@@ -158,24 +180,35 @@ TREP_MZDHromRegListFOForm::TREP_MZDHromRegListFOForm() : dDnes(QDate::currentDat
     pOdhlaskaRiadky->addWidget(rb);
   pOdhlaskaRiadky->addWidget(pOdhlaskaPolia);
   TSYS_FormLayout(stranka(), tblRLFO)
-      .Row("Typ zamestnanca:", Kod("ZP_TYPZEC", R::TypyZec()))
+      .Row("Typ zamestnanca:", Kod("ZP_TYPZEC", *v.pTypyZec))
       .Row("Dátum vzniku poistenia:", Date(S("ZP_DATVZNIKPOIST")), "Dátum zrušenia:", Date(S("ZP_DATZRUSENIAPOIST")))
       .Row("Dátum vzniku PV - dohodár:", Date(S("ZP_DATVZNIKPV")));
   TSYS_FormLayout(stranka(), tblRLFO)
-      .Row("Typ zamestnanca:", Kod("PE_TYPZEC", R::TypyZec()))
+      .Row("Typ zamestnanca:", Kod("PE_TYPZEC", *v.pTypyZec))
       .Row("Vznik prerušenia:", Date(S("PE_VZNIK_PRERUSENIA")), "Zánik prerušenia:", Date(S("PE_ZANIK_PRERUSENIA")))
-      .Row("Dôvod:", Kod("PE_DOVOD", R::DovodyPrerusenia()));
-  TSYS_FormLayout(stranka(), tblRLFO)
-      .Row("Typ zamestnanca:", Kod("ZM_TYPZEC", R::TypyZec()), "Dátum zmeny:", Date(S("ZM_DATUM_ZMENY")))
-      .Row("Typ pomeru:", Kod("ZM_TYPZAMPOM", R::TypyPomeru()), Znak("ZM_TRENER", "Tréner zapísaný do RFO v športe"))
-      .Row("Spôsob výplaty:", Kod("ZM_SPOSOB_VYPLATY", R::SposobyVyplaty()), "IBAN:", Edit(S("ZM_UCET")).Dlzka(34))
-      .Row("SWIFT/BIC:", Edit(S("ZM_SWIFT")).Dlzka(20), "Názov účtu príjemcu:",
-           Edit(S("ZM_NAZOV_UCTU_PRIJEMCU")).Dlzka(255))
-      .Row("MD od:", Date(S("ZM_MD_ZAC")), "MD do:", Date(S("ZM_MD_KON")), "RD od:", Date(S("ZM_RD_ZAC")), "RD do:",
-           Date(S("ZM_RD_KON")))
-      .Row("Dátum oznámenia OOP:", Date(S("ZM_DATUMOOP")), "Ukončenie OOP:", Date(S("ZM_DATUMUKONOOP")))
-      .Row("Rozsah pracovného času:", Calc(S("ZM_UVAZOK")), "Miesto výkonu práce:",
-           Edit(S("ZM_MIESTO_VYKONU_PRACE")).Dlzka(6), "Druh práce:", Edit(S("ZM_DRUH_PRACE")).Dlzka(7));
+      .Row("Dôvod:", Kod("PE_DOVOD", *v.pDovodyPrerusenia));
+  if (v.bIban) {
+    TSYS_FormLayout(stranka(), tblRLFO)
+        .Row("Typ zamestnanca:", Kod("ZM_TYPZEC", *v.pTypyZec), "Dátum zmeny:", Date(S("ZM_DATUM_ZMENY")))
+        .Row("Typ pomeru:", Kod("ZM_TYPZAMPOM", *v.pTypyPomeru), Znak("ZM_TRENER", "Tréner zapísaný do RFO v športe"))
+        .Row("Spôsob výplaty:", Kod("ZM_SPOSOB_VYPLATY", R::SposobyVyplaty()), "IBAN:", Edit(S("ZM_UCET")).Dlzka(34))
+        .Row("SWIFT/BIC:", Edit(S("ZM_SWIFT")).Dlzka(20), "Názov účtu príjemcu:",
+             Edit(S("ZM_NAZOV_UCTU_PRIJEMCU")).Dlzka(255))
+        .Row("MD od:", Date(S("ZM_MD_ZAC")), "MD do:", Date(S("ZM_MD_KON")), "RD od:", Date(S("ZM_RD_ZAC")), "RD do:",
+             Date(S("ZM_RD_KON")))
+        .Row("Dátum oznámenia OOP:", Date(S("ZM_DATUMOOP")), "Ukončenie OOP:", Date(S("ZM_DATUMUKONOOP")))
+        .Row("Rozsah pracovného času:", Calc(S("ZM_UVAZOK")), "Miesto výkonu práce:",
+             Edit(S("ZM_MIESTO_VYKONU_PRACE")).Dlzka(6), "Druh práce:", Edit(S("ZM_DRUH_PRACE")).Dlzka(7));
+  } else {
+    TSYS_FormLayout(stranka(), tblRLFO)
+        .Row("Typ zamestnanca:", Kod("ZM_TYPZEC", *v.pTypyZec), "Dátum zmeny:", Date(S("ZM_DATUM_ZMENY")))
+        .Row("Typ pomeru:", Kod("ZM_TYPZAMPOM", *v.pTypyPomeru), "Výkon práce v štáte:",
+             Edit(S("ZM_STATVYKPRACE")).Dlzka(2))
+        .Row("Číslo účtu:", Edit(S("ZM_UCET")).Dlzka(20), "Banka:", Lookup(S("ZM_KOD_BANKY_REFER")))
+        .Row("Sídlo banky:", Edit(S("ZM_SIDLO_BANKY")).Dlzka(80))
+        .Row("MD od:", Date(S("ZM_MD_ZAC")), "MD do:", Date(S("ZM_MD_KON")), "RD od:", Date(S("ZM_RD_ZAC")), "RD do:",
+             Date(S("ZM_RD_KON")));
+  }
   pDetailRiadky->addWidget(pStranky);
   pKlient->addWidget(pDetail);
 
@@ -206,12 +239,14 @@ bool TREP_MZDHromRegListFOForm::FInit(int npTrieda, int npZlozka) {
   const auto firma = [](const char* s) { return SYS_Global->GetUdajFirmy(S(s)); };
   tblParam.FieldByName("DATUM_VYPLNENIA").SetAsDate(SYS_Global->GetCurDate());
   tblParam.FieldByName("VYPLNIL").SetAsString(SYS_Global->sUserLogin);
+  if (verzia.bKontaktListu) {
   QString sTel = firma("TELEFON");
   if (sTel.isEmpty())
     sTel = firma("MOBIL");
   tblParam.FieldByName("TEL").SetAsString(sTel.isEmpty() ? S("0") : sTel);
   const QString sMail = firma("EMAIL");
   tblParam.FieldByName("EMAIL").SetAsString(sMail.isEmpty() ? S("@") : sMail);
+  }
   const QString sPortal = GetAdresaVykazu(S("RLZEC_PORTAL"), S("EZU"));
   Label2->setText(S("<a href=\"%1\">%1</a>").arg(sPortal.toHtmlEscaped()));
   Label2->setToolTip(sPortal);
@@ -231,8 +266,12 @@ bool TREP_MZDHromRegListFOForm::FRun() {
 }
 
 int TREP_MZDHromRegListFOForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
-  if (sField.toLower() == QLatin1String("pracovnik"))
+  const QString s = sField.toLower();
+  if (s == QLatin1String("pracovnik"))
     return 268;
+  // The older list names the employee's bank by the bank code list.
+  if (!verzia.bIban && (s == QLatin1String("pa_kod_banky") || s == QLatin1String("zm_kod_banky")))
+    return 3;
   return TREP_MZDVykazForm::FGetCisloVztahu(sField, bPolozka);
 }
 
@@ -242,7 +281,7 @@ void TREP_MZDHromRegListFOForm::LoadZmluva(const QString& sTyp, int nPracovnik, 
 
 void TREP_MZDHromRegListFOForm::AfterCiselnik(const QString& sField, int nCS) {
   TREP_MZDVykazForm::AfterCiselnik(sField, nCS);
-  if (sField.toLower() != QLatin1String("pracovnik") || !tblRLFO.Editing() || nCS < 1)
+  if (!verzia.bPlneKontroly || sField.toLower() != QLatin1String("pracovnik") || !tblRLFO.Editing() || nCS < 1)
     return;
   try {
     const QString sTyp = tblRLFO.FieldByName("TYP").AsString();
@@ -301,8 +340,9 @@ void TREP_MZDHromRegListFOForm::StateChanged(TSYS_DataSet& ds) {
 
 void TREP_MZDHromRegListFOForm::btnZaradenieClick() {
   tblRLFO.Append();
-  for (const char* s : {"PA_ZAM_STATUTAR", "PA_ZAM_PAR7", "PA_TRENER"})
-    tblRLFO.FieldByName(s).SetAsString(S("0"));
+  if (verzia.bUdajePrace)
+    for (const char* s : {"PA_ZAM_STATUTAR", "PA_ZAM_PAR7", "PA_TRENER"})
+      tblRLFO.FieldByName(s).SetAsString(S("0"));
   Tlacidla(true);
   NastavStranku();
   VSetFocus(Editor(S("TYP")));
@@ -327,7 +367,7 @@ void TREP_MZDHromRegListFOForm::btnUlozClick() {
   if (!tblRLFO.Editing())
     return;
   try {
-    if (const auto c = R::Skontroluj(tblRLFO, dDnes)) {
+    if (const auto c = R::Skontroluj(tblRLFO, dDnes, verzia)) {
       SYS_Error->SetFail(c->sSprava);
       VSetFocus(Editor(c->sPole));
       return;
@@ -384,14 +424,14 @@ R::TOdhlaska TREP_MZDHromRegListFOForm::Odhlaska() const {
   return rbNPOdhl->isChecked() ? R::TOdhlaska::NP : rbDOdhl->isChecked() ? R::TOdhlaska::D : R::TOdhlaska::PP;
 }
 
-void TREP_MZDHromRegListFOForm::btnExportClick() { ExportRLZEC2026(); }
+void TREP_MZDHromRegListFOForm::btnExportClick() { Export(); }
 
-void TREP_MZDHromRegListFOForm::ExportRLZEC2026() {
+void TREP_MZDHromRegListFOForm::Export() {
   const TSYS_WaitCursor kurzor;
   try {
     if (tblParam.Editing())
       tblParam.Post();
-    const QString sHost = GetMennyPriestorVykazu(S("RLZEC"), S("rlzec2026"));
+    const QString sHost = GetMennyPriestorVykazu(S("RLZEC"), verzia.sVerzia);
     OtvorMzdyFirmu();
     const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(s).AsString(); };
     const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(s).AsString(); };
@@ -402,14 +442,19 @@ void TREP_MZDHromRegListFOForm::ExportRLZEC2026() {
     h.sNazov = firma("firma_nazov");
     h.sTypOrganizacie = firma("typ_organizacie");
     h.sVyplnil = tblParam.FieldByName("VYPLNIL").AsString();
-    h.sTel = tblParam.FieldByName("TEL").AsString();
-    h.sEmail = tblParam.FieldByName("EMAIL").AsString();
+    h.sFoPriezvisko = firma("fo_priezvisko");
+    h.sFoMeno = firma("fo_meno");
+    h.sFoTitul = firma("fo_titul");
+    if (verzia.bKontaktListu) {
+      h.sTel = tblParam.FieldByName("TEL").AsString();
+      h.sEmail = tblParam.FieldByName("EMAIL").AsString();
+    }
     h.dVyplnenia = tblParam.FieldByName("DATUM_VYPLNENIA").AsDate();
     const TBookmark b = tblRLFO.GetBookmark();
     tblRLFO.DisableControls();
     QStringList aRiadky;
     try {
-      aRiadky = TREP_RLZecXml::Riadky(sHost, h, tblRLFO, TREP_RLZecXml::Zamestnanci(tblRLFO), Odhlaska());
+      aRiadky = TREP_RLZecXml::Riadky(verzia, sHost, h, tblRLFO, TREP_RLZecXml::Zamestnanci(tblRLFO), Odhlaska());
     } catch (...) {
       if (tblRLFO.BookmarkValid(b))
         tblRLFO.GotoBookmark(b);

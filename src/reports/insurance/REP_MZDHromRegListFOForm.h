@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/health/REP_MZDVykazForm.h"
 #include "reports/insurance/REP_RegListRiadky.h"
+#include "reports/insurance/REP_RegListVerzia.h"
 #include "system/data/datasets/SYS_DataSetObserver.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ class TREP_MZDHromRegListFOForm : public TREP_MZDVykazForm, private TSYS_DataSet
 public:
   TREP_MZDHromRegListFOForm();
   ~TREP_MZDHromRegListFOForm() override;
+  // The version of the agency's list the dialog builds and writes.
+  const TREP_RegListVerzia& verzia;
 
   bool FInit(int npTrieda, int npZlozka) override;
   // Always refuses: the list is filed only as the electronic file.
@@ -42,8 +45,9 @@ public:
   void btnExportClick();
   void mniSposobVyplatyClick();
   void Label2Click();
-  // The file of the list; its outcome reported.
-  void ExportRLZEC2026();
+  // The file of the list in the dialog's version; its outcome reported.
+  void Export();
+  void ExportRLZEC2026() { Export(); }
 
   TSYS_DataSet tblRLFO{nullptr, QStringLiteral("tblRLFO")};
   QString sAktMesiac;
@@ -58,6 +62,9 @@ public:
   // The date the save's checks take for today; the computer's date unless a test
   // sets its own.
   QDate dDnes;
+
+protected:
+  explicit TREP_MZDHromRegListFOForm(const TREP_RegListVerzia& v);
 
 private:
   void StateChanged(TSYS_DataSet&) override;

@@ -22,11 +22,16 @@ bool LenDochodkove(const QString& s) {
   return a.contains(s);
 }
 
+void TextAkMa(TSYS_XmlRiadky& x, const QString& sPrvok, const QString& sHodnota) {
+  if (!sHodnota.isEmpty())
+    x.Prvok(sPrvok, sHodnota);
+}
+
 // The writing of one file: the rows' fields by name, the row's number for the
 // refusal of a date it lacks.
 class TZapis {
 public:
-  TZapis(TSYS_XmlRiadky& x, TSYS_DataSet& r) : x(x), r(r) {}
+  TZapis(const TREP_RegListVerzia& v, TSYS_XmlRiadky& x, TSYS_DataSet& r) : v(v), x(x), r(r) {}
 
   QString T(const char* s) const { return r.FieldByName(s).AsString(); }
   QDate D(const char* s) const { return TREP_RegListRiadky::Datum(r, s); }
@@ -43,10 +48,7 @@ public:
     if (Ma(s))
       x.Prvok(S(sPrvok), TREP_RLZecXml::Datum(D(s)));
   }
-  void TextAkMa(const QString& sPrvok, const QString& sHodnota) {
-    if (!sHodnota.isEmpty())
-      x.Prvok(sPrvok, sHodnota);
-  }
+  void TextAkMa(const QString& sPrvok, const QString& sHodnota) { ::TextAkMa(x, sPrvok, sHodnota); }
   // A start tag with attributes, its children one level deeper.
   void Zaciatok(const char* sPrvok, const TSYS_XmlRiadky::TAtributy& a) {
     QString s = S(sPrvok);
@@ -54,14 +56,23 @@ public:
       s += u' ' + sNazov.toString() + S("=\"") + XmlEscape(sHodnota) + u'"';
     x.Zaciatok(s);
   }
+  void Narodenie(const TREP_RLZecZamestnanec& z, const char* sPrvok) {
+    if (!TREP_RegListRiadky::Zadany(z.dNarodenia))
+      throw EKolmar(S("Riadok č. %1: dátum %2 nie je vyplnený, export nie je možný !").arg(nRiadok).arg(S(sPrvok)));
+    x.Prvok(S(sPrvok), TREP_RLZecXml::Datum(z.dNarodenia));
+  }
   void Identita(const TREP_RLZecZamestnanec& z, bool bIcpv, bool bCudzinec) {
     x.Zaciatok(S("identFO"));
+    if (!v.bPlnaIdentita) {
+      x.Prvok(S("rc"), z.sRodneCisloZakladne).Prvok(S("priezvisko"), z.sPriezvisko).Prvok(S("meno"), z.sMeno);
+      TextAkMa(S("titulPred"), z.sTitul);
+      x.Koniec(S("identFO"));
+      return;
+    }
     if (bIcpv)
       x.Prvok(S("icpv"), T("ICPV"));
     x.Prvok(S("rc"), z.sRodneCislo).Prvok(S("priezvisko"), z.sPriezvisko).Prvok(S("meno"), z.sMeno);
-    if (!TREP_RegListRiadky::Zadany(z.dNarodenia))
-      throw EKolmar(S("Riadok č. %1: dátum datumNarodenia nie je vyplnený, export nie je možný !").arg(nRiadok));
-    x.Prvok(S("datumNarodenia"), TREP_RLZecXml::Datum(z.dNarodenia));
+    Narodenie(z, "datumNarodenia");
     if (bCudzinec)
       x.Prvok(S("priznakCudzinec"), z.bCudzinec ? S("1") : S("0"));
     TextAkMa(S("telefon"), z.sTelefon);
@@ -81,6 +92,21 @@ public:
     if (sSposob == QLatin1String("0") && sUcet.left(2) != QLatin1String("SK"))
       x.Prvok(S("nazovPrijemcu"), T(f("NAZOV_UCTU_PRIJEMCU")));
     x.Koniec(S("ucet"));
+  }
+  // The older list's account (prefix "PA_" or "ZM_"): bank seat, bank code and
+  // account number, only when an account number is entered.
+  void UcetBanky(const char* p) {
+    const auto f = [p](const char* s) { return QByteArray(p) + s; };
+    if (T(f("UCET")).isEmpty())
+      return;
+    x.Zaciatok(S("ucet"))
+        .Prvok(S("nazovSidloBanky"), T(f("SIDLO_BANKY")))
+        .Prvok(S("kodBanky"), T(f("KOD_BANKY_REFER")))
+        .Prvok(S("cisloUctu"), T(f("UCET")))
+        .Koniec(S("ucet"));
+  }
+  QString Pohlavie(const TREP_RLZecZamestnanec& z) const {
+    return z.sPohlavie == QLatin1String("Z") ? S("2") : z.sPohlavie == QLatin1String("M") ? S("1") : S("0");
   }
   // Maternity or parental leave: its start, its end, or both.
   void Dovolenka(const char* sPrvok, const char* sZac, const char* sKon, const QString& sNazov) {
@@ -103,17 +129,23 @@ public:
     const QString sTyp = T("PA_TYPZEC");
     Identita(z, LenDochodkove(sTyp), true);
     x.Zaciatok(S("typRegListuFO")).Zaciatok(S("prihlaska")).Zaciatok(S("identFODopl"));
-    if (z.bCudzinec) {
+    if (v.bNarodenieVzdy) {
+      TextAkMa(S("rodPriezvisko"), z.sPovodne);
+      Narodenie(z, "datNarodenia");
+      x.Prvok(S("miestoNarodenia"), z.sMiestoNar).Prvok(S("statP"), z.sStat).Prvok(S("pohlavie"), Pohlavie(z));
+      x.Prvok(S("stav"), z.sRodStav);
+    } else if (z.bCudzinec) {
       TextAkMa(S("rodPriezvisko"), z.sPovodne);
       x.Prvok(S("miestoNarodenia"), z.sMiestoNar).Prvok(S("statP"), z.sStat).Prvok(S("statNarodenia"), z.sStat);
-      x.Prvok(S("pohlavie"), z.sPohlavie == QLatin1String("Z")   ? S("2")
-                             : z.sPohlavie == QLatin1String("M") ? S("1")
-                                                                 : S("0"));
+      x.Prvok(S("pohlavie"), Pohlavie(z));
     }
-    x.Prvok(S("zamSUcastou"), T("PA_ZAM_STATUTAR")).Prvok(S("par7ods2"), T("PA_ZAM_PAR7"));
-    TextAkMa(S("zecPomer"), T("PA_TYPZAMPOM"));
-    x.Prvok(S("trener"), T("PA_TRENER")).Koniec(S("identFODopl"));
-    if (z.bCudzinec) {
+    if (v.bUdajePrace) {
+      x.Prvok(S("zamSUcastou"), T("PA_ZAM_STATUTAR")).Prvok(S("par7ods2"), T("PA_ZAM_PAR7"));
+      TextAkMa(S("zecPomer"), T("PA_TYPZAMPOM"));
+      x.Prvok(S("trener"), T("PA_TRENER"));
+    }
+    x.Koniec(S("identFODopl"));
+    if (v.bNarodenieVzdy || z.bCudzinec) {
       x.Zaciatok(S("adresa"));
       if (!z.sUlica.isEmpty()) {
         x.Prvok(S("ulica"), z.sUlica);
@@ -124,17 +156,29 @@ public:
       }
       x.Prvok(S("obec"), z.sObec).Prvok(S("psc"), z.sPsc).Prvok(S("stat"), z.sStat).Koniec(S("adresa"));
     }
+    if (v.bNarodenieVzdy && (!z.sTelefon.isEmpty() || !z.sEmail.isEmpty())) {
+      x.Zaciatok(S("korAdresa"));
+      TextAkMa(S("tel"), z.sTelefon);
+      TextAkMa(S("mail"), z.sEmail);
+      x.Koniec(S("korAdresa"));
+    }
     x.Zaciatok(S("typPoistPrihl"));
     Zaciatok("zecPrihl", {{u"typZec", sTyp}});
-    Ucet("PA_");
+    v.bIban ? Ucet("PA_") : UcetBanky("PA_");
     Datum("PA_DATVZNIKPOIST", "datVznikPoist");
     DatumAkMa("PA_DATVZNIKPV", "datVznikPV");
+    if (!v.bUdajePrace)
+      TextAkMa(S("statVykPrace"), T("PA_STATVYKPRACE"));
     if (Ma("PA_DATZANIKPOIST"))
       x.Atributy(S("zanik"), {{u"datZaniku", TREP_RLZecXml::Datum(D("PA_DATZANIKPOIST"))}}, false);
-    DatumAkMa("PA_DATUMOOP", "datOznUplatnOop");
-    x.Prvok(S("miestoVykonuPrace"), T("PA_MIESTO_VYKONU_PRACE"))
-        .Prvok(S("druhVykonavanejPrace"), T("PA_DRUH_PRACE"))
-        .Prvok(S("rozsahPracovnehoCasu"), CurrToStrDot(r.FieldByName("PA_UVAZOK").AsCurrency(), 2));
+    if (v.bUdajePrace) {
+      DatumAkMa("PA_DATUMOOP", "datOznUplatnOop");
+      x.Prvok(S("miestoVykonuPrace"), T("PA_MIESTO_VYKONU_PRACE"))
+          .Prvok(S("druhVykonavanejPrace"), T("PA_DRUH_PRACE"))
+          .Prvok(S("rozsahPracovnehoCasu"), CurrToStrDot(r.FieldByName("PA_UVAZOK").AsCurrency(), 2));
+    } else {
+      TextAkMa(S("zecPomer"), T("PA_TYPZAMPOM"));
+    }
     x.Koniec(S("zecPrihl")).Koniec(S("typPoistPrihl")).Koniec(S("prihlaska")).Koniec(S("typRegListuFO"));
   }
 
@@ -142,7 +186,7 @@ public:
     Identita(z, true, false);
     x.Zaciatok(S("typRegListuFO")).Zaciatok(S("odhlaska")).Zaciatok(S("typPoistOdhl"));
     if (n == TOdhlaska::PP) {
-      Zaciatok("zecPPOdhl", {{u"typZec", T("OD_PP_TYPZEC")}});
+      Zaciatok("zecPPOdhl", {{v.sOdPPAtribut, T(v.sOdPPPole.toLatin1().constData())}});
       x.Atributy(S("zanik"), {{u"datVzniku", Vzdy("OD_PP_DATVZNIKU", "datVzniku")},
                               {u"datZaniku", Vzdy("OD_PP_DATZANIKU", "datZaniku")}}, false);
       x.Koniec(S("zecPPOdhl"));
@@ -204,6 +248,17 @@ public:
     Identita(z, true, true);
     x.Zaciatok(S("typRegListuFO"));
     Zaciatok("zmena", {{u"datUplatnenia", Vzdy("ZM_DATUM_ZMENY", "datUplatnenia")}});
+    if (!v.bUdajePrace) {
+      x.Zaciatok(S("typPoistZmena"));
+      Zaciatok("zecZmena", {{u"typZec", T("ZM_TYPZEC")}});
+      UcetBanky("ZM_");
+      TextAkMa(S("statVykPrace"), T("ZM_STATVYKPRACE"));
+      Dovolenka("md", "ZM_MD_ZAC", "ZM_MD_KON", S("MD"));
+      Dovolenka("rd", "ZM_RD_ZAC", "ZM_RD_KON", S("RD"));
+      TextAkMa(S("zecPomer"), T("ZM_TYPZAMPOM"));
+      x.Koniec(S("zecZmena")).Koniec(S("typPoistZmena")).Koniec(S("zmena")).Koniec(S("typRegListuFO"));
+      return;
+    }
     if (!T("ZM_TYPZAMPOM").isEmpty() || !T("ZM_TRENER").isEmpty()) {
       x.Zaciatok(S("identFODoplZmena"));
       TextAkMa(S("zecPomer"), T("ZM_TYPZAMPOM"));
@@ -228,6 +283,7 @@ public:
   int nRiadok = 0;
 
 private:
+  const TREP_RegListVerzia& v;
   TSYS_XmlRiadky& x;
   TSYS_DataSet& r;
 };
@@ -268,10 +324,15 @@ QHash<int, TREP_RLZecZamestnanec> TREP_RLZecXml::Zamestnanci(TSYS_DataSet& riadk
       S("SELECT z.cislo_subjektu, z.priezvisko, z.meno, "
         "CASE WHEN coalesce(btrim(z.rc_sp), '') <> '' THEN btrim(z.rc_sp) ELSE z.rodne_cislo END AS rodne_cislo, "
         "CASE WHEN coalesce(btrim(ss.refer), '703') <> '703' THEN '1' ELSE '0' END AS cudzinec, "
+        "z.rodne_cislo AS rc_zakladne, z.titul, "
+        "CASE WHEN rtrim(rs.refer) IN ('001', '008') THEN '1' WHEN rtrim(rs.refer) IN ('002', '009') THEN '2' "
+        "WHEN rtrim(rs.refer) IN ('003', '010') THEN '3' WHEN rtrim(rs.refer) IN ('004', '011') THEN '4' "
+        "WHEN rtrim(rs.refer) IN ('005', '006', '007', '012', '013', '014') THEN '5' ELSE '' END AS rod_stav, "
         "z.ulica, z.cislo, z.obec, z.psc, z.datum_nar, z.povodne, z.miesto_nar, st.kod AS stat, z.pohlavie, "
         "CASE WHEN coalesce(z.telefon, '') <> '' THEN z.telefon ELSE z.mobil END AS telefon, z.email "
         "FROM ksz.mzd_zakladne_udaje z LEFT JOIN ksz.mzd_stat st ON st.cislo_subjektu = z.stat "
         "LEFT JOIN ksz.subjekty ss ON ss.cislo_subjektu = st.cislo_subjektu "
+        "LEFT JOIN ksz.subjekty rs ON rs.cislo_subjektu = z.rod_stav "
         "WHERE z.cislo_subjektu = ANY (string_to_array(:cisla, ',')::integer[])")};
   q->SetParam(S("cisla"), aCisla.join(u','));
   q->Open();
@@ -293,28 +354,38 @@ QHash<int, TREP_RLZecZamestnanec> TREP_RLZecXml::Zamestnanci(TSYS_DataSet& riadk
     z.sPohlavie = f("pohlavie");
     z.sTelefon = f("telefon");
     z.sEmail = f("email");
+    z.sRodneCisloZakladne = f("rc_zakladne");
+    z.sTitul = f("titul");
+    z.sRodStav = f("rod_stav");
   }
   return a;
 }
 
-QStringList TREP_RLZecXml::Riadky(const QString& sHost, const TREP_RLZecHlavicka& h, TSYS_DataSet& riadky,
+QStringList TREP_RLZecXml::Riadky(const TREP_RegListVerzia& v, const QString& sHost, const TREP_RLZecHlavicka& h, TSYS_DataSet& riadky,
                                   const QHash<int, TREP_RLZecZamestnanec>& aZamestnanci, TOdhlaska nOdhlaska) {
   // The agency refuses a list that does not name who prepared it.
   if (h.sVyplnil.trimmed().isEmpty())
     throw EKolmar(S("Vyplnil je povinný údaj, export nie je možný !"));
-  const QString sNamespace = XmlEscape(sHost + S("/xsd/rlzec2026"));
+  const QString sNamespace = XmlEscape(sHost + S("/xsd/") + v.sVerzia);
+  const QString sXsi = S("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"%1 %2\"")
+                           .arg(sNamespace, v.sSchema);
+  const QString sXmlns = S("xmlns=\"%1\"").arg(sNamespace);
   TSYS_XmlRiadky x(false, S("    "), S("spRegListZec"),
-                   S("xmlns=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                     "xsi:schemaLocation=\"%1 RLZEC-v2026.xsd\"")
-                       .arg(sNamespace));
+                   v.bNamespacePrvy ? sXmlns + u' ' + sXsi : sXsi + u' ' + sXmlns);
   x.Hlbka(1).Prvok(S("typDoc"), S("RLZEC0001"));
-  x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(S("variabilnySymbol"), h.sIcz);
+  x.Zaciatok(S("zamestnavatel")).Zaciatok(S("identifikacia")).Prvok(v.sIczPrvok, h.sIcz);
   x.Zaciatok(S("identifikator")).Prvok(S("ico"), h.sIco).Koniec(S("identifikator"));
   x.Prvok(S("nazov"), h.sNazov).Koniec(S("identifikacia"));
-  if (!h.sRc.isEmpty() && h.sTypOrganizacie == QLatin1String("FO"))
-    x.Zaciatok(S("fOsoba")).Prvok(S("rc"), h.sRc).Koniec(S("fOsoba"));
+  if (!h.sRc.isEmpty() && h.sTypOrganizacie == QLatin1String("FO")) {
+    x.Zaciatok(S("fOsoba")).Prvok(S("rc"), h.sRc);
+    if (!v.bPlnaIdentita) {
+      x.Prvok(S("priezvisko"), h.sFoPriezvisko).Prvok(S("meno"), h.sFoMeno);
+      TextAkMa(x, S("titulPred"), h.sFoTitul);
+    }
+    x.Koniec(S("fOsoba"));
+  }
   x.Koniec(S("zamestnavatel")).Zaciatok(S("zoznamRLZec")).Zaciatok(S("regListyZec"));
-  TZapis zapis(x, riadky);
+  TZapis zapis(v, x, riadky);
   for (riadky.First(); !riadky.Eof(); riadky.Next()) {
     ++zapis.nRiadok;
     const TREP_RLZecZamestnanec z = aZamestnanci.value(riadky.FieldByName("PRACOVNIK").AsInteger());
@@ -333,7 +404,9 @@ QStringList TREP_RLZecXml::Riadky(const QString& sHost, const TREP_RLZecHlavicka
     x.Koniec(S("regListZec"));
   }
   x.Koniec(S("regListyZec")).Koniec(S("zoznamRLZec"));
-  x.Zaciatok(S("vystavenie")).Prvok(S("zostavil"), h.sVyplnil).Prvok(S("tel"), h.sTel).Prvok(S("mail"), h.sEmail);
+  x.Zaciatok(S("vystavenie")).Prvok(S("zostavil"), h.sVyplnil);
+  if (v.bKontaktListu)
+    x.Prvok(S("tel"), h.sTel).Prvok(S("mail"), h.sEmail);
   // The schema takes the document without its date rather than a date not set.
   if (TREP_RegListRiadky::Zadany(h.dVyplnenia))
     x.Prvok(S("datumVyst"), Datum(h.dVyplnenia));

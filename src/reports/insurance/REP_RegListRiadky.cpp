@@ -1,4 +1,5 @@
 #include "reports/insurance/REP_RegListRiadky.h"
+#include "reports/insurance/REP_RegListVerzia.h"
 
 #include "system/core/iban/SYS_IBANRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -16,29 +17,37 @@ TSYS_ComboColumn Kody(std::initializer_list<std::pair<const char*, const char*>>
   return c;
 }
 
-// The fields of a row in their order, with the widths of the agency's form.
+// The fields of a row in their order, with the widths of the agency's form in the
+// list of 2026 and in the older list of 2013 (-1: the version has no such field).
 struct TPoleRiadku {
   const char* sNazov;
   TFieldType nTyp;
-  int nDlzka;
+  int aDlzka[2];
 };
 constexpr TFieldType T = TFieldType::String, D = TFieldType::Date, I = TFieldType::Integer, C = TFieldType::Currency;
+constexpr int N = -1;
 const TPoleRiadku aPolia[] = {
-    {"TYP", T, 2}, {"PRACOVNIK", I, 0}, {"PRACOVNIK_REFER", T, 30}, {"PRACOVNIK_NAZOV", T, 40}, {"ICPV", T, 12},
-    {"PA_TYPZEC", T, 10}, {"PA_DATVZNIKPOIST", D, 0}, {"PA_UCET", T, 34}, {"PA_SWIFT", T, 20},
-    {"PA_SIDLO_BANKY", T, 80}, {"PA_DATVZNIKPV", D, 0}, {"PA_STATVYKPRACE", T, 2}, {"PA_DATZANIKPOIST", D, 0},
-    {"PA_TYPZAMPOM", T, 1}, {"PA_ZAM_STATUTAR", T, 1}, {"PA_ZAM_PAR7", T, 1}, {"PA_DATUMOOP", D, 0},
-    {"PA_UVAZOK", C, 0}, {"PA_MIESTO_VYKONU_PRACE", T, 6}, {"PA_DRUH_PRACE", T, 7}, {"PA_SPOSOB_VYPLATY", T, 1},
-    {"PA_NAZOV_UCTU_PRIJEMCU", T, 255}, {"OD_PP_DATVZNIKU", D, 0}, {"OD_PP_DATZANIKU", D, 0},
-    {"OD_PP_PRACPOMER", T, 1}, {"OD_PP_TYPZEC", T, 10}, {"OD_NP_DATVZNIKU", D, 0}, {"OD_NP_DATZANIKU", D, 0},
-    {"OD_D_DATVZNIKU", D, 0}, {"OD_D_DATZANIKU", D, 0}, {"OD_D_DATVZNIKPV", D, 0}, {"OD_D_TYPZEC", T, 10},
-    {"ZP_TYPZEC", T, 10}, {"ZP_DATVZNIKPOIST", D, 0}, {"ZP_DATZRUSENIAPOIST", D, 0}, {"ZP_DATVZNIKPV", D, 0},
-    {"PE_TYPZEC", T, 10}, {"PE_VZNIK_PRERUSENIA", D, 0}, {"PE_DOVOD", T, 2}, {"PE_ZANIK_PRERUSENIA", D, 0},
-    {"ZM_UCET", T, 34}, {"ZM_SIDLO_BANKY", T, 80}, {"ZM_STATVYKPRACE", T, 2}, {"ZM_MD_ZAC", D, 0},
-    {"ZM_MD_KON", D, 0}, {"ZM_RD_ZAC", D, 0}, {"ZM_RD_KON", D, 0}, {"ZM_TYPZEC", T, 10}, {"ZM_DATUM_ZMENY", D, 0},
-    {"ZM_TYPZAMPOM", T, 1}, {"ZM_DATUMOOP", D, 0}, {"ZM_DATUMUKONOOP", D, 0}, {"ZM_UVAZOK", C, 0},
-    {"ZM_MIESTO_VYKONU_PRACE", T, 6}, {"ZM_DRUH_PRACE", T, 7}, {"ZM_SPOSOB_VYPLATY", T, 1},
-    {"ZM_NAZOV_UCTU_PRIJEMCU", T, 255}, {"ZM_SWIFT", T, 20}, {"PA_TRENER", T, 1}, {"ZM_TRENER", T, 1}};
+    {"TYP", T, {2, 2}}, {"PRACOVNIK", I, {0, 0}}, {"PRACOVNIK_REFER", T, {30, 30}}, {"PRACOVNIK_NAZOV", T, {40, 40}},
+    {"ICPV", T, {12, N}}, {"PA_TYPZEC", T, {10, 10}}, {"PA_DATVZNIKPOIST", D, {0, 0}}, {"PA_UCET", T, {34, 20}},
+    {"PA_KOD_BANKY", I, {N, 0}}, {"PA_KOD_BANKY_REFER", T, {N, 30}}, {"PA_SWIFT", T, {20, N}},
+    {"PA_SIDLO_BANKY", T, {80, 80}}, {"PA_DATVZNIKPV", D, {0, 0}}, {"PA_STATVYKPRACE", T, {2, 2}},
+    {"PA_DATZANIKPOIST", D, {0, 0}}, {"PA_TYPZAMPOM", T, {1, 1}}, {"PA_ZAM_STATUTAR", T, {1, N}},
+    {"PA_ZAM_PAR7", T, {1, N}}, {"PA_DATUMOOP", D, {0, N}}, {"PA_UVAZOK", C, {0, N}},
+    {"PA_MIESTO_VYKONU_PRACE", T, {6, N}}, {"PA_DRUH_PRACE", T, {7, N}}, {"PA_SPOSOB_VYPLATY", T, {1, N}},
+    {"PA_NAZOV_UCTU_PRIJEMCU", T, {255, N}}, {"OD_PP_DATVZNIKU", D, {0, 0}}, {"OD_PP_DATZANIKU", D, {0, 0}},
+    {"OD_PP_PRACPOMER", T, {1, 1}}, {"OD_PP_TYPZEC", T, {10, N}}, {"OD_NP_DATVZNIKU", D, {0, 0}},
+    {"OD_NP_DATZANIKU", D, {0, 0}}, {"OD_D_DATVZNIKU", D, {0, 0}}, {"OD_D_DATZANIKU", D, {0, 0}},
+    {"OD_D_DATVZNIKPV", D, {0, 0}}, {"OD_D_TYPZEC", T, {10, 10}}, {"ZP_TYPZEC", T, {10, 10}},
+    {"ZP_DATVZNIKPOIST", D, {0, 0}}, {"ZP_DATZRUSENIAPOIST", D, {0, 0}}, {"ZP_DATVZNIKPV", D, {0, 0}},
+    {"PE_TYPZEC", T, {10, 10}}, {"PE_VZNIK_PRERUSENIA", D, {0, 0}}, {"PE_DOVOD", T, {2, 2}},
+    {"PE_ZANIK_PRERUSENIA", D, {0, 0}}, {"ZM_UCET", T, {34, 20}}, {"ZM_KOD_BANKY", I, {N, 0}},
+    {"ZM_KOD_BANKY_REFER", T, {N, 30}}, {"ZM_SIDLO_BANKY", T, {80, 80}}, {"ZM_STATVYKPRACE", T, {2, 2}},
+    {"ZM_MD_ZAC", D, {0, 0}}, {"ZM_MD_KON", D, {0, 0}}, {"ZM_RD_ZAC", D, {0, 0}}, {"ZM_RD_KON", D, {0, 0}},
+    {"ZM_TYPZEC", T, {10, 10}}, {"ZM_DATUM_ZMENY", D, {0, 0}}, {"ZM_TYPZAMPOM", T, {1, 1}},
+    {"ZM_DATUMOOP", D, {0, N}}, {"ZM_DATUMUKONOOP", D, {0, N}}, {"ZM_UVAZOK", C, {0, N}},
+    {"ZM_MIESTO_VYKONU_PRACE", T, {6, N}}, {"ZM_DRUH_PRACE", T, {7, N}}, {"ZM_SPOSOB_VYPLATY", T, {1, N}},
+    {"ZM_NAZOV_UCTU_PRIJEMCU", T, {255, N}}, {"ZM_SWIFT", T, {20, N}}, {"PA_TRENER", T, {1, N}},
+    {"ZM_TRENER", T, {1, N}}};
 
 QString Text(const TSYS_DataSet& r, const char* s) { return r.FieldByName(s).AsString(); }
 bool Prazdny(const TSYS_DataSet& r, const char* s) { return Text(r, s).isEmpty(); }
@@ -167,9 +176,10 @@ void Vycisti(TSYS_DataSet& r, std::initializer_list<const char*> a) {
 
 } // namespace
 
-void TREP_RegListRiadky::Vytvor(TSYS_DataSet& tbl) {
+void TREP_RegListRiadky::Vytvor(TSYS_DataSet& tbl, const TREP_RegListVerzia& v) {
   for (const TPoleRiadku& p : aPolia)
-    tbl.AddField(QLatin1String(p.sNazov), p.nTyp, p.nDlzka);
+    if (const int n = p.aDlzka[v.nStlpec]; n != N)
+      tbl.AddField(QLatin1String(p.sNazov), p.nTyp, n);
   tbl.CreateDataSet();
 }
 
@@ -222,6 +232,12 @@ const TSYS_ComboColumn& TREP_RegListRiadky::TypyPomeru() {
   return c;
 }
 
+const TSYS_ComboColumn& TREP_RegListRiadky::PracovnePomery() {
+  static const TSYS_ComboColumn c =
+      Kody({{"1", "pracovný pomer na dobu neurčitú"}, {"2", "pracovný pomer na dobu určitú"}});
+  return c;
+}
+
 const TSYS_ComboColumn& TREP_RegListRiadky::SposobyVyplaty() {
   static const TSYS_ComboColumn c = Kody({{"0", "na účet"}, {"1", "v hotovosti"}});
   return c;
@@ -256,12 +272,15 @@ bool TREP_RegListRiadky::Zadany(const QDate& d) { return d.isValid() && d != QDa
 
 QDate TREP_RegListRiadky::Datum(const TSYS_DataSet& r, const char* sPole) { return r.FieldByName(sPole).AsDate(); }
 
-std::optional<TChyba> TREP_RegListRiadky::Skontroluj(TSYS_DataSet& r, const QDate& dDnes) {
+std::optional<TChyba> TREP_RegListRiadky::Skontroluj(TSYS_DataSet& r, const QDate& dDnes,
+                                                     const TREP_RegListVerzia& v) {
   const QString sTyp = Text(r, "TYP");
   if (sTyp.isEmpty())
     return TChyba{S("TYP"), S("Typ riadku je povinný údaj !")};
   if (r.FieldByName("PRACOVNIK").AsInteger() == 0)
     return TChyba{S("PRACOVNIK_REFER"), S("Zamestnanec je povinný údaj !")};
+  if (!v.bPlneKontroly)
+    return std::nullopt;
   if (sTyp == QLatin1String("PA"))
     return Prihlaska(r, dDnes);
   if (Prazdny(r, "ICPV"))

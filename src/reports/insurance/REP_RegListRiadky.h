@@ -8,6 +8,7 @@
 #include <optional>
 
 class TSYS_DataSet;
+struct TREP_RegListVerzia;
 
 // The rows of the bulk registration list of employees for the Social Insurance
 // Agency (tblRLFO): the fields of the five row kinds, their code lists, the checks
@@ -16,8 +17,9 @@ class TSYS_DataSet;
 // database.
 class TREP_RegListRiadky {
 public:
-  // The fields of tblRLFO with their types and widths, made on the empty dataset.
-  static void Vytvor(TSYS_DataSet& tbl);
+  // The fields of tblRLFO of version v with their types and widths, made on the
+  // empty dataset.
+  static void Vytvor(TSYS_DataSet& tbl, const TREP_RegListVerzia& v);
 
   // The row kinds (TYP) and the code lists of the row fields.
   static const TSYS_ComboColumn& Typy();
@@ -25,6 +27,8 @@ public:
   static const TSYS_ComboColumn& TypyPomeru();
   static const TSYS_ComboColumn& SposobyVyplaty();
   static const TSYS_ComboColumn& DovodyPrerusenia();
+  // The kind of the employment ended by the older list's deregistration.
+  static const TSYS_ComboColumn& PracovnePomery();
 
   // A date counts as set when it is neither empty nor the zero date 30.12.1899.
   static bool Zadany(const QDate& d);
@@ -38,8 +42,9 @@ public:
   // The checks of the current row of r in their order; the first that fails, or
   // nothing when the row may be stored. dDnes is the computer's date. An IBAN that
   // fails its check is only warned of (through the error collector) and the row
-  // passes; typed IBANs are upper-cased before the check.
-  static std::optional<TChyba> Skontroluj(TSYS_DataSet& r, const QDate& dDnes);
+  // passes; typed IBANs are upper-cased before the check. A version without the full
+  // checks asks only for the kind and the employee.
+  static std::optional<TChyba> Skontroluj(TSYS_DataSet& r, const QDate& dDnes, const TREP_RegListVerzia& v);
 
   // The contract statement of a row kind ("PA", "OD", "ZM", any other: the IČPV of
   // the newest line), its values bound: the employee, and for "PA" and "OD" the

@@ -1,5 +1,5 @@
 #include "SocPoistKlient.h"
-#include "reports/insurance/REP_MZDHromRegListFOForm.h"
+#include "reports/insurance/REP_MZDHromRegListFOForm_old.h"
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
@@ -24,8 +24,9 @@ using TZam = TMzdyZamestnanci::TZamestnanec;
 
 // The dialog as the launcher makes it, on the client of TSocPoistKlient in payroll
 // month nMesiac of 2026, the agency's host the tests' own.
-struct TDialog {
-  explicit TDialog(int nMesiac = 12) : k(2026, nMesiac) {
+template <class TForm = TREP_MZDHromRegListFOForm>
+struct TDialogT {
+  explicit TDialogT(int nMesiac = 12) : k(2026, nMesiac) {
     k.s.AsOwner(S("UPDATE ksz.vykaz_adresy SET hodnota = 'http://socpoist.test.invalid' WHERE vykaz = 'RLZEC'"));
     f.FormCreate();
     f.FInit(902, 902);
@@ -57,9 +58,11 @@ struct TDialog {
   QStringList Subory() const { return QDir(k.home.File(S("XML"))).entryList(QDir::Files); }
 
   TSocPoistKlient k;
-  TREP_MZDHromRegListFOForm f;
+  TForm f;
   qsizetype nPrecitane = 0;
 };
+using TDialog = TDialogT<>;
+using TDialog2013 = TDialogT<TREP_MZDHromRegListFOForm_old>;
 
 // A registration that passes every check: paid in cash, 40 hours.
 TStlpce Prihlaska(int nPracovnik, const TStlpce& aIne) {
@@ -268,7 +271,8 @@ namespace {
 
 // An employee of the export with his birth date, address and nationality state
 // (code sStat with the register code sKod; none: not set).
-TZam Zamestnanec(TDialog& d, const char* sNazov, const char* sRc, const char* sUlica, const char* sCislo,
+template <class TD>
+TZam Zamestnanec(TD& d, const char* sNazov, const char* sRc, const char* sUlica, const char* sCislo,
                  const char* sKod = nullptr, const char* sStat = nullptr) {
   const TZam z = d.k.Zamestnanec(S(sNazov), S(sRc));
   QVariant vStat;
@@ -391,6 +395,79 @@ TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
   d.f.btnExport->click();
   EXPECT_EQ(d.Spravy(), QStringList{S("E: Menný priestor XML pre verziu rlzec2026 nie je zadaný !")});
   EXPECT_EQ(d.Subory().size(), 1);
+}
+
+// The older list of 2013: rows of its own fields, its two checks only.
+TEST(HromRegListFO2013, RowsOfTheOlderListAreCheckedOnlyForKindAndEmployee) {
+  TDialog2013 d;
+  const TZam z = d.k.Zamestnanec(S("Novák Ján"), S("8001011234"));
+  EXPECT_EQ(d.f.tblRLFO.FindField(S("ICPV")), nullptr);
+  EXPECT_EQ(d.f.tblRLFO.FieldByName("PA_UCET").Size(), 20);
+  EXPECT_EQ(d.f.tblParam.FindField(S("TEL")), nullptr);
+  EXPECT_FALSE(d.f.btnFunkcie->isVisibleTo(&d.f));
+  EXPECT_EQ(d.f.FGetCisloVztahu(S("PA_KOD_BANKY"), false), 3);
+  EXPECT_EQ(d.f.verzia.pTypyZec->aItems.size(), 17);
+  EXPECT_EQ(d.f.verzia.pTypyZec->Text(S("ZECD4")), S("DoBPŠ bez dôchodkového poistenia - pravidelný príjem"));
+  EXPECT_EQ(d.f.verzia.pTypyPomeru->aItems.size(), 2);
+  EXPECT_EQ(d.f.verzia.pDovodyPrerusenia->aItems.size(), 10);
+  ASSERT_TRUE(TKlavesnica::Zobraz(d.f));
+  d.f.btnZaradenie->click();
+  auto* typ = d.f.findChild<QComboBox*>(S("TYP"));
+  ASSERT_TRUE(typ);
+  ASSERT_TRUE(TKlavesnica::Vyber(typ, S("Prihláška"), TKlavesnica::TOdchod::Tab));
+  EXPECT_EQ(d.f.tblRLFO.FindField(S("PA_ZAM_STATUTAR")), nullptr) << "the older row has no check-box fields";
+  QTest::mouseClick(d.f.btnUloz, Qt::LeftButton);
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Zamestnanec je povinný údaj !")});
+  d.f.FillLookup(&d.f.tblRLFO, S("PRACOVNIK"), z.nPracovnik);
+  EXPECT_EQ(d.Get("PA_TYPZEC"), QString()) << "no contract is loaded";
+  QTest::mouseClick(d.f.btnUloz, Qt::LeftButton);
+  EXPECT_EQ(d.Spravy(), QStringList()) << "a registration with only kind and employee is kept";
+  EXPECT_EQ(d.f.tblRLFO.State(), TDataSetState::Browse);
+  EXPECT_EQ(d.Uloz({{S("PRACOVNIK"), z.nPracovnik}}), QStringList{S("E: Typ riadku je povinný údaj !")});
+}
+
+TEST(HromRegListFO2013, TheExportWritesTheOlderListWithBirthDataAndAddressOfEveryone) {
+  TDialog2013 d;
+  const TZam z = Zamestnanec(d, "Novák Ján", "8001011234", "Hlavná", "12/3", "703", "SK");
+  const TZam e = Zamestnanec(d, "Malá Eva", "8551011234", "", "7", "703", "SK");
+  const QVariant vStav = d.k.m.Register(901, 2026, S("009"));
+  d.k.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET titul = 'Ing.', rod_stav = :r, rc_sp = '999', "
+                     "telefon = NULL, mobil = NULL, email = NULL WHERE cislo_subjektu = :z"),
+                   {{S("r"), vStav}, {S("z"), z.nPracovnik}});
+  d.k.s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET telefon = NULL, mobil = NULL, email = 'eva@firma.sk' "
+                     "WHERE cislo_subjektu = :z"),
+                   {{S("z"), e.nPracovnik}});
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("PA")}, {S("PRACOVNIK"), z.nPracovnik}, {S("PA_TYPZEC"), S("ZEC")},
+                    {S("PA_DATVZNIKPOIST"), QDate(2026, 3, 1)}, {S("PA_UCET"), S("1234567890")},
+                    {S("PA_KOD_BANKY_REFER"), S("0900")}, {S("PA_SIDLO_BANKY"), S("Bratislava")},
+                    {S("PA_STATVYKPRACE"), S("SK")}, {S("PA_TYPZAMPOM"), S("2")}}),
+            QStringList());
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("PA")}, {S("PRACOVNIK"), e.nPracovnik}, {S("PA_TYPZEC"), S("ZECN")},
+                    {S("PA_DATVZNIKPOIST"), QDate(2026, 3, 1)}}),
+            QStringList());
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("OD")}, {S("PRACOVNIK"), z.nPracovnik}, {S("OD_PP_PRACPOMER"), S("1")},
+                    {S("OD_PP_DATVZNIKU"), QDate(2025, 1, 1)}, {S("OD_PP_DATZANIKU"), QDate(2026, 3, 31)}}),
+            QStringList());
+  ASSERT_EQ(d.Uloz({{S("TYP"), S("ZM")}, {S("PRACOVNIK"), e.nPracovnik}, {S("ZM_TYPZEC"), S("ZECN")},
+                    {S("ZM_DATUM_ZMENY"), QDate(2026, 4, 1)}, {S("ZM_STATVYKPRACE"), S("AT")}}),
+            QStringList());
+  d.k.s.owner.Exec(S("UPDATE ksz.firma SET typ_organizacie = 'FO', fo_priezvisko = 'Veselý', fo_meno = 'Peter', "
+                     "fo_titul = '' WHERE rok = 2026"));
+  d.k.Konfiguracia({{S("icz"), S("1234567890")}, {S("rc"), S("7001011234")}});
+  d.Vyplnil(S("Mzdárka Eva"));
+  d.f.tblParam.FieldByName("DATUM_VYPLNENIA").SetAsDate(QDate(2026, 3, 2));
+  d.f.btnExport->click();
+  const QStringList aSpravy = d.Spravy();
+  ASSERT_EQ(aSpravy.size(), 1);
+  ASSERT_TRUE(aSpravy[0].startsWith(S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r")))
+      << aSpravy[0].toStdString();
+  const QStringList aSubory = d.Subory();
+  ASSERT_EQ(aSubory.size(), 1);
+  // The golden file was written by hand from the older list's description and its
+  // differences to the list of 2026, line by line (no schema of 2013 is at hand).
+  EXPECT_EQ(GoldenDiff(S("tests/reports/insurance/golden/rlzec2013.xml"),
+                       CitajSubor(d.k.home.File(S("XML/") + aSubory[0]))),
+            QString());
 }
 
 } // namespace
