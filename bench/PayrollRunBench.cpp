@@ -1,18 +1,21 @@
-// The payroll computation (function 67's engine) of May 2026 over 1 000 employees,
+// The payroll computation (function 67's engine) of May of a working year: 2026 over
+// 1 000 employees, and 2024 (the engine of 2023 to 2025) over 100 and over 1 000;
 // half of them with an agreement beside the main contract, 8 income lines each,
 // every fourth with a sick-leave line, 0 to 3 children claiming the tax bonus, a
 // monthly deduction each and a standing one every fifth, a third of them paid by
 // bank (the pay of every seventh does not cover its deductions): computing all of them, then only 100 whose
-// inputs changed; once in a database holding nothing else and once in one holding
-// five computed years (2021-2025: their inputs, contract results and computed pay).
+// inputs changed (where there are more than 100); 2026 once in a database holding
+// nothing else and once in one holding five computed years (2021-2025: their inputs,
+// contract results and computed pay), 2024 in one holding nothing else.
 // Each: the time per employee, the round trips of the working connection per
-// employee computed (goal at most 10, the same in both databases), its statements
+// employee computed (goal at most 10, the same in both databases and at both sizes), its statements
 // per income line (goal at most 25) and, where the server keeps pg_stat_statements,
 // the statements the server executed per income line; the larger database's time
 // against the empty one's (goal at most 1.3); beside it set-based statements
-// summing the same income lines into each contract's components and writing the
-// employees' computed pay and log rows from the contract results, no goal; the peak
-// memory of the process. 200 of the agreements are paid with irregular income: the
+// summing the same income lines into each contract's components, no goal, and
+// writing the employees' computed pay and log rows from the contract results (goal
+// for 2024: the run within 3 times of it); the peak memory of the process. A fifth
+// of the employees' agreements are paid with irregular income: the
 // computation apportions their income into records of irregular incomes (class 935),
 // which the five computed years hold too (one record a month and agreement); the
 // records and lines it wrote are printed. Median of three runs (default); with
@@ -22,7 +25,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
-#include "payroll/engine/MZD_VypocetMiezd2026.h"
+#include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
@@ -30,26 +33,44 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-constexpr int nZamestnancov = 1000, nZmenenych = 100, nRiadkov = 8 * nZamestnancov, nNepravidelnych = 200;
+constexpr int nZmenenych = 100, nMaj = 5;
+
+// One measured computation: its working year, the engine computing that year, how
+// many employees, and whether five computed years before it fill the database.
+struct TPripad {
+  int nRok;
+  std::function<void(const TMZD_VypocetMiezd2026::TParametre&)> fVypocitaj;
+  int nZamestnancov;
+  bool bRoky;
+};
+
+const auto fVypocet2026 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2026().Vypocitaj(p); };
+const auto fVypocet2023 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2023().Vypocitaj(p); };
 
 struct TSession : TBenchSession {
-  TSession() {
-    SYS_Global->SetCurDate(QDate(2026, 5, 20));
-    owner.ExecScript(QStringLiteral(
-        "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2026, 'N') ON CONFLICT DO NOTHING;"
-        "INSERT INTO ksz.lokal_param (rok) VALUES (2026) ON CONFLICT DO NOTHING;"
-        "UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026;"
-        "INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (2026, 40) ON CONFLICT (rok) DO UPDATE SET "
-        "tyz_uvazok = 40"));
-    if (!VyplnKalend(QStringLiteral("2026")))
+  explicit TSession(const TPripad& c)
+      : nRok(c.nRok), nZamestnancov(c.nZamestnancov), nRiadkov(8 * c.nZamestnancov),
+        nNepravidelnych(c.nZamestnancov / 5) {
+    SYS_Global->sRok = QString::number(nRok);
+    SYS_Global->SetCurDate(QDate(nRok, nMaj, 20));
+    const TSYS_Params p{{QStringLiteral("rok"), nRok}};
+    owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (:rok, 'N') ON CONFLICT DO NOTHING"), p);
+    owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok) VALUES (:rok) ON CONFLICT DO NOTHING"), p);
+    owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = :rok"), p);
+    owner.Exec(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (:rok, 40) ON CONFLICT (rok) "
+                              "DO UPDATE SET tyz_uvazok = 40"),
+               p);
+    if (!VyplnKalend(QString::number(nRok)))
       throw EKolmar(QStringLiteral("calendar failed"));
   }
+  const int nRok, nZamestnancov, nRiadkov, nNepravidelnych;
   // The employees (register year 2021), their contracts, wage data and children.
   void Zamestnanci() {
     owner.ExecScript(QStringLiteral(
@@ -201,36 +222,35 @@ const QString sSada = QStringLiteral(
     "  sum(CASE WHEN dm.fdo = 'A' THEN p.suma END) "
     "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
     "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-    "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = 2026 AND h.mesiac = 5 "
+    "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = :rok AND h.mesiac = 5 "
     "GROUP BY h.pracovnik, h.zmluva");
 
 // The set-based writing of what the computation writes for each employee: his
 // computed pay's register row and record with his funds summed over his contract
 // results, and a log line for each of his deduction lines; rolled back.
-const QString sSadaZapis = QStringLiteral(
-    "BEGIN;"
+const QString aSadaZapis[] = {QStringLiteral(
     "WITH u AS (SELECT u.pracovnik, min(u.zmluva) AS zmluva, sum(u.zakfond_zdr) AS zdr, sum(u.fond_zdr) AS fzdr, "
     "  sum(u.zakfond_nem) AS nem, sum(u.fond_nem) AS fnem, sum(u.zakfond_sta) AS sta, sum(u.fond_sta) AS fsta "
-    "  FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = 2026 AND "
+    "  FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = :rok AND "
     "  u.mesiac = 5 GROUP BY u.pracovnik), "
-    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, 2026, u.pracovnik, "
+    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, :rok, u.pracovnik, "
     "  'Výpočet', 0, 0 FROM u RETURNING cislo_subjektu, CAST(refer AS integer) AS p) "
     "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, zakfond_zdr, fond_zdr, zakfond_nem, "
     "  fond_nem, zakfond_sta, fond_sta) SELECT r.cislo_subjektu, 5, u.pracovnik, u.zmluva, u.zdr, u.fzdr, u.nem, "
-    "  u.fnem, u.sta, u.fsta FROM r JOIN u ON u.pracovnik = r.p;"
+    "  u.fnem, u.sta, u.fsta FROM r JOIN u ON u.pracovnik = r.p"),
+                               QStringLiteral(
     "WITH z AS (SELECT h.pracovnik, p.riadok, p.suma, ds.nazov FROM ksz.mzd_zrazky_polozka p JOIN "
     "  ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu JOIN ksz.subjekty hs ON hs.cislo_subjektu = "
-    "  h.cislo_subjektu JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm WHERE hs.rok = 2026 AND h.mesiac = 5), "
-    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 912, 2026, z.pracovnik || '/' "
+    "  h.cislo_subjektu JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm WHERE hs.rok = :rok AND h.mesiac = 5), "
+    "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 912, :rok, z.pracovnik || '/' "
     "  || z.riadok, z.nazov, 0, 0 FROM z RETURNING cislo_subjektu, refer, nazov) "
     "INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok, zraz, nezraz, text, popis) SELECT r.cislo_subjektu, "
     "  CAST(split_part(r.refer, '/', 1) AS integer), CAST(split_part(r.refer, '/', 2) AS integer), 0, 0, r.nazov, "
-    "  'preplatok' FROM r;"
-    "ROLLBACK");
+    "  'preplatok' FROM r")};
 
 // One run over the employees whose flag is "N" (nPocet of them, with nRiadky income
 // lines); the month's earlier results of the others stay.
-TBeh Beh(TSession& s, int nPocet, int nRiadky) {
+TBeh Beh(TSession& s, const TPripad& c, int nPocet, int nRiadky) {
   TBeh b;
   // With $KOLMARX_BENCH_STOPA set, the statements of each run by trip go to stderr.
   QStringList aStopa;
@@ -241,7 +261,7 @@ TBeh Beh(TSession& s, int nPocet, int nRiadky) {
   const qint64 nPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
   QElapsedTimer t;
   t.start();
-  TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
+  c.fVypocitaj({nMaj, 0, true});
   b.nMsNaZamestnanca = Ms(t) / nPocet;
   if (SYS_Error->Failed())
     throw EKolmar(QStringLiteral("the computation failed"));
@@ -253,27 +273,31 @@ TBeh Beh(TSession& s, int nPocet, int nRiadky) {
   if (s.server.bZapnuta)
     b.nServer = double(s.server.Vykonane() - nPred) / nRiadky;
   t.restart();
-  s.owner.Exec(sSada);
+  const TSYS_Params p{{QStringLiteral("rok"), s.nRok}};
+  s.owner.Exec(sSada, p);
   b.nMsSada = Ms(t) / nPocet;
   t.restart();
-  s.owner.ExecScript(sSadaZapis);
-  b.nMsZapis = Ms(t) / nZamestnancov;
+  s.owner.ExecScript(QStringLiteral("BEGIN"));
+  for (const QString& sZapis : aSadaZapis)
+    s.owner.Exec(sZapis, p);
+  s.owner.ExecScript(QStringLiteral("ROLLBACK"));
+  b.nMsZapis = Ms(t) / s.nZamestnancov;
   const TSYS_Result w = s.owner.Exec(QStringLiteral(
       "SELECT (SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE "
-      "s.rok = 2026 AND v.mesiac = 5), (SELECT count(*) FROM ksz.mzd_chyba), (SELECT count(*) FROM ksz.mzd_danovy_bonus "
-      "b JOIN ksz.subjekty s ON s.cislo_subjektu = b.cislo_subjektu WHERE s.rok = 2026 AND b.m5 > 0)"));
+      "s.rok = :rok AND v.mesiac = 5), (SELECT count(*) FROM ksz.mzd_chyba), (SELECT count(*) FROM ksz.mzd_danovy_bonus "
+      "b JOIN ksz.subjekty s ON s.cislo_subjektu = b.cislo_subjektu WHERE s.rok = :rok AND b.m5 > 0)"), p);
   b.nMzdy = double(w.AsInteger(0, 0));
   b.nChyby = double(w.AsInteger(0, 1));
   b.nBonusy = double(w.AsInteger(0, 2));
   const int nVysledkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON "
-                                                      "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = 2026 AND u.mesiac = 5"))
+                                                      "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = :rok AND u.mesiac = 5"), p)
                              .toInt();
-  if (nVysledkov != nZamestnancov * 3 / 2)
-    throw EKolmar(QStringLiteral("%1 contract results instead of %2").arg(nVysledkov).arg(nZamestnancov * 3 / 2));
+  if (nVysledkov != s.nZamestnancov * 3 / 2)
+    throw EKolmar(QStringLiteral("%1 contract results instead of %2").arg(nVysledkov).arg(s.nZamestnancov * 3 / 2));
   const TSYS_Result np = s.owner.Exec(QStringLiteral(
       "SELECT count(DISTINCT h.cislo_subjektu), count(p.cislo_objektu) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s "
       "ON s.cislo_subjektu = h.cislo_subjektu LEFT JOIN ksz.mzd_np_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
-      "WHERE s.rok = 2026 AND h.mesiac = 5"));
+      "WHERE s.rok = :rok AND h.mesiac = 5"), p);
   b.nZaznamyNP = double(np.AsInteger(0, 0));
   b.nRiadkyNP = double(np.AsInteger(0, 1));
   return b;
@@ -304,15 +328,21 @@ void Vypis(const char* sCo, const std::vector<TBeh>& a, const TSession& s) {
 int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nBehov = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const TPripad aPripady[] = {
+      {2026, fVypocet2026, 1000, false},
+      {2026, fVypocet2026, 1000, true},
+      {2024, fVypocet2023, 100, false},
+      {2024, fVypocet2023, 1000, false},
+  };
   try {
-    std::printf("payroll computation of May 2026, %d employees (%d contracts, %d income lines), median of %d runs\n",
-                nZamestnancov, nZamestnancov * 3 / 2, nRiadkov, nBehov);
     double nMsPrazdna = 0;
-    for (const bool bRoky : {false, true}) {
-      TSession s;
+    for (const TPripad& c : aPripady) {
+      TSession s(c);
+      std::printf("payroll computation of May %d, %d employees (%d contracts, %d income lines), median of %d runs\n",
+                  c.nRok, s.nZamestnancov, s.nZamestnancov * 3 / 2, s.nRiadkov, nBehov);
       s.Zamestnanci();
-      if (bRoky) {
-        for (int nRok = 2021; nRok <= 2025; ++nRok) {
+      if (c.bRoky) {
+        for (int nRok = c.nRok - 5; nRok < c.nRok; ++nRok) {
           s.owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety, mzdy) VALUES (:r, 'A', 'A') "
                                       "ON CONFLICT (rok) DO UPDATE SET mzdy = 'A'"),
                        {{QStringLiteral("r"), nRok}});
@@ -320,26 +350,29 @@ int main(int argc, char** argv) {
             s.Mesiac(nRok, m, true);
         }
       }
-      s.Mesiac(2026, 5, false);
+      s.Mesiac(c.nRok, nMaj, false);
       s.Analyzuj();
-      std::printf("  %s:\n", bRoky ? "five computed years (2021-2025) besides" : "nothing else in the database");
+      std::printf("  %s:\n", c.bRoky ? "five computed years before it besides" : "nothing else in the database");
       const std::vector<TBeh> aVsetci = Behy(nBehov, [&] {
-        s.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka IN (930, 931, 912) AND rok = 2026"));
+        s.owner.Exec(QStringLiteral("DELETE FROM ksz.subjekty WHERE zlozka IN (930, 931, 912) AND rok = :rok"),
+                     {{QStringLiteral("rok"), c.nRok}});
         s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
-        return Beh(s, nZamestnancov, nRiadkov);
+        return Beh(s, c, s.nZamestnancov, s.nRiadkov);
       });
       Vypis("all employees", aVsetci, s);
-      const std::vector<TBeh> aZmenene = Behy(nBehov, [&] {
-        s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE cislo_subjektu IN (SELECT "
-                                    "cislo_subjektu FROM ksz.mzd_zakladne_udaje ORDER BY cislo_subjektu LIMIT :n)"),
-                     {{QStringLiteral("n"), nZmenenych}});
-        return Beh(s, nZmenenych, nRiadkov / nZamestnancov * nZmenenych);
-      });
-      Vypis("100 changed", aZmenene, s);
+      if (s.nZamestnancov > nZmenenych) {
+        const std::vector<TBeh> aZmenene = Behy(nBehov, [&] {
+          s.owner.Exec(QStringLiteral("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N' WHERE cislo_subjektu IN (SELECT "
+                                      "cislo_subjektu FROM ksz.mzd_zakladne_udaje ORDER BY cislo_subjektu LIMIT :n)"),
+                       {{QStringLiteral("n"), nZmenenych}});
+          return Beh(s, c, nZmenenych, s.nRiadkov / s.nZamestnancov * nZmenenych);
+        });
+        Vypis("100 changed", aZmenene, s);
+      }
       const double nMs = Median(aVsetci, &TBeh::nMsNaZamestnanca);
-      if (!bRoky)
+      if (!c.bRoky && c.nRok == 2026)
         nMsPrazdna = nMs;
-      else
+      else if (c.bRoky)
         std::printf("  time with the five years against without: %.2f (goal at most 1.3)\n", nMs / nMsPrazdna);
     }
     std::printf("  peak memory %ld kB\n", PeakKb());

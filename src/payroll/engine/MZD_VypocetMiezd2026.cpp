@@ -380,8 +380,10 @@ void TMZD_VypocetMiezd2026::UlozMzdu() {
 
 void TMZD_VypocetMiezd2026::UlozVysledok(TSYS_Zaznam& z, int nTrieda, const QString& sChyba,
                                          void (*fVypln)(TSYS_Zaznam&, const TMZD_VypocetStav&)) {
+  // A new record's first statement carries the writes of records saved before it
+  // (the tax bonus's): their failure is told by their own text.
   if (!z.FReset(nTrieda, sRok))
-    throw EKolmar(sChyba);
+    throw EKolmar(Work().ChybaZapisu(sChyba));
   fVypln(z, *this);
   TMZD_PridruzenyZaznam::UlozZKodu(z, sChyba, sRok);
 }

@@ -1,5 +1,6 @@
 #include "money/HlavneOkno.h"
 #include "payroll/engine/MZD_OdvodyPoistenia.h"
+#include "payroll/engine/MZD_SumyZamestnanca.h"
 #include "payroll/engine/FNC_MzdVypocetForm.h"
 #include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetPrehlad.h"
@@ -49,8 +50,9 @@ protected:
   }
 };
 
-// A firm in May 2024 (31 days), every pay to be computed, each employee with a line
-// of the last computation's log and a health insurer:
+// A firm in May of year nRok (2024 unless told; 31 days), every pay to be
+// computed, each employee with a line of the last computation's log and a health
+// insurer:
 //   00001 contracts 1 "N", 2 "A" (main), 3 "N", all of kind 001;
 //   00002 a main contract with a 13th salary of 650.00, a withholding-taxed line of
 //         250.00 at 19 %, 1 500.00 of basic wage into his supplementary pension
@@ -59,10 +61,10 @@ protected:
 //   00004 a main agreement 003 with the agreements' deductible and 260.00 of wage;
 //   00005 a main contract 001 with the relief for long-term unemployed and an
 //         irregular income.
-class TFirma2024 {
+class TFirmaMaja {
 public:
-  TFirma2024() {
-    SYS_Global->sRok = S("2024");
+  explicit TFirmaMaja(int nRok = 2024) : nRok(nRok) {
+    SYS_Global->sRok = QString::number(nRok);
     const TMzdyVypocet::TStlpce aFondy{{S("fzd"), S("A")}, {S("fne"), S("A")}, {S("fga"), S("A")},
                                        {S("fdo"), S("A")}, {S("fur"), S("A")}, {S("dza"), S("A")}};
     TMzdyVypocet::TStlpce aZakladna = aFondy;
@@ -78,7 +80,7 @@ public:
       vstupy.MzdoveUdajeHlavicka(z[i], {{S("zdr_poist"), 1}});
       t.owner.Exec(S("INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok, text, popis) VALUES (:c, :p, 1, "
                      "'Mzdy', 'Staré')"),
-                   {{S("c"), m.Register(912, 2024, QString::number(z[i].nPracovnik))}, {S("p"), z[i].nPracovnik}});
+                   {{S("c"), m.Register(912, nRok, QString::number(z[i].nPracovnik))}, {S("p"), z[i].nPracovnik}});
     }
     for (int n = 1; n <= 3; ++n)
       Zmluva(z[1], n, S("001"), n == 2 ? "A" : "N", {});
@@ -90,7 +92,7 @@ public:
     vstupy.Prijem(z[2], 1, 5, nZakladna, C("1500.00"), 10, 80);
     vstupy.Prijem(z[2], 1, 5, n13Plat, C("650.00"));
     vstupy.Prijem(z[2], 1, 5, nZrazkova, C("250.00"));
-    vstupy.DNP(z[2], 5, 1, QDate(2024, 5, 6), QDate(2024, 5, 16), 11, 0, 9, 0);
+    vstupy.DNP(z[2], 5, 1, QDate(nRok, 5, 6), QDate(nRok, 5, 16), 11, 0, 9, 0);
 
     Zmluva(z[3], 1, S("001"), "A", {});
     vstupy.Prijem(z[3], 1, 5, n13Plat, C("300.00"));
@@ -104,7 +106,7 @@ public:
 
     t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
   }
-  ~TFirma2024() { SYS_Global->sRok = S("2026"); }
+  ~TFirmaMaja() { SYS_Global->sRok = S("2026"); }
 
   // A contract for the whole month and beyond, computed, marked main by sHlavna.
   void Zmluva(const TMzdyZamestnanci::TZamestnanec& zam, int nZmluva, const QString& sDruh, const char* sHlavna,
@@ -145,8 +147,9 @@ public:
     return a;
   }
 
+  const int nRok;
   TClientSession t;
-  TMzdyZamestnanci m{t, 5, 2024};
+  TMzdyZamestnanci m{t, 5, nRok};
   TMzdyVypocet vstupy{t, m};
   TMzdyZamestnanci::TZamestnanec z[6];
   int nZakladna = 0, n13Plat = 0, nZrazkova = 0;
@@ -155,7 +158,7 @@ public:
   const QString sPred = S("00001:N 00002:N 00003:N 00004:N 00005:N | 00001 00002 00003 00004 00005");
 };
 
-class MZD_VypocetMiezd2023 : public ::testing::Test, public TFirma2024 {};
+class MZD_VypocetMiezd2023 : public ::testing::Test, public TFirmaMaja {};
 
 } // namespace
 
@@ -343,36 +346,45 @@ TEST_F(MZD_VypocetMiezd2023, APeriodThatMayNotBeComputedIsRefused) {
   }
 }
 
-// The clerk opens the computed pay of 2024 and confirms the computation by Enter:
-// the progress shows each employee, the function log ends with the success and the
-// five employees' computed pay of May is saved.
-TEST(MZD_VypocetMiezd2023Okno, TheClerkRunsTheComputationOf2024) {
-  TFirma2024 f;
-  f.t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2024' WHERE param_name = 'uctovny_rok'"));
-  THlavneOkno okno(f.t.db);
-  ASSERT_EQ(SYS_Global->sRok, S("2024"));
-  TSYS_PrehladGridForm* p = okno.Otvor(931);
-  ASSERT_NE(p, nullptr) << f.t.Messages().toStdString();
-  QStringList aPopisy;
-  TSYS_Teplomer::Sleduj([&](const QString& s) { aPopisy << s; });
-  bool bDialog = false;
-  OnModalWindow([&](QWidget* pOkno) {
-    auto* d = qobject_cast<TFNC_MzdVypocetForm*>(pOkno);
-    ASSERT_NE(d, nullptr);
-    bDialog = true;
-    EXPECT_EQ(d->lblVyp->text(), S("5 zamestnancov nemá vypočítanú výplatu !"));
-    d->btnOK->setFocus();
-    QTest::keyClick(d->btnOK, Qt::Key_Return);
-  });
-  const QStringList aLog = ZachytenyLog([&] { p->mniFunkciaClick(TMZD_VypocetPrehlad::nFunkciaVypocet, S("Výpočet miezd")); });
-  TSYS_Teplomer::Sleduj({});
-  EXPECT_TRUE(bDialog);
-  EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: 00003  00003"))) << aPopisy.join(S("\n")).toStdString();
-  ASSERT_FALSE(aLog.isEmpty());
-  EXPECT_EQ(aLog.back(), f.sUspech.mid(2)) << aLog.join(S("\n")).toStdString();
-  EXPECT_TRUE(f.Stav().startsWith(S("00001:A 00002:A 00003:A 00004:A 00005:A"))) << f.Stav().toStdString();
-  EXPECT_EQ(f.t.owner.Value(S("SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = "
-                              "v.cislo_subjektu WHERE s.rok = 2024 AND v.mesiac = 5")).toInt(), 5);
+// The clerk opens the computed pay of 2024, and of 2025, and confirms the
+// computation by Enter: the progress shows each employee, the function log ends
+// with the success and the five employees' computed pay of May is saved.
+TEST(MZD_VypocetMiezd2023Okno, TheClerkRunsTheComputationOfTheYear) {
+  for (const int nRok : {2024, 2025}) {
+    SCOPED_TRACE(nRok);
+    TFirmaMaja f(nRok);
+    f.t.owner.Exec(S("UPDATE ksz.global_param SET param_value = :rok WHERE param_name = 'uctovny_rok'"),
+                   {{S("rok"), QString::number(nRok)}});
+    THlavneOkno okno(f.t.db);
+    ASSERT_EQ(SYS_Global->sRok, QString::number(nRok));
+    TSYS_PrehladGridForm* p = okno.Otvor(931);
+    ASSERT_NE(p, nullptr) << f.t.Messages().toStdString();
+    QStringList aPopisy;
+    TSYS_Teplomer::Sleduj([&](const QString& s) { aPopisy << s; });
+    bool bDialog = false;
+    OnModalWindow([&](QWidget* pOkno) {
+      auto* d = qobject_cast<TFNC_MzdVypocetForm*>(pOkno);
+      ASSERT_NE(d, nullptr);
+      bDialog = true;
+      EXPECT_EQ(d->lblVyp->text(), S("5 zamestnancov nemá vypočítanú výplatu !"));
+      d->btnOK->setFocus();
+      QTest::keyClick(d->btnOK, Qt::Key_Return);
+    });
+    const QStringList aLog =
+        ZachytenyLog([&] { p->mniFunkciaClick(TMZD_VypocetPrehlad::nFunkciaVypocet, S("Výpočet miezd")); });
+    TSYS_Teplomer::Sleduj({});
+    EXPECT_TRUE(bDialog);
+    EXPECT_TRUE(aPopisy.contains(S("Výpočet - zamestnanec: 00003  00003"))) << aPopisy.join(S("\n")).toStdString();
+    ASSERT_FALSE(aLog.isEmpty());
+    EXPECT_EQ(aLog.back(), f.sUspech.mid(2)) << aLog.join(S("\n")).toStdString();
+    EXPECT_TRUE(f.Stav().startsWith(S("00001:A 00002:A 00003:A 00004:A 00005:A"))) << f.Stav().toStdString();
+    EXPECT_EQ(f.t.owner
+                  .Value(S("SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = "
+                           "v.cislo_subjektu WHERE s.rok = :rok AND v.mesiac = 5"),
+                         {{S("rok"), nRok}})
+                  .toInt(),
+              5);
+  }
 }
 
 namespace {
@@ -428,6 +440,37 @@ TEST(MZD_VypocetMiezd2023Odvody, RoundingPensionAndShortTimeWorkOfTheYears) {
               v.mnZakFond_Nez = v.mnZakFond_Pfp = C("2000.00");
             }),
             S("0.0000 0.0000 0.0000 0.0000 10.0000 10.0000 1111111"));
+}
+
+// The health insurance deductible of June 2024 (30 days) on a base of 400.00: 380.00
+// less twice the 20.00 above it, shortened to the insured days and rounded up; the
+// employee's base lowered by it.
+TEST(MZD_VypocetMiezd2023Odvody, TheHealthDeductibleShortenedToTheInsuredDays) {
+  TClientSession t;
+  TMzdyZamestnanci m{t, 6, 2024};
+  t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET zdrav_max = 'N', zdrav_zc1 = 4, zdrav_zl1 = 11 WHERE rok = 2024"));
+  ASSERT_TRUE(VyplnKalend(S("2024")));
+  const struct {
+    int nDni;
+    const char *sOdpocet, *sZaklad;
+  } aCases[] = {{30, "340.00", "60.00"}, {15, "170.00", "230.00"}};
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.nDni);
+    TMZD_VypocetMiezd2023 v;
+    v.sRok = S("2024");
+    v.nAktMes = 6;
+    v.NastavMesiac();
+    v.nOdpocZP = C("380.00");
+    v.bMinOdvodZP = false;
+    v.msDlho_nezam = S("N");
+    v.msUplatnit_ZP = S("A");
+    v.mnZakFond_Zdr = v.mnZakFond_Zdr_U = v.nHlavnyZdr_U = C("400.00");
+    v.mnD_kal_ZP_pre_odp = c.nDni;
+    TMZD_SumyZamestnanca(v).Zdravotne();
+    EXPECT_EQ(v.mnOdpocZP, C(c.sOdpocet));
+    EXPECT_EQ(v.mnZakFond_Zdr, C(c.sZaklad));
+    EXPECT_EQ(v.mnZakFond_Zdr_Pod, C("400.00"));
+  }
 }
 
 // The tax bonus of May 2024 and 2025: up to 2024 140.00 a child up to 18 and 50.00 an

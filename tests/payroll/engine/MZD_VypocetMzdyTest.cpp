@@ -315,51 +315,65 @@ TEST_F(MZD_VypocetMzdy, ASmallFirmComputedByHand) {
   EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.mzd_vypocet")).toInt(), 4);
 }
 
-// Bad input stops the run with its reason and writes nothing of it: an employee
-// without a main contract, a payment method whose code is not a number, a year
+// Bad input stops the run with its reason and writes nothing of it, in 2026 and in
+// 2024 (the engine of 2023 to 2025): an employee without a main contract, a payment
+// method whose code is not a number, a tax-bonus record the database refuses, a year
 // without the tax bonus's statutory values.
 TEST(MZD_VypocetMzdyVstupy, BadInputWritesNothing) {
   struct TCase {
     const char* sNazov;
     std::function<void(TMzdyMzda&, const TZam&)> fPred;
-    const char* sChyba;
+    const char* sChyba; // %1 the year
   } const aCases[] = {
       {"no main contract",
        [](TMzdyMzda& f, const TZam& z) { f.vstupy.Zmluva(f.Hlavna(z), {{S("hlavna"), S("N")}}); },
        "Pracovník \"E2\" nemá označenú hlavnú zmluvu !"},
       {"payment method not a number",
        [](TMzdyMzda& f, const TZam& z) {
-         const int n = f.m.Register(917, 2026, S("X1"));
+         const int n = f.m.Register(917, f.nRok, S("X1"));
          f.t.owner.Exec(S("INSERT INTO ksz.mzd_sposob_vypl (cislo_subjektu) VALUES (:n)"), {{S("n"), n}});
          f.SposobVyplaty(z, S("X1"));
        },
        "\"X1\" nie je platné celé číslo"},
+      {"a tax-bonus record refused",
+       [](TMzdyMzda& f, const TZam&) {
+         f.t.AsOwner(S("CREATE FUNCTION ksz.test_odmietni() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "RAISE EXCEPTION 'test: odmietnuté'; END $$;"
+                       "CREATE TRIGGER test_odmietni BEFORE INSERT ON ksz.mzd_danovy_bonus FOR EACH ROW EXECUTE "
+                       "FUNCTION ksz.test_odmietni()"));
+       },
+       "Chyba pri uložení záznamu do triedy daňového bonusu !"},
       {"no statutory values",
        [](TMzdyMzda& f, const TZam&) {
-         f.t.owner.Exec(S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = 2026 AND kod = 'vypocet.bonus_limit_3'"));
+         f.t.owner.Exec(S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = :rok AND kod = 'vypocet.bonus_limit_3'"),
+                        {{S("rok"), f.nRok}});
        },
-       "Zákonné hodnoty miezd pre rok 2026 nie sú k dispozícii, výpočet nie je povolený !"},
+       "Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !"},
   };
-  for (const TCase& c : aCases) {
-    SCOPED_TRACE(c.sNazov);
-    TClientSession t;
-    TMzdyMzda f(t);
-    const TZam prvy = f.Zamestnanec(S("E1"));
-    f.Mzda(prvy, C("1000.00"));
-    f.vstupy.Dieta(prvy, QDate(2018, 1, 1));
-    const TZam druhy = f.Zamestnanec(S("E2"));
-    f.Mzda(druhy, C("1000.00"));
-    c.fPred(f, druhy);
-    const QStringList a = f.Spusti();
-    EXPECT_EQ(a.mid(std::max<qsizetype>(a.size() - 2, 0)), QStringList({S(c.sChyba), S("Výpočet miezd nebol úspešný !")}))
-        << a.join(S("\n")).toStdString();
-    EXPECT_EQ(t.owner
-                  .Value(S("SELECT (SELECT count(*) FROM ksz.mzd_vypocet) || ' ' || (SELECT count(*) FROM ksz.mzd_uvazok) "
-                           "|| ' ' || (SELECT count(*) FROM ksz.mzd_danovy_bonus) || ' ' || (SELECT count(*) FROM "
-                           "ksz.mzd_chyba) || ' ' || (SELECT string_agg(DISTINCT mz_vyp, '') FROM ksz.mzd_zakladne_udaje)"))
-                  .toString(),
-              S("0 0 0 0 N"));
-    EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+  for (const int nRok : {2026, 2024}) {
+    for (const TCase& c : aCases) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(nRok).arg(S(c.sNazov)).toStdString());
+      TClientSession t;
+      TMzdyMzda f(t, nRok);
+      const TZam prvy = f.Zamestnanec(S("E1"));
+      f.Mzda(prvy, C("1000.00"));
+      f.vstupy.Dieta(prvy, QDate(2018, 1, 1));
+      const TZam druhy = f.Zamestnanec(S("E2"));
+      f.Mzda(druhy, C("1000.00"));
+      c.fPred(f, druhy);
+      const QString sChyba = S(c.sChyba).contains(QLatin1String("%1")) ? S(c.sChyba).arg(nRok) : S(c.sChyba);
+      const QStringList a = f.Spusti();
+      EXPECT_EQ(a.mid(std::max<qsizetype>(a.size() - 2, 0)), QStringList({sChyba, S("Výpočet miezd nebol úspešný !")}))
+          << a.join(S("\n")).toStdString();
+      EXPECT_EQ(t.owner
+                    .Value(S("SELECT (SELECT count(*) FROM ksz.mzd_vypocet) || ' ' || (SELECT count(*) FROM "
+                             "ksz.mzd_uvazok) || ' ' || (SELECT count(*) FROM ksz.mzd_danovy_bonus) || ' ' || (SELECT "
+                             "count(*) FROM ksz.mzd_chyba) || ' ' || (SELECT string_agg(DISTINCT mz_vyp, '') FROM "
+                             "ksz.mzd_zakladne_udaje)"))
+                    .toString(),
+                S("0 0 0 0 N"));
+      EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
+    }
   }
 }
 

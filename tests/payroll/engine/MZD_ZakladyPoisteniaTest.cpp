@@ -162,6 +162,8 @@ TEST(MZD_ZakladyPoisteniaLimity, OldAgeBaseBetweenItsLimits) {
        QDate(2026, 4, 11), 20, "N", "A", "3500.00", "3000.00", "3500.00"},
       {"a maximum never raises", "sp_maxzak = 9000, staro_max = 'A', sta_max_dpn = 'A', staro_uvazok = 'A'",
        QDate(2026, 4, 11), 20, "N", "A", "2000.00", "2000.00", "2000.00"},
+      {"7 000.00 for 30 of 40 hours", "sp_maxzak = 7000, staro_max = 'A', staro_uvazok = 'A', sta_max_vzp = 'N'",
+       QDate(2020, 1, 1), 30, "N", "A", "6000.00", "5250.00", "6000.00"},
       {"reduced hours exempt from the maximum",
        "sp_maxzak = 9000, staro_max = 'A', sta_max_dpn = 'A', staro_uvazok = 'A', sta_max_vzp = 'A'",
        QDate(2026, 4, 11), 20, "N", "A", "9500.00", "9500.00", "9500.00"},
