@@ -250,17 +250,21 @@ TEST(REP_MZDParamForm, FooterAndPreparedByFromTheSettings) {
 }
 
 // Every payroll listing the database offers is made by its class name as the
-// launcher makes it, captioned as its report; a name no listing has gives none.
+// launcher makes it, captioned as its report (a form's older version, which keeps
+// the caption, named in the catalogue with its year); a name no listing has gives
+// none.
 TEST(REP_MZDParamForm, TheOfferedListingsAreMadeByTheirNames) {
   TClientSession t;
   const TSYS_Result r = t.owner.Exec(QStringLiteral("SELECT rtrim(param_okno), nazov FROM ksz.zostavy "
                                                     "WHERE param_okno LIKE 'TREP\\_MZD%' ORDER BY cislo_zostavy"));
-  EXPECT_EQ(r.RowCount(), 30);
+  EXPECT_EQ(r.RowCount(), 31);
   for (int i = 0; i < r.RowCount(); ++i) {
     const std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(r.AsString(i, 0));
     ASSERT_TRUE(p) << r.AsString(i, 0).toStdString();
     EXPECT_EQ(p->ClassName(), r.AsString(i, 0));
-    EXPECT_EQ(p->windowTitle(), r.AsString(i, 1));
+    const QString sNazov = r.AsString(i, 1);
+    EXPECT_TRUE(p->windowTitle() == sNazov || p->windowTitle() + QStringLiteral(" (2013)") == sNazov)
+        << p->windowTitle().toStdString() << " / " << sNazov.toStdString();
   }
   EXPECT_FALSE(TREP_ParamRegistry::Instance().Create(QStringLiteral("TREP_MZDNeznamyForm")));
 }
