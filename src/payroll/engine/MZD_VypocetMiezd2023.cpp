@@ -38,24 +38,14 @@ TMZD_VypocetMiezd2023::TMZD_VypocetMiezd2023() {
 
 QStringList TMZD_VypocetMiezd2023::Kody() const { return ZakonneKody(sRok.toInt()); }
 
+// The year's values as the 2026 engine reads them (a value the year does not
+// deliver, as the sports coach's exemption before 2026, reads as 0), then the bonus
+// of the years without the step at 15 and the student thresholds.
 void TMZD_VypocetMiezd2023::NastavZakonneHodnoty() {
+  TMZD_VypocetMiezd2026::NastavZakonneHodnoty();
   const int nRok = sRok.toInt();
   const QMap<QString, Currency> h = TSYS_ZakonneHodnoty::Nacitane().Rok(nRok);
-  nOOPDohoda = h.value(S("vypocet.oop_dohoda"));
-  nOOPDohodaSezonna = h.value(S("vypocet.oop_dohoda_sezonna"));
-  nOOPTrener = {};
-  nOOPPlat_13_14 = h.value(S("vypocet.oop_plat_13_14"));
-  nMinOdvodZP = h.value(S("vypocet.min_odvod_zp"));
-  nOdpocZP = h.value(S("vypocet.odpocet_zp"));
-  nHranicaBonusu = h.value(S("vypocet.hranica_bonusu"));
-  nSadzbaKurzarbeit = h.value(S("vypocet.sadzba_kurzarbeit"));
-  nNasobokZivMinima = h.value(S("vypocet.nasobok_ziv_minima"));
-  for (int i = 0; i < int(aBonusLimity.size()); ++i)
-    aBonusLimity[size_t(i)] = h.value(S("vypocet.bonus_limit_%1").arg(i + 1));
   if (MaBonusDo15(nRok)) {
-    nBonusDo15 = h.value(sBonusDo15);
-    nBonusOd15Do18 = h.value(S("vypocet.bonus_od_15_do_18"));
-    nBonusZnizenie = h.value(S("vypocet.bonus_znizenie"));
     nDanBonDo18 = nDanBonNad18 = {};
   } else {
     // One amount up to 18, none reduced, and one for an older child.
