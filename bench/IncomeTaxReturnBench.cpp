@@ -1,8 +1,12 @@
-// The type B income tax return's XML of every year from 2020 to 2025 for one state
-// of the dialog, 100 exports each: the statements an export sends (the firm's row
-// of the year, one) and the time of an export against the firm's row read through
-// the same connection plus a plain write of the same bytes (goal: within 3x).
-//   bench_dpfo_b [exports per year]
+// The type B income tax return: opening its dialog over the single-entry money
+// journal of the year at two sizes, and its XML of every year from 2020 to 2025.
+// The opening (FInit): the statements it sends (goal at most 5, alike at both sizes)
+// and its time against one set-based query of the same sums (goal: within 3x at the
+// larger size), the median of three openings. The export, 100 times per year: the
+// statements it sends (the firm's row of the year, one) and its time against the
+// firm's row read through the same connection plus a plain write of the same bytes
+// (goal: within 3x).
+//   bench_dpfo_b [exports per year] [smaller journal] [larger journal]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -19,14 +23,144 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include "system/core/files/SYS_FileRoutines.h"
+
+namespace {
+
+// The kinds of income and expense the journal's lines are spread over: §6, §7 and §8
+// of both sides, a kind of no paragraph, the two insurances of §6 with a second
+// social insurance kind after the first (not added) and one no longer valid in 2025.
+void Druhy(TSYS_Connection& owner) {
+  owner.ExecScript(QStringLiteral(
+      "INSERT INTO ksz.ju_pocstav (rok, odp, odp2, danbon, preddavky, zalohy, uplatnit_odp) "
+      "  VALUES (2025, 5000, 100, 0, 0, 1200, 'A') ON CONFLICT (rok) DO UPDATE SET uplatnit_odp = 'A';"
+      "WITH v (n, zlozka, refer, paragraf, dp_typ, platnost_do) AS (VALUES (0, 50, 'P6', '06', NULL, 0), "
+      "  (1, 50, 'P7', '07', NULL, 0), (2, 50, 'P8', '08', NULL, 0), (3, 50, 'P0', NULL, NULL, 0), "
+      "  (4, 51, 'V6', '06', NULL, 0), (5, 51, 'V7', '07', NULL, 0), (6, 51, 'V8', '08', NULL, 0), "
+      "  (7, 51, 'S1', '06', 'S', 0), (8, 51, 'Z1', '06', 'Z', 0), (9, 51, 'S2', '06', 'S', 0), "
+      "  (10, 51, 'S0', '06', 'S', 2024)), "
+      "k AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT zlozka, 0, refer, "
+      "  'Druh ' || refer, 0, 0 FROM v RETURNING cislo_subjektu, refer) "
+      "INSERT INTO ksz.ju_druhpv (cislo_subjektu, riadvyk, typ, paragraf, dp_typ, platnost_do) SELECT k.cislo_subjektu, "
+      "  '01', CASE v.zlozka WHEN 50 THEN 'P' ELSE 'V' END, v.paragraf, v.dp_typ, v.platnost_do FROM v "
+      "  JOIN k USING (refer);"
+      "CREATE TEMP TABLE bench_druhy AS SELECT row_number() OVER (ORDER BY cislo_subjektu) - 1 AS n, cislo_subjektu "
+      "  FROM ksz.ju_druhpv;"));
+}
+
+// nRiadkov more lines of the money journal, nine in ten of 2025 and one of 2024,
+// over the kinds of Druhy, dated over the whole year.
+void Riadky(TSYS_Connection& owner, int nRiadkov) {
+  owner.ExecScript(
+      QStringLiteral(
+          "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 53, "
+          "  CASE WHEN g % 10 = 0 THEN 2024 ELSE 2025 END, 'D', 'Riadok', 0, 0 FROM generate_series(1, %1) g "
+          "  RETURNING cislo_subjektu, rok) "
+          "INSERT INTO ksz.ju_dennik (cislo_subjektu, datum, prv_doklad, prv_riadok, druhpv, pcel, vcel) "
+          "  SELECT s.cislo_subjektu, make_date(s.rok, 1, 1) + (s.cislo_subjektu % 365), 0, 1, "
+          "  (SELECT cislo_subjektu FROM bench_druhy WHERE n = s.cislo_subjektu % 11), "
+          "  (s.cislo_subjektu % 97) * 1.01, (s.cislo_subjektu % 89) * 0.99 FROM s")
+          .arg(nRiadkov));
+  for (const char* sTabulka : {"ksz.subjekty", "ksz.ju_dennik"})
+    owner.ExecScript(QStringLiteral("VACUUM ANALYZE ") + QLatin1String(sTabulka));
+}
+
+struct TOtvorenie {
+  double nMs = 0, nPrikazov = 0, nZaklad = 0;
+};
+
+// The dialog opened as the launcher opens it on 31 October 2025 (a sixth of the
+// year's lines after it): FInit's time and statements, and the time of one statement
+// giving the same sums in one pass over the journal; the §6 sums of both compared.
+TOtvorenie Otvor(TBenchSession& s) {
+  SYS_Global->sRok = QStringLiteral("2025");
+  SYS_Global->SetCurDate(QDate(2025, 10, 31));
+  TREP_JUDanPrijmuForm f;
+  f.FormCreate();
+  SYS_Error->Reset();
+  TOtvorenie o;
+  {
+    const TBenchTrips trips(s.module.SQLConnect);
+    QElapsedTimer t;
+    t.start();
+    if (!f.FInit(51, 53))
+      throw EKolmar(QStringLiteral("the dialog did not open"));
+    o.nMs = Ms(t);
+    o.nPrikazov = double(trips.WithoutSavepoints());
+  }
+  QElapsedTimer t;
+  t.start();
+  const TSYS_Result r = s.module.SQLConnect.Exec(
+      QStringLiteral(
+          "SELECT coalesce(trim(k.paragraf), ''), k.dp_typ, d.druhpv, coalesce(sum(d.pcel) FILTER (WHERE d.datum < :po), 0), "
+          "coalesce(sum(d.vcel) FILTER (WHERE d.datum < :po), 0), coalesce(sum(d.vcel), 0) "
+          "FROM ksz.ju_dennik d JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu AND s.rok = :rok "
+          "LEFT JOIN ksz.ju_druhpv k ON k.cislo_subjektu = d.druhpv GROUP BY 1, 2, 3"),
+      {{QStringLiteral("rok"), 2025}, {QStringLiteral("po"), QDate(2025, 11, 1)}});
+  o.nZaklad = Ms(t);
+  Currency nPrijmy6, nVydavky6;
+  for (int n = 0; n < r.RowCount(); ++n)
+    if (r.AsString(n, 0) == QLatin1String("06")) {
+      nPrijmy6 += r.AsCurrency(n, 3);
+      nVydavky6 += r.AsCurrency(n, 4);
+    }
+  if (f.edtPrijmy6->Value() != nPrijmy6 || f.edtVydavky6->Value() != nVydavky6 || f.nSumaSP == Currency() ||
+      f.nSumaZP == Currency())
+    throw EKolmar(QStringLiteral("the dialog's sums of §6 %1/%2 are not the journal's %3/%4")
+                      .arg(f.edtPrijmy6->Value().ToNumeric(), f.edtVydavky6->Value().ToNumeric(),
+                           nPrijmy6.ToNumeric(), nVydavky6.ToNumeric()));
+  return o;
+}
+
+// Three openings over the journal as it is now; the medians printed. True when the
+// statements and the ratio meet their goals (bPomer: whether the ratio counts here).
+bool Otvorenia(TBenchSession& s, int nRiadkov, bool bPomer) {
+  const std::vector<TOtvorenie> a = Behy(3, [&s] { return Otvor(s); });
+  const double nMs = Median(a, &TOtvorenie::nMs), nZaklad = Median(a, &TOtvorenie::nZaklad);
+  const double nPrikazov = Median(a, &TOtvorenie::nPrikazov);
+  std::printf("  open over %6d lines: FInit %8.3f ms, %.0f statements; one set-based query %8.3f ms   ratio %.2f\n",
+              nRiadkov, nMs, nPrikazov, nZaklad, nMs / nZaklad);
+  // With $KOLMARX_BENCH_STOPA=1, where an opening's time goes: each statement sent
+  // with the milliseconds until the next one (the last until FInit returns), the
+  // work between them included. The last statement is the set-based query.
+  if (qEnvironmentVariableIntValue("KOLMARX_BENCH_STOPA") == 1) {
+    QList<std::pair<double, QString>> aPrikazy;
+    QElapsedTimer t;
+    t.start();
+    s.module.SQLConnect.SetTrace([&](qint64, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      if (kind == TSYS_Connection::TSent::Statement)
+        aPrikazy.append({Ms(t), QString::fromUtf8(sSql).simplified().left(110)});
+    });
+    try {
+      Otvor(s);
+    } catch (...) {
+      s.module.SQLConnect.SetTrace({});
+      throw;
+    }
+    s.module.SQLConnect.SetTrace({});
+    for (qsizetype i = 0; i + 1 < aPrikazy.size(); ++i)
+      std::printf("    %8.3f ms  %s\n", aPrikazy[i + 1].first - aPrikazy[i].first, qPrintable(aPrikazy[i].second));
+  }
+  return nPrikazov <= 5 && (!bPomer || nMs / nZaklad <= 3);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nExportov = argc > 1 ? std::atoi(argv[1]) : 100;
+  const int nMensi = argc > 2 ? std::atoi(argv[2]) : 10000;
+  const int nVacsi = argc > 3 ? std::atoi(argv[3]) : 100000;
   try {
-    std::printf("Type B income tax return XML, %d exports per year\n", nExportov);
     TBenchSession s;
+    std::printf("Type B income tax return dialog opened over the year's money journal\n");
+    Druhy(s.owner);
+    Riadky(s.owner, nMensi);
+    bool bOtvorenie = Otvorenia(s, nMensi, false);
+    Riadky(s.owner, nVacsi - nMensi);
+    bOtvorenie = Otvorenia(s, nVacsi, true) && bOtvorenie;
+    std::printf("  goal at most 5 statements per open and within 3x over %d lines: %s\n", nVacsi,
+                bOtvorenie ? "met" : "MISSED");
+    std::printf("Type B income tax return XML, %d exports per year\n", nExportov);
     s.owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.firma (rok, dic, sknace, fo_priezvisko, fo_meno, ulica, cislo, psc, obec, mobil, email) "
         "  SELECT r, '1012345678', '62.01.0', 'Nováková', 'Jana', 'Šancová & spol.', '12', '81105', 'Bratislava', "

@@ -4,6 +4,8 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 
+#include <QStringList>
+
 namespace {
 
 int Rok(const QString& sRok) { return (sRok.trimmed().isEmpty() ? SYS_Global->sRok : sRok.trimmed()).toInt(); }
@@ -12,17 +14,18 @@ int Rok(const QString& sRok) { return (sRok.trimmed().isEmpty() ? SYS_Global->sR
 
 int GetPocetNerozuctovanych(const QString& sRok) {
   try {
-    int nPocet = 0;
+    // The four kinds of document counted in one statement: the dialogs that show the
+    // warning open with one trip for it.
+    QStringList aPocty;
     for (const char* sTabulka : {"ksz.bankove_vypisy_hlavicka", "ksz.pokladnicne_doklady_hlavicka",
                                  "ksz.preddavky_hlavicka", "ksz.ju_interne_hlavicka"})
-      nPocet += SYS_ConnectionForm->SQLConnect
-                    .Value(QStringLiteral("SELECT count(h.cislo_subjektu) FROM %1 h "
-                                          "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-                                          "WHERE s.rok = :rok AND h.stav <> 'R'")
-                               .arg(QLatin1String(sTabulka)),
-                           {{QStringLiteral("rok"), Rok(sRok)}})
-                    .toInt();
-    return nPocet;
+      aPocty << QStringLiteral("(SELECT count(h.cislo_subjektu) FROM %1 h "
+                               "LEFT OUTER JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+                               "WHERE s.rok = :rok AND h.stav <> 'R')")
+                    .arg(QLatin1String(sTabulka));
+    return SYS_ConnectionForm->SQLConnect
+        .Value(QStringLiteral("SELECT ") + aPocty.join(QStringLiteral(" + ")), {{QStringLiteral("rok"), Rok(sRok)}})
+        .toInt();
   } catch (...) {
     SYS_Error->SetFail(QStringLiteral("Chyba pri načítaní počtu nerozúčtovaných dokladov, chybové hlásenie: ") +
                        ExceptionText(std::current_exception()));

@@ -269,10 +269,13 @@ bool TREP_JUDanPrijmuForm::Nacitaj() {
   }
   // Insurance paid: the first kind of each type in the order of the kinds' codes, so
   // that the same kind counts on every run; a second kind of a type is not added.
+  // The year's lines are summed by kind in one pass: a sum per insurance kind would
+  // read the whole journal once for each.
   const TSYS_Result q = c.Exec(
-      S("SELECT k.dp_typ, coalesce((SELECT sum(d.vcel) FROM ksz.ju_dennik d JOIN ksz.subjekty ds ON ds.cislo_subjektu "
-        "= d.cislo_subjektu AND ds.rok = :rok WHERE d.druhpv = k.cislo_subjektu), 0) "
+      S("SELECT k.dp_typ, coalesce(j.suma, 0) "
         "FROM ksz.ju_druhpv k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu AND s.zlozka = 51 "
+        "LEFT JOIN (SELECT d.druhpv, sum(d.vcel) AS suma FROM ksz.ju_dennik d JOIN ksz.subjekty ds "
+        "ON ds.cislo_subjektu = d.cislo_subjektu AND ds.rok = :rok GROUP BY d.druhpv) j ON j.druhpv = k.cislo_subjektu "
         "WHERE k.dp_typ IN ('S', 'Z') AND coalesce(k.platnost_od, 0) <= :rok "
         "AND (coalesce(k.platnost_do, 0) >= :rok OR coalesce(k.platnost_do, 0) = 0) ORDER BY s.refer, s.cislo_subjektu"),
       {{S("rok"), Rok()}});

@@ -73,6 +73,30 @@ TEST(REP_JUDanPrijmuForm, ComputesTheYearsReturn) {
   }
 }
 
+// The insurance of the return is the year's lines of the first valid kind of each type
+// in the order of the kinds' codes: a second kind of a type, a kind no longer valid,
+// another year's lines are left out; a first kind without lines gives 0.
+TEST(REP_JUDanPrijmuForm, InsuranceOfTheFirstValidKindOfEachType) {
+  TDanPrijmuKlient k;
+  const auto Druh = [&k](const char* sKod, const char* sTyp, int nPlatnostDo) {
+    const int n = k.f.Druh(51, QLatin1String(sKod), QStringLiteral("01"));
+    k.f.s.owner.Exec(QStringLiteral("UPDATE ksz.ju_druhpv SET paragraf = '06', dp_typ = :t, platnost_do = :d "
+                                    "WHERE cislo_subjektu = :n"),
+                     {{QStringLiteral("t"), QLatin1String(sTyp)}, {QStringLiteral("d"), nPlatnostDo}, {QStringLiteral("n"), n}});
+    return n;
+  };
+  const int nSA = Druh("SA", "S", 2024), nSQ = Druh("SQ", "S", 0);
+  Druh("ZA", "Z", 0);
+  k.Dennik(2025, QStringLiteral("50000"), QStringLiteral("10000"), QStringLiteral("3000"), QStringLiteral("1500"));
+  k.f.Riadok(2025, QDate(2025, 4, 1), nSA, QStringLiteral("vcel=900"));
+  k.f.Riadok(2025, QDate(2025, 4, 1), nSQ, QStringLiteral("vcel=400"));
+  k.f.Riadok(2024, QDate(2024, 4, 1), k.nSP, QStringLiteral("vcel=700"));
+  auto d = k.Dialog(2025);
+  EXPECT_EQ(d->nSumaSP.ToNumeric(), QStringLiteral("3000.0000"));
+  EXPECT_EQ(d->nSumaZP.ToNumeric(), QStringLiteral("0.0000"));
+  EXPECT_EQ(k.f.s.Messages(), QString());
+}
+
 // A year without delivered statutory values is refused before anything is read.
 TEST(REP_JUDanPrijmuForm, YearWithoutValuesIsRefused) {
   TDanPrijmuKlient k;
