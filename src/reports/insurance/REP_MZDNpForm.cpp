@@ -94,15 +94,6 @@ void TREP_MZDNpForm::ExportVPP(const TREP_MvppVerzia& v) {
       [&] { return TREP_MZDSocPoistXml::Subor(h, v.Vykaz()); });
 }
 
-bool TREP_MZDNpForm::FRun() {
-  if (!TREP_ParamForm::FRun())
-    return false;
-  cmbZostava->currentIndex() == 0 ? PrintVykaz() : PrintPrilohy();
-  QPriloha.reset();
-  ZatvorMzdyFirmu();
-  return true;
-}
-
 void TREP_MZDNpForm::PrintVykaz() {
   const TREP_MZDNpUdaje u = Udaje();
   sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);

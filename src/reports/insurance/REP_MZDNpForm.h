@@ -14,7 +14,6 @@ class TREP_MZDNpForm : public TREP_MZDSPForm {
 public:
   TREP_MZDNpForm();
   bool FInit(int npTrieda, int npZlozka) override;
-  bool FRun() override;
   bool FBeforeOK() override;
 
   // After the checks, the XML of the version of the period of payment; a period
@@ -22,8 +21,8 @@ public:
   void btnExportClick();
   // The XML file of version v; its outcome reported.
   void ExportVPP(const TREP_MvppVerzia& v);
-  void PrintVykaz();
-  void PrintPrilohy();
+  void PrintVykaz() override;
+  void PrintPrilohy() override;
 
   QLabel* Label5 = nullptr;
 

@@ -146,6 +146,15 @@ QHBoxLayout* TREP_MZDSPForm::Stlpce(QWidget* pPoObdobi) {
   return pKlient;
 }
 
+bool TREP_MZDSPForm::FRun() {
+  if (!TREP_ParamForm::FRun())
+    return false;
+  cmbZostava->currentIndex() == 0 ? PrintVykaz() : PrintPrilohy();
+  QPriloha.reset();
+  ZatvorMzdyFirmu();
+  return true;
+}
+
 QFrame* TREP_MZDSPForm::Ciara(QWidget* pRodic, QFrame::Shape nTvar) {
   auto* p = new QFrame(pRodic);
   p->setFrameShape(nTvar);

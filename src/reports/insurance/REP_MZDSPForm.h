@@ -104,4 +104,10 @@ protected:
   void Fondy(TSYS_Report& report, const TREP_SocPoistFondy& f, bool bPocetPfp) const;
 
   std::unique_ptr<TSYS_DataSet> QPriloha;
+
+public:
+  // The summary page or the attachment pages, as cmbZostava chooses.
+  bool FRun() override;
+  virtual void PrintVykaz() = 0;
+  virtual void PrintPrilohy() = 0;
 };

@@ -135,15 +135,6 @@ void TREP_MZDSocPoistForm::ZapisMVPP(
       [&] { return TREP_MZDSocPoistXml::Subor(h); });
 }
 
-bool TREP_MZDSocPoistForm::FRun() {
-  if (!TREP_ParamForm::FRun())
-    return false;
-  cmbZostava->currentIndex() == 0 ? PrintVykaz() : PrintPrilohy();
-  QPriloha.reset();
-  ZatvorMzdyFirmu();
-  return true;
-}
-
 void TREP_MZDSocPoistForm::PrintVykaz() {
   const TREP_MZDSocPoistUdaje u(Rok(), Mesiac(), true);
   sTypVykazu = TREP_MZDSocPoistUdaje::GetKodVykazu(u.nRok, u.nMesiac);

@@ -20,15 +20,14 @@ class TREP_MZDSocPoistForm : public TREP_MZDSPForm {
 public:
   TREP_MZDSocPoistForm();
   bool FInit(int npTrieda, int npZlozka) override;
-  bool FRun() override;
   bool FBeforeOK() override;
 
   // After the checks, the XML of the version of the report month.
   void btnExportClick();
   // The XML file of version v; its outcome reported.
   void ExportMVPP(const TREP_MvppVerzia& v);
-  void PrintVykaz();
-  void PrintPrilohy();
+  void PrintVykaz() override;
+  void PrintPrilohy() override;
 
   // The pay day of month nMesiac of year nRok: day sDenVyp of the month after it,
   // or that month's last day when sDenVyp is no day of it.
