@@ -103,7 +103,8 @@ TEST(CIS_ObparForm, CheckStatesAndRedRows) {
   QList<int> aCisla;
   int i = 0;
   for (const TPripad& k : aPripady) {
-    const int n = c.Partner(QStringLiteral("%1").arg(++i, 5, 10, QLatin1Char('0')), QStringLiteral("Partner %1").arg(i),
+    ++i;
+    const int n = c.Partner(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Partner %1").arg(i),
                             {{QStringLiteral("icdph"), QString::fromLatin1(k.sIcdph)},
                              {QStringLiteral("iban"), QString::fromLatin1(k.sIban)}});
     ASSERT_GT(n, 0) << c.t.Messages().toStdString();

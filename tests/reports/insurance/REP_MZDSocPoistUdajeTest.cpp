@@ -75,7 +75,8 @@ TEST(REP_MZDSocPoistUdaje, CountsByMaskAndBase) {
   } aRiadky[] = {{"1111111", "100", "0"}, {"0111111", "100", "50"}, {"1111111", "-20", "0"}, {"1111111", "0", "-1"}};
   int n = 0;
   for (const auto& r : aRiadky) {
-    const auto z = k.Zamestnanec(S("Z%1").arg(++n), S("000000000%1").arg(n));
+    ++n;
+    const auto z = k.Zamestnanec(S("Z%1").arg(n), S("000000000%1").arg(n));
     k.Zmluva(z, 1, S("001"));
     k.Uvazok(z, 5, 1, S("001"),
              {{S("rozsahsp"), S(r.sMaska)}, {S("zakfond_nem"), S(r.sNem)}, {S("zakfond_pfp"), S(r.sPfp)},
@@ -171,7 +172,8 @@ TEST(REP_MZDSocPoistUdaje, ExceptionBefore2011AndAgreements) {
   int n = 0;
   QStringList aOcakavane;
   for (const auto& r : aRiadky) {
-    const auto z = k.Zamestnanec(S("Z%1").arg(++n), S("000000000%1").arg(n));
+    ++n;
+    const auto z = k.Zamestnanec(S("Z%1").arg(n), S("000000000%1").arg(n));
     k.Zmluva(z, 1, S(r.sDruh));
     k.Uvazok(z, 4, 1, S(r.sDruh), {{S("uvazok"), r.nUvazok}});
     k.Vypocet(z, 4, 1, {{S("invalidita"), *r.sInvalidita ? invalidita(r.sInvalidita) : QVariant()}});
