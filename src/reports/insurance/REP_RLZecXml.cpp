@@ -366,6 +366,15 @@ QStringList TREP_RLZecXml::Riadky(const TREP_RegListVerzia& v, const QString& sH
   // The agency refuses a list that does not name who prepared it.
   if (h.sVyplnil.trimmed().isEmpty())
     throw EKolmar(S("Vyplnil je povinný údaj, export nie je možný !"));
+  // The agency rejects the whole file when the number of rows is outside its schema's range.
+  const int nRiadkov = riadky.RecordCount();
+  if (nRiadkov < v.nNajmenejRiadkov)
+    throw EKolmar(S("Hromadný registračný list nemá žiadny riadok, export nie je možný !"));
+  if (v.nNajviacRiadkov > 0 && nRiadkov > v.nNajviacRiadkov)
+    throw EKolmar(S("Hromadný registračný list môže mať v jednom súbore najviac %1 riadkov, zoznam ich má %2, "
+                    "export nie je možný !")
+                      .arg(v.nNajviacRiadkov)
+                      .arg(nRiadkov));
   const QString sNamespace = XmlEscape(sHost + S("/xsd/") + v.sVerzia);
   const QString sXsi = S("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"%1 %2\"")
                            .arg(sNamespace, v.sSchema);

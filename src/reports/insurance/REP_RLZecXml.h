@@ -34,7 +34,8 @@ struct TREP_RLZecZamestnanec {
 // The bulk registration list of employees as the Social Insurance Agency's XML
 // (root spRegListZec) in the version a TREP_RegListVerzia describes, line by line:
 // one element per line, four blanks a level, every text escaped. A date the file
-// must carry and the row has not set refuses the file before its first line.
+// must carry and the row has not set refuses the file before its first line, as
+// does a number of rows outside the range the version's schema takes.
 class TREP_RLZecXml {
 public:
   // The employees of the rows' PRACOVNIK values, read by one statement.

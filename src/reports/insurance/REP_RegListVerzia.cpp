@@ -39,6 +39,9 @@ const TREP_RegListVerzia& RegListVerzia2026() {
     v.bNarodenieVzdy = false;
     v.sOdPPAtribut = S("typZec");
     v.sOdPPPole = S("OD_PP_TYPZEC");
+    // regListyZec holds one to 300 regListZec.
+    v.nNajmenejRiadkov = 1;
+    v.nNajviacRiadkov = 300;
     return v;
   }();
   return v;

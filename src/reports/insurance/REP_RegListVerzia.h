@@ -44,6 +44,9 @@ struct TREP_RegListVerzia {
   bool bIban = true;
   // The deregistration with regular income: its attribute and the row field.
   QString sOdPPAtribut, sOdPPPole;
+  // How many rows one file of the schema takes: the agency rejects a file of fewer
+  // or more (nNajviacRiadkov 0: no limit the schema names).
+  int nNajmenejRiadkov = 0, nNajviacRiadkov = 0;
 };
 
 const TREP_RegListVerzia& RegListVerzia2026();

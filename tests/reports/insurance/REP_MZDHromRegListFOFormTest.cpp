@@ -397,6 +397,49 @@ TEST(HromRegListFO, AnExportThatCannotBeWrittenRightLeavesTheOlderFile) {
   EXPECT_EQ(d.Subory().size(), 1);
 }
 
+// The agency's schema of 2026 takes one to 300 rows a file; a list outside that is
+// refused before anything is written, and the older file stays.
+TEST(HromRegListFO, AnExportTakesOneToThreeHundredRows) {
+  TDialog d;
+  const TZam z = Zamestnanec(d, "Novák Ján", "8001011234", "Hlavná", "5", "703", "SK");
+  const QString sStary = d.k.home.File(S("XML/vzor_RLZEC_01-01-2026-08-00.xml"));
+  ZapisSubor(sStary, "old");
+  d.Vyplnil(S("Mzdárka Eva"));
+  d.k.Konfiguracia({{S("icz"), S("1234567890")}});
+  d.f.btnExport->click();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Hromadný registračný list nemá žiadny riadok, export nie je možný !")});
+  EXPECT_EQ(d.Subory(), QStringList{S("vzor_RLZEC_01-01-2026-08-00.xml")});
+  // 301 change rows, put in without the row checks the other tests cover.
+  for (int i = 0; i < 301; ++i) {
+    d.f.tblRLFO.Append();
+    for (const auto& [sPole, v] : TStlpce{{S("TYP"), S("ZM")},
+                                          {S("PRACOVNIK"), z.nPracovnik},
+                                          {S("ICPV"), S("123456789012")},
+                                          {S("ZM_TYPZEC"), S("ZEC")},
+                                          {S("ZM_DATUM_ZMENY"), QDate(2026, 2, 1)}})
+      d.Set(sPole.toLatin1().constData(), v);
+    d.f.tblRLFO.Post();
+  }
+  d.f.btnExport->click();
+  EXPECT_EQ(d.Spravy(), QStringList{S("E: Hromadný registračný list môže mať v jednom súbore najviac 300 riadkov, "
+                                      "zoznam ich má 301, export nie je možný !")});
+  EXPECT_EQ(d.Subory(), QStringList{S("vzor_RLZEC_01-01-2026-08-00.xml")});
+  EXPECT_EQ(CitajSubor(sStary), QByteArray("old"));
+  d.f.tblRLFO.Last();
+  d.f.tblRLFO.Delete();
+  ASSERT_EQ(d.f.tblRLFO.RecordCount(), 300);
+  d.f.btnExport->click();
+  const QStringList aSpravy = d.Spravy();
+  ASSERT_EQ(aSpravy.size(), 1);
+  EXPECT_TRUE(aSpravy[0].startsWith(S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: "))) << aSpravy[0].toStdString();
+  QStringList aSubory = d.Subory();
+  aSubory.removeAll(S("vzor_RLZEC_01-01-2026-08-00.xml"));
+  ASSERT_EQ(aSubory.size(), 1);
+  const QString sSubor = d.k.home.File(S("XML/") + aSubory[0]);
+  EXPECT_EQ(QString::fromUtf8(CitajSubor(sSubor)).count(S("<regListZec typRL=\"ZM\">")), 300);
+  EXPECT_EQ(Schema2026(sSubor), QString());
+}
+
 // The older list of 2013: rows of its own fields, its two checks only.
 TEST(HromRegListFO2013, RowsOfTheOlderListAreCheckedOnlyForKindAndEmployee) {
   TDialog2013 d;
