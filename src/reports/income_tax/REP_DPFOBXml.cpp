@@ -3,6 +3,7 @@
 #include "reports/income_tax/REP_DPFOBUdaje.h"
 #include "system/core/files/SYS_XmlRiadky.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/core/text/SYS_ExportRoutines.h"
 
 #include <initializer_list>
 
@@ -36,6 +37,13 @@ public:
       x.Prvok(S(sPredpona) + QString::number(n), sHodnota);
   }
   void Prazdny(const char* s) { x.Prazdny(S(s)); }
+  // A leaf indented by hand with sOdsadenie; when that is empty, at its depth.
+  void R(const QString& sOdsadenie, const QString& sNazov, const QString& sHodnota = {}) {
+    if (sOdsadenie.isEmpty())
+      x.Prvok(sNazov, sHodnota);
+    else
+      x.Riadok(sOdsadenie + u'<' + sNazov + u'>' + XmlEscape(sHodnota) + QStringLiteral("</") + sNazov + u'>');
+  }
   // A row of a table with s1 and s2 (bS2) of the values given.
   void Stlpce(const QString& sRiadok, const QString& s1 = {}, const QString& s2 = {}, bool bS2 = true) {
     x.Zaciatok(sRiadok);
@@ -51,6 +59,12 @@ QString Mesiac(int n) { return n < 10 ? S("m0") + QString::number(n) : S("m") + 
 
 using TVerzia = TREP_DPFOBXml::TVerzia;
 using TDeti = TREP_DPFOBXml::TDeti;
+
+// The indentation of a line the forms 2018 and 2019 set by hand, with the 2019 form's
+// two blanks more; empty (the line at its depth) in every other form.
+QString Odsad(const TVerzia& v, const char* s) { return v.b2018 ? S(s) + S(v.sNavyse) : QString(); }
+// A line both forms indent alike by hand.
+QString OdsadPevne(const TVerzia& v, const char* s) { return v.b2018 ? S(s) : QString(); }
 
 // Empty elements named in a list separated by blanks ("r02 r03").
 void PrazdneZoZoznamu(TDokument& d, const char* sZoznam) {
@@ -105,16 +119,18 @@ void Hlavicka(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   // The firm's telephone and e-mail go to the representative's group, the rest of
   // which stays empty: the return names no representative.
   d.Z("zastupca");
-  d.Prazdne({"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "ulica", "cislo", "psc", "obec", "stat"});
-  d.P("tel", u.sTelefon.isEmpty() ? u.sMobil : u.sTelefon);
-  d.P("email", u.sEmail);
+  const QString sZ = Odsad(v, "\t");
+  for (const char* s : {"priezvisko", "meno", "titul", "titulZa", "rodneCislo", "ulica", "cislo", "psc", "obec", "stat"})
+    d.R(sZ, S(s));
+  d.R(sZ, S("tel"), u.sTelefon.isEmpty() ? u.sMobil : u.sTelefon);
+  d.R(sZ, S("email"), u.sEmail);
   d.K("zastupca");
   d.K("hlavicka");
 }
 
 // The four children's group under sSkupina, each child with its months; the older
 // forms ask for the spa care after the birth number.
-void Deti(TDokument& d, const char* sSkupina, bool bKupele) {
+void Deti(TDokument& d, const TVerzia& v, const char* sSkupina, bool bKupele) {
   d.Z(sSkupina);
   for (int i = 0; i < 4; ++i) {
     d.Z("dieta");
@@ -122,7 +138,7 @@ void Deti(TDokument& d, const char* sSkupina, bool bKupele) {
     if (bKupele)
       d.P("kupelnaStarostlivost", S("0"));
     for (int m = 0; m <= 12; ++m)
-      d.x.Prvok(Mesiac(m), S("0"));
+      d.R(i == 1 && m == 2 ? OdsadPevne(v, "      ") : QString(), Mesiac(m), S("0"));
     d.K("dieta");
   }
   d.K(sSkupina);
@@ -131,7 +147,7 @@ void Deti(TDokument& d, const char* sSkupina, bool bKupele) {
 void DetiPodlaVerzie(TDokument& d, const TVerzia& v) {
   switch (v.eDeti) {
   case TDeti::DietaADalsie:
-    Deti(d, "r33", false);
+    Deti(d, v, "r33", false);
     d.P("r33a", S("0"));
     d.P("uplatnujemPar33Ods8", S("0"));
     d.Z("r34");
@@ -144,15 +160,15 @@ void DetiPodlaVerzie(TDokument& d, const TVerzia& v) {
     d.K("r34");
     break;
   case TDeti::DalsieDeti:
-    Deti(d, "r33", false);
+    Deti(d, v, "r33", false);
     d.P("r34udajeDalsieDeti", S("0"));
     break;
   case TDeti::Kupele:
     d.Z("r33");
-    d.P("uplatNCZDNaKupelStarostlivost", S("0"));
-    d.P("preukazZaplatUhrady");
+    d.R(Odsad(v, "\t"), S("uplatNCZDNaKupelStarostlivost"), S("0"));
+    d.R(Odsad(v, "\t"), S("preukazZaplatUhrady"));
     d.K("r33");
-    Deti(d, "r34", true);
+    Deti(d, v, "r34", true);
     d.P("r35udajeDalsieDeti", S("0"));
     break;
   }
@@ -164,9 +180,9 @@ void Uroky(TDokument& d, const TVerzia& v) {
   static const char* const aPolozky[] = {"zaplateneUroky", "pocetMesiacov", "datumZacatiaUroceniaUveru",
                                          "datumUzavretiaZmluvyOUvere"};
   d.Z(v.sUroky);
-  d.P("uplatDanBonusZaplatUroky", S("0"));
+  d.R(Odsad(v, "\t"), S("uplatDanBonusZaplatUroky"), S("0"));
   for (int i = 0; i + 1 < v.nUrokyPoloziek; ++i)
-    d.P(aPolozky[i]);
+    d.R(Odsad(v, "\t"), S(aPolozky[i]));
   d.K(v.sUroky);
 }
 
@@ -200,11 +216,13 @@ void TeloPrvaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.P("r29", S("0"));
   d.P("r30");
   d.Z("r31");
-  d.Prazdne({"priezviskoMeno", "rodneCislo"});
+  d.R(Odsad(v, "\t"), S("priezviskoMeno"));
+  d.R(Odsad(v, "\t"), S("rodneCislo"));
   d.K("r31");
   d.Z("r32");
-  d.P("uplatnujemNCZDNaManzela", S("0"));
-  d.Prazdne({"vlastnePrijmy", "pocetMesiacov"});
+  d.R(Odsad(v, "  "), S("uplatnujemNCZDNaManzela"), S("0"));
+  d.R(Odsad(v, "  "), S("vlastnePrijmy"));
+  d.R(Odsad(v, "\t"), S("pocetMesiacov"));
   d.K("r32");
   DetiPodlaVerzie(d, v);
   for (const QString& s : S(v.sPredTabulkou).split(u' ', Qt::SkipEmptyParts)) {
@@ -254,7 +272,8 @@ void TeloPrvaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.Rad("r", 58, 65);
 }
 
-void TeloDruhaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+// The §7 and §8 lines and the tax base up to r77, the same from the form of 2018 on.
+void TeloZaklad(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.Z("tabulka2");
   for (int n = 1; n <= 12; ++n) {
     const bool b = n == 11;
@@ -280,6 +299,10 @@ void TeloDruhaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   if (v.bR76)
     d.Prazdne({"r76", "r76a", "r76b"});
   d.P("r77", Suma(u.nOdpSpolu));
+}
+
+// The newer forms from r78 on: the base, the tax and what is paid.
+void TeloDan(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.P("r78", S("0"));
   d.P("r79");
   d.P("r80", S("0"));
@@ -418,10 +441,11 @@ void Poistenie(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.Stlpce(S("pr1"));
   d.Rad("pr", 2, n - 1);
   d.x.Prvok(S("pr") + QString::number(n), Suma(u.nSumaSP));
-  d.x.Prvok(S("pr") + QString::number(n + 1), QString());
+  const QString sO = OdsadPevne(v, "\t  ");
+  d.R(sO, S("pr") + QString::number(n + 1));
   d.x.Prvok(S("pr") + QString::number(n + 2), Suma(u.nSumaZP));
-  d.x.Prvok(S("pr") + QString::number(n + 3), Suma(u.nSumaZP));
-  d.x.Prvok(S("pr") + QString::number(n + 4), QString());
+  d.R(sO, S("pr") + QString::number(n + 3), Suma(u.nSumaZP));
+  d.R(sO, S("pr") + QString::number(n + 4));
   d.P("priPrimoch6ods1a2VediemPU", S("0"));
   d.P("datum", u.dDnes.toString(S("dd.MM.yyyy")));
   d.K("socZdravPoistenie");
@@ -456,12 +480,31 @@ void OsobitneZaznamy(TDokument& d, const TVerzia& v, bool bRekreacia) {
     d.Prazdne({"prijmy", "vydavky", "zTohoVydavky"});
     d.K("udajeOprijmoch");
   }
-  if (bRekreacia) {
+  if (bRekreacia && v.sRekreacia) {
+    d.R(S(v.sRekreacia), S("rekreaciaPar19ods2"), S("0"));
+    d.x.Riadok(S(v.sRekreacia) + S("<rekreaciaSuma/>"));
+  } else if (bRekreacia) {
     d.P("rekreaciaPar19ods2", S("0"));
     d.Prazdny("rekreaciaSuma");
   }
   d.P("zaznamy");
   d.K("osobitneZaznamy");
+}
+
+// The block of the overpayment and the bonus paid out of the forms from 2018 on.
+void DanovyPreplatokBonus(TDokument& d) {
+  d.Z("danovyPreplatokBonus");
+  for (const char* s : {"vyplatitDanovyBonus", "vyplatitDanovyBonusUroky", "vratitDanPreplatok"})
+    d.P(s, S("0"));
+  d.Z("sposobPlatby");
+  for (const char* s : {"poukazka", "ucet", "ucetZahranicie"})
+    d.P(s, S("0"));
+  d.K("sposobPlatby");
+  d.Z("bankovyUcet");
+  d.P("IBAN");
+  d.K("bankovyUcet");
+  d.P("datum");
+  d.K("danovyPreplatokBonus");
 }
 
 // A line numbered n of the forms up to 2017, n counted as in the 2015 form from the
@@ -496,6 +539,99 @@ void Paragraf8(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u, int nPr
   Cislo(d, nPrvy + 2, Kladny(u.nPrijmy8 - u.nVydavky8));
 }
 
+// The base reduced, the tax and the bonus, r80 to r101 (to r112 from 2016 on).
+void DanOd80(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  Cislo(d, 80, Suma(u.nZakDaO));
+  Cislo(d, 81, Suma(u.nDan));
+  d.Rad("r", 82, 89);
+  Cislo(d, 90, Suma(u.nDan));
+  // The later forms put eleven lines of their own between the base and the tax; the
+  // earlier ones repeat the tax in r94.
+  const int p = v.nPosun;
+  if (p > 0) {
+    d.P("r91", S("0.00"));
+    d.Rad("r", 92, 99);
+    d.P("r100", S("0.00"));
+    d.Rad("r", 101, 103);
+    d.P("r104", S("0.00"));
+  } else {
+    d.Rad("r", 91, 93);
+  }
+  Cislo(d, 94 + p, Suma(u.nDan));
+  Cislo(d, 95 + p, Suma(u.nUlv));
+  Cislo(d, 96 + p, Kladny(u.nDan - u.nUlv));
+  Cislo(d, 97 + p);
+  Cislo(d, 98 + p, Suma(u.nUlv));
+  d.Rad("r", 99 + p, 101 + p);
+}
+
+// The receiver of the share of tax as the group r<nSkupina>.
+void Prijimatel(TDokument& d, const TVerzia& v, int nSkupina) {
+  const QString sSkupina = S("r") + QString::number(nSkupina);
+  d.x.Zaciatok(sSkupina);
+  d.P("ico");
+  if (v.bSid)
+    d.P("sid");
+  d.P("pravnaForma");
+  d.Z("obchMeno");
+  d.Prazdne({"riadok", "riadok"});
+  d.K("obchMeno");
+  d.Prazdne({"ulica", "cislo", "psc", "obec"});
+  if (v.bSuhlasZasl)
+    d.P("suhlasZaslUdaje", S("0"));
+  d.x.Koniec(sSkupina);
+}
+
+// The forms up to 2017 from the advances on.
+void TeloDo2017Koniec(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  const int p = v.nPosun;
+  Cislo(d, 102 + p, Suma(u.nPred));
+  Cislo(d, 103 + p);
+  Cislo(d, 104 + p, Suma(u.nZraz));
+  Cislo(d, 105 + p);
+  Cislo(d, 106 + p, Suma(u.nZal));
+  d.Rad("r", 107 + p, 108 + p);
+  Cislo(d, 109 + p, u.bPreplatok ? QString() : Suma(u.nDoplati));
+  Cislo(d, 110 + p, u.bPreplatok ? Suma(u.nDoplati) : QString());
+  d.Rad("r", 111 + p, 118 + p);
+  // The refusal of the share of tax and the receiver's group: in 2014 the group is
+  // r122 after r119 to r121; from 2015 it is r124, two lines later, with the consent.
+  const int nSkupina = v.bSuhlasZasl ? 124 + p : 122;
+  if (v.bSuhlasZasl) {
+    d.Rad("r", 119 + p, 120 + p);
+    Cislo(d, 121 + p, S("0"));
+    Cislo(d, 122 + p);
+  } else {
+    Cislo(d, 119, S("0"));
+    d.P("r120");
+  }
+  d.P("neuplatnujem", S("1"));
+  d.P("splnam3per", S("0"));
+  Cislo(d, nSkupina - 1);
+  Prijimatel(d, v, nSkupina);
+  OsobitneZaznamy(d, v, false);
+  d.P(v.sPocet, S(v.sPocetHodnota));
+  d.P("datumVyhlasenia", u.dDnes.toString(S("dd.MM.yyyy")));
+  d.Z("danovyPreplatokBonus");
+  d.P("vyplatitDanovyBonus", S("0"));
+  d.P("vratitDanPreplatok", S("0"));
+  d.Z("sposobPlatby");
+  d.P("poukazka", S("0"));
+  d.P("ucet", S("0"));
+  d.K("sposobPlatby");
+  d.Z("bankovyUcet");
+  if (v.bBankaLenIban)
+    d.P("IBAN");
+  else
+    d.Prazdne({"IBAN", "predcislieUctu", "cisloUctu", "kodBanky"});
+  d.K("bankovyUcet");
+  d.P("datum");
+  d.K("danovyPreplatokBonus");
+  if (v.sPodielyNaZisku)
+    PodielyNaZisku(d, v.sPodielyNaZisku);
+  Poistenie(d, v, u);
+}
+
 // The body of the forms 2014 to 2017.
 void TeloDo2017(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.P("r29", S("0"));
@@ -503,7 +639,7 @@ void TeloDo2017(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.Z("r31");
   d.Prazdne({"priezviskoMeno", "rodneCislo", "vlastnePrijmy", "pocetMesiacov"});
   d.K("r31");
-  Deti(d, "r32", false);
+  Deti(d, v, "r32", false);
   d.P("r33viacAko4", S("0"));
   d.Prazdne({"r34", "r34a", "r35"});
   d.P("r36", Suma(u.nParagraf5));
@@ -570,85 +706,8 @@ void TeloDo2017(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
     Cislo(d, 78, Suma(u.nZakDaO));
     d.P("r79");
   }
-  Cislo(d, 80, Suma(u.nZakDaO));
-  Cislo(d, 81, Suma(u.nDan));
-  d.Rad("r", 82, 89);
-  Cislo(d, 90, Suma(u.nDan));
-  // The later forms put eleven lines of their own between the base and the tax; the
-  // earlier ones repeat the tax in r94.
-  const int p = v.nPosun;
-  if (p > 0) {
-    d.P("r91", S("0.00"));
-    d.Rad("r", 92, 99);
-    d.P("r100", S("0.00"));
-    d.Rad("r", 101, 103);
-    d.P("r104", S("0.00"));
-  } else {
-    d.Rad("r", 91, 93);
-  }
-  Cislo(d, 94 + p, Suma(u.nDan));
-  Cislo(d, 95 + p, Suma(u.nUlv));
-  Cislo(d, 96 + p, Kladny(u.nDan - u.nUlv));
-  Cislo(d, 97 + p);
-  Cislo(d, 98 + p, Suma(u.nUlv));
-  d.Rad("r", 99 + p, 101 + p);
-  Cislo(d, 102 + p, Suma(u.nPred));
-  Cislo(d, 103 + p);
-  Cislo(d, 104 + p, Suma(u.nZraz));
-  Cislo(d, 105 + p);
-  Cislo(d, 106 + p, Suma(u.nZal));
-  d.Rad("r", 107 + p, 108 + p);
-  Cislo(d, 109 + p, u.bPreplatok ? QString() : Suma(u.nDoplati));
-  Cislo(d, 110 + p, u.bPreplatok ? Suma(u.nDoplati) : QString());
-  d.Rad("r", 111 + p, 118 + p);
-  // The refusal of the share of tax and the receiver's group: in 2014 the group is
-  // r122 after r119 to r121; from 2015 it is r124, two lines later, with the consent.
-  const int nSkupina = v.bSuhlasZasl ? 124 + p : 122;
-  if (v.bSuhlasZasl) {
-    d.Rad("r", 119 + p, 120 + p);
-    Cislo(d, 121 + p, S("0"));
-    Cislo(d, 122 + p);
-  } else {
-    Cislo(d, 119, S("0"));
-    d.P("r120");
-  }
-  d.P("neuplatnujem", S("1"));
-  d.P("splnam3per", S("0"));
-  Cislo(d, nSkupina - 1);
-  const QString sSkupina = S("r") + QString::number(nSkupina);
-  d.x.Zaciatok(sSkupina);
-  d.P("ico");
-  if (v.bSid)
-    d.P("sid");
-  d.P("pravnaForma");
-  d.Z("obchMeno");
-  d.Prazdne({"riadok", "riadok"});
-  d.K("obchMeno");
-  d.Prazdne({"ulica", "cislo", "psc", "obec"});
-  if (v.bSuhlasZasl)
-    d.P("suhlasZaslUdaje", S("0"));
-  d.x.Koniec(sSkupina);
-  OsobitneZaznamy(d, v, false);
-  d.P(v.sPocet, S(v.sPocetHodnota));
-  d.P("datumVyhlasenia", u.dDnes.toString(S("dd.MM.yyyy")));
-  d.Z("danovyPreplatokBonus");
-  d.P("vyplatitDanovyBonus", S("0"));
-  d.P("vratitDanPreplatok", S("0"));
-  d.Z("sposobPlatby");
-  d.P("poukazka", S("0"));
-  d.P("ucet", S("0"));
-  d.K("sposobPlatby");
-  d.Z("bankovyUcet");
-  if (v.bBankaLenIban)
-    d.P("IBAN");
-  else
-    d.Prazdne({"IBAN", "predcislieUctu", "cisloUctu", "kodBanky"});
-  d.K("bankovyUcet");
-  d.P("datum");
-  d.K("danovyPreplatokBonus");
-  if (v.sPodielyNaZisku)
-    PodielyNaZisku(d, v.sPodielyNaZisku);
-  Poistenie(d, v, u);
+  DanOd80(d, v, u);
+  TeloDo2017Koniec(d, v, u);
 }
 
 void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
@@ -660,18 +719,7 @@ void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   OsobitneZaznamy(d, v, true);
   d.P(v.sPocet, S(v.sPocetHodnota));
   d.P("datumVyhlasenia", sDnes);
-  d.Z("danovyPreplatokBonus");
-  for (const char* s : {"vyplatitDanovyBonus", "vyplatitDanovyBonusUroky", "vratitDanPreplatok"})
-    d.P(s, S("0"));
-  d.Z("sposobPlatby");
-  for (const char* s : {"poukazka", "ucet", "ucetZahranicie"})
-    d.P(s, S("0"));
-  d.K("sposobPlatby");
-  d.Z("bankovyUcet");
-  d.P("IBAN");
-  d.K("bankovyUcet");
-  d.P("datum");
-  d.K("danovyPreplatokBonus");
+  DanovyPreplatokBonus(d);
   if (v.bPril1b)
     Pril1b(d);
   if (v.bPril1c)
@@ -679,6 +727,38 @@ void TeloTretiaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   PodielyNaZisku(d, v.sPodielyNaZisku);
   if (v.bPril3)
     Pril3(d);
+  Poistenie(d, v, u);
+}
+
+// The forms 2018 and 2019 from r78 on: the tax as in 2017, the tax after the bonus
+// twice, the advances five lines later and the share of tax as r142.
+void TeloDan2018(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  Cislo(d, 78, Suma(u.nZakDaO));
+  d.P("r79");
+  DanOd80(d, v, u);
+  const QString sPoBonuse = Kladny(u.nDan - u.nUlv);
+  Cislo(d, 113, sPoBonuse);
+  d.Rad("r", 114, 117);
+  Cislo(d, 118, Suma(u.nPred));
+  d.P("r119");
+  Cislo(d, 120, Suma(u.nZraz));
+  d.P("r121");
+  Cislo(d, 122, Suma(u.nZal));
+  d.Rad("r", 123, 124);
+  Cislo(d, 125, u.bPreplatok ? QString() : Suma(u.nDoplati));
+  Cislo(d, 126, u.bPreplatok ? Suma(u.nDoplati) : QString());
+  d.Rad("r", 127, 138);
+  Cislo(d, 139, S("0"));
+  d.P("r140");
+  d.P("neuplatnujem", S("1"));
+  d.P("splnam3per", S("0"));
+  d.P("r141");
+  Prijimatel(d, v, 142);
+  OsobitneZaznamy(d, v, v.sRekreacia != nullptr);
+  d.P(v.sPocet, S(v.sPocetHodnota));
+  d.P("datumVyhlasenia", u.dDnes.toString(S("dd.MM.yyyy")));
+  DanovyPreplatokBonus(d);
+  PodielyNaZisku(d, v.sPodielyNaZisku);
   Poistenie(d, v, u);
 }
 
@@ -739,6 +819,24 @@ const TVerzia* TREP_DPFOBXml::Verzia(int nRok) {
        .bR76 = true, .bDanVzdy = false, .bR116a = false, .bR117ab = false, .bR146a = false, .bPodielDaneVSkupine = false,
        .bR152Adresa = true, .sPocet = "r153", .sPocetHodnota = "3", .bPril1b = false, .bPril1c = false, .bPril3 = false,
        .sPodielyNaZisku = "prilPodielyNaZisku"},
+      // 2019 and 2018: the newer forms' lines up to r77 on the older frame; 2019 leaves
+      // the loss years empty and asks about recreation.
+      {.nRok = 2019, .bNerezidentSkupina = false, .eDeti = TDeti::Kupele, .bR34a = false, .sUroky = "r37",
+       .nUrokyPoloziek = 3, .sPredTabulkou = "r36 @ r38 r38a r39 *r40", .bMikrodanovnik = false, .bOds1a2ZoSadzby = false,
+       .nTabulka1a = 5, .nPrvy6 = 41,
+       .aStraty = {TS{"r49", ""}, TS{"r50", ""}, TS{"r51", ""}, TS{"r52", ""}, TS{"r53", nullptr, nullptr, true},
+                   TS{"r54"}},
+       .bR76 = true, .bDanVzdy = false, .bR116a = false, .bR117ab = false, .bR146a = false, .bPodielDaneVSkupine = false,
+       .bR152Adresa = false, .sPocet = "r143", .sPocetHodnota = "3", .bPril1b = false, .bPril1c = false, .bPril3 = false,
+       .sPodielyNaZisku = "prilPodielyNaZisku", .nPosun = 11, .b2018 = true, .sNavyse = "  ", .sRekreacia = "    "},
+      {.nRok = 2018, .bNerezidentSkupina = false, .eDeti = TDeti::Kupele, .bR34a = false, .sUroky = "r37",
+       .nUrokyPoloziek = 3, .sPredTabulkou = "r36 @ r38 r38a r39 *r40", .bMikrodanovnik = false, .bOds1a2ZoSadzby = false,
+       .nTabulka1a = 5, .nPrvy6 = 41,
+       .aStraty = {TS{"r49", "2014"}, TS{"r50", "2015"}, TS{"r51", "2016"}, TS{"r52", "2017"},
+                   TS{"r53", nullptr, nullptr, true}, TS{"r54"}},
+       .bR76 = true, .bDanVzdy = false, .bR116a = false, .bR117ab = false, .bR146a = false, .bPodielDaneVSkupine = false,
+       .bR152Adresa = false, .sPocet = "r143", .sPocetHodnota = "3", .bPril1b = false, .bPril1c = false, .bPril3 = false,
+       .sPodielyNaZisku = "prilPodielyNaZisku", .nPosun = 11, .b2018 = true},
       // The forms up to 2017, each year's losses under the year alone.
       {.nRok = 2017, .aStraty = {TS{"r45", "2010"}, TS{"r46", "2011"}, TS{"r47", "2012"}, TS{"r48", "2013"},
                                  TS{"r49", "2014"}, TS{"r50", "2015"}, TS{"r51", "2016"}, TS{"r52"},
@@ -773,21 +871,27 @@ const TVerzia* TREP_DPFOBXml::Verzia(int nRok) {
 
 QStringList TREP_DPFOBXml::Riadky(const TVerzia& v, const TREP_DPFOBUdaje& u) {
   TDokument d;
-  // The forms up to 2017 set hlavicka and telo at the margin, the later ones indent them.
-  d.x.Hlbka(v.bDo2017 ? 0 : 1);
+  // The forms up to 2019 set hlavicka and telo at the margin, the later ones indent them.
+  const bool bStaryRamec = v.bDo2017 || v.b2018;
+  d.x.Hlbka(bStaryRamec ? 0 : 1);
   Hlavicka(d, v, u);
   d.Z("telo");
   if (v.bDo2017) {
     TeloDo2017(d, v, u);
   } else {
     TeloPrvaCast(d, v, u);
-    TeloDruhaCast(d, v, u);
-    TeloTretiaCast(d, v, u);
+    TeloZaklad(d, v, u);
+    if (v.b2018) {
+      TeloDan2018(d, v, u);
+    } else {
+      TeloDan(d, v, u);
+      TeloTretiaCast(d, v, u);
+    }
   }
   d.K("telo");
   QStringList a = d.x.Riadky();
   // Those forms also declare their encoding in small letters.
-  if (v.bDo2017)
+  if (bStaryRamec)
     a[0] = S(R"(<?xml version="1.0" encoding="utf-8"?>)");
   return a;
 }

@@ -65,6 +65,13 @@ public:
     bool bDruhPrimuPis = true;   // druhPrimuPis in each record of income abroad
     bool bBankaLenIban = true;   // bankovyUcet holds IBAN only, else also the domestic account
     int nPoistenieSP = 11;       // the element of socZdravPoistenie with the social insurance
+    // The forms 2018 and 2019: the older frame, the newer forms' lines up to r77, then
+    // lines of their own up to r143; some lines stand where the tax authority's own
+    // files have them, not at their depth (sNavyse: two blanks more in 2019).
+    bool b2018 = false;
+    const char* sNavyse = "";
+    // The two recreation lines after the records of income abroad, indented so; none when null.
+    const char* sRekreacia = nullptr;
   };
 
   // The form of tax year nRok; null when the year has none here.

@@ -444,6 +444,7 @@ const TREP_JUDanPrijmuForm::TZapisovac* TREP_JUDanPrijmuForm::Zapisovac(int nRok
       {2025, "DPFOBv25", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2024, "DPFOBv24", &TREP_JUDanPrijmuForm::CreateDPFOB},
       {2023, "DPFOBv23", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2022, "DPFOBv22", &TREP_JUDanPrijmuForm::CreateDPFOB},
       {2021, "DPFOBv21", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2020, "DPFOBv20", &TREP_JUDanPrijmuForm::CreateDPFOB},
+      {2019, "DPFOBv19", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2018, "DPFOBv18", &TREP_JUDanPrijmuForm::CreateDPFOB},
       {2017, "DPFOBv17", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2016, "DPFOBv16", &TREP_JUDanPrijmuForm::CreateDPFOB},
       {2015, "DPFOBv15", &TREP_JUDanPrijmuForm::CreateDPFOB}, {2014, "DPFOBv14", &TREP_JUDanPrijmuForm::CreateDPFOB},
   };

@@ -314,7 +314,8 @@ TEST(REP_DPFOBXml, OneStateExportedInEachOlderYear) {
     bool b15; // the 15 % rate exists from 2020
   } aRoky[] = {{2024, "5646.48", "1103.03", true},  {2023, "4922.82", "1211.58", true},
                {2022, "4579.26", "1263.11", true},  {2021, "4511.43", "1273.29", true},
-               {2020, "4414.20", "1287.87", true},  {2017, "3803.33", "1747.36", false},
+               {2020, "4414.20", "1287.87", true},  {2019, "3937.35", "1721.90", false},
+               {2018, "3830.02", "1742.29", false}, {2017, "3803.33", "1747.36", false},
                {2016, "3803.33", "1747.36", false}, {2015, "3803.33", "1747.36", false},
                {2014, "3803.33", "1747.36", false}};
   const THodiny hodiny;
@@ -392,7 +393,7 @@ TEST(REP_DPFOBXml, TypedThroughTheDialog) {
 }
 
 // Without the firm's row of the year the person's elements are written empty and
-// the return is exported all the same; 2018, 2019 and a year before 2014 have no writer.
+// the return is exported all the same; a year before 2014 has no writer.
 TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
   const THodiny hodiny;
   TDanPrijmuKlient k;
@@ -413,7 +414,7 @@ TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
       EXPECT_FALSE(r.startsWith(QLatin1String(s))) << r.toStdString();
   EXPECT_TRUE(a.contains(QStringLiteral("r41=15000.00")));
 
-  for (const int nRok : {2019, 2018, 2013}) {
+  for (const int nRok : {2013}) {
     SCOPED_TRACE(nRok);
     EXPECT_EQ(TREP_JUDanPrijmuForm::Zapisovac(nRok), nullptr);
     k.f.s.prompter.aMessages.clear();
@@ -425,12 +426,12 @@ TEST(REP_DPFOBXml, WithoutTheFirmsRowAndBeforeTheOlderYears) {
   }
 }
 
-// The forms 2014 to 2017, each with a state that shows where its values stand: the
+// The forms 2014 to 2019, each with a state that shows where its values stand: the
 // §6 profit or loss, the tax to pay or the overpayment, the insurance paid, the §6
 // rows of table 1, the loss years; the elements a year has or lacks of its own; its
 // length, its frame (the declaration in small letters, hlavicka and telo at the
 // margin) and well-formedness.
-TEST(REP_DPFOBXml, FormsUpTo2017ByTheirRows) {
+TEST(REP_DPFOBXml, FormsUpTo2019ByTheirRows) {
   using TNastav = void (*)(TREP_DPFOBUdaje&);
   const struct {
     int nRok, nRiadkov;
@@ -478,6 +479,37 @@ TEST(REP_DPFOBXml, FormsUpTo2017ByTheirRows) {
       {2017, 644, [](TREP_DPFOBUdaje& u) { u.nSumaZP = Currency(QStringLiteral("310.25")); },
        "pr13=310.25 pr14=310.25 r136=3 pr8=7 pr26=35 vydavkyPoistPar6ods11_ods1a2=310.25", "pr11= pr15=",
        "prilPodielyNaZisku druhPrimuPis", "sid predcislieUctu vydavkyPar6ods10_ods1a2pocMes"},
+      {2018, 661,
+       [](TREP_DPFOBUdaje& u) {
+         u.nPrijmy6 = Currency(2400);
+         u.nVydavky6 = Currency(2650);
+       },
+       "r41=2400.00 r42=2650.00 r44=250.00 r48=250.00 r91=0.00 r100=0.00 r104=0.00 r139=0 r143=3 "
+       "suhlasZaslUdaje=0 pr8=7 pr26=35",
+       "r43= r47= r55= r57= r125= r126= vydavkyPoistPar6ods11_ods1a2=",
+       "r76b uplatNCZDNaKupelStarostlivost r35udajeDalsieDeti r142 druhPrimuPis vyplatitDanovyBonusUroky ucetZahranicie",
+       "rekreaciaPar19ods2 rekreaciaSuma sid mikrodanovnikPar2w r33viacAko4 predcislieUctu r144 r150"},
+      {2018, 661,
+       [](TREP_DPFOBUdaje& u) {
+         u.nDan = Currency(410);
+         u.nUlv = Currency(410);
+         u.nSumaSP = Currency(100);
+         u.nSumaZP = Currency(50);
+         u.nDoplati = Currency(QStringLiteral("150.20"));
+       },
+       "r81=410.00 r90=410.00 r105=410.00 r106=410.00 r109=410.00 r125=150.20 vydavkyPoistPar6ods11_ods1a2=150.00 "
+       "pr11=100.00 pr13=50.00 pr14=50.00",
+       "r107= r113= r126= pr12= pr15=", "", ""},
+      {2018, 661,
+       [](TREP_DPFOBUdaje& u) {
+         u.nDan = Currency(500);
+         u.nUlv = Currency(200);
+         u.nDoplati = Currency(QStringLiteral("150.20"));
+         u.bPreplatok = true;
+       },
+       "r107=300.00 r113=300.00 r126=150.20", "r125=", "", ""},
+      {2019, 663, [](TREP_DPFOBUdaje& u) { u.nPrijmy6 = Currency(1000); },
+       "r41=1000.00 r43=1000.00 r47=1000.00 rekreaciaPar19ods2=0 r143=3", "r44= r48=", "rekreaciaSuma", "r144"},
   };
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.nRok);
@@ -504,11 +536,11 @@ TEST(REP_DPFOBXml, FormsUpTo2017ByTheirRows) {
   }
 }
 
-// The loss years of the forms up to 2017 each under its own predchObdobie, the loss
+// The loss years of the forms up to 2018 each under its own predchObdobie, the loss
 // claimed at the line the year's form has; §6 in table 1's second row and in the
 // row three before its last, the §8 income in table 3's last row, the row before it
 // the only one without s2.
-TEST(REP_DPFOBXml, LossYearsAndTablesUpTo2017) {
+TEST(REP_DPFOBXml, LossYearsAndTablesUpTo2018) {
   const struct {
     int nRok;
     const char *sRoky, *sStrata;
@@ -516,7 +548,8 @@ TEST(REP_DPFOBXml, LossYearsAndTablesUpTo2017) {
   } aRoky[] = {{2014, "2009 2010 2011 2012 2013", "r64", 12, 14},
                {2015, "2010 2011 2012 2013 2014", "r53", 12, 15},
                {2016, "2010 2011 2012 2013 2014 2015", "r53", 13, 17},
-               {2017, "2010 2011 2012 2013 2014 2015 2016", "r53", 13, 17}};
+               {2017, "2010 2011 2012 2013 2014 2015 2016", "r53", 13, 17},
+               {2018, "2014 2015 2016 2017", "r53", 13, 19}};
   TREP_DPFOBUdaje u;
   u.nUpStrata = Currency(QStringLiteral("150.5"));
   u.nPrijmy6 = Currency(QStringLiteral("12.5"));
@@ -554,4 +587,53 @@ TEST(REP_DPFOBXml, LossYearsAndTablesUpTo2017) {
                            QStringLiteral("\t\t</t3r%1>").arg(r.nTabulka3 - 1), QStringLiteral("\t\t<t3r%1>").arg(r.nTabulka3),
                            "\t\t\t<s1>7.00</s1>", "\t\t\t<s2></s2>", QStringLiteral("\t\t</t3r%1>").arg(r.nTabulka3)}));
   }
+}
+
+// With the same values and firm on the same day the 2019 file is the 2018 file with
+// the tax year, the four loss years empty, the two recreation lines before zaznamy and
+// two blanks more in the lines the 2018 form indents by hand; nothing else differs.
+TEST(REP_DPFOBXml, The2019FormAsThe2018FormChanged) {
+  TREP_DPFOBUdaje u;
+  u.dDnes = QDate(2026, 3, 5);
+  u.nPrijmy6 = Currency(QStringLiteral("1234.5"));
+  u.nVydavky6 = Currency(300);
+  u.nDan = Currency(77);
+  u.nZal = Currency(12);
+  u.nDoplati = Currency(65);
+  u.nSumaZP = Currency(9);
+  u.sSkNace = QStringLiteral("47.91.0");
+  u.sTelefon = QStringLiteral("02/123");
+  u.sEmail = QStringLiteral("a&b@x.sk");
+  u.sUlica = QStringLiteral("A&B <x>");
+  u.sPriezvisko = QStringLiteral("Smith & Co");
+  const QStringList a18 = TREP_DPFOBXml::Riadky(*TREP_DPFOBXml::Verzia(2018), u);
+  const QStringList a19 = TREP_DPFOBXml::Riadky(*TREP_DPFOBXml::Verzia(2019), u);
+  for (const char* s : {"\t\t<k1>47</k1>", "\t\t<k2>91</k2>", "\t\t<k3>0</k3>", "\t\t<ulica>A&amp;B x</ulica>",
+                        "\t<priezvisko>Smith &amp; Co</priezvisko>", "\t<tel>02/123</tel>", "\t<email>a&amp;b@x.sk</email>"})
+    EXPECT_TRUE(a18.contains(QLatin1String(s))) << s;
+  QStringList aOcakavane;
+  QString sSkupina;
+  for (const QString& s : a18) {
+    if (s == QLatin1String("\t\t<zaznamy></zaznamy>"))
+      aOcakavane << QStringLiteral("    <rekreaciaPar19ods2>0</rekreaciaPar19ods2>") << QStringLiteral("    <rekreaciaSuma/>");
+    if (QRegularExpression(QStringLiteral("^\\t<(zastupca|r31|r32|r33|r37)>$")).match(s).hasMatch()) {
+      sSkupina = s.mid(2, s.size() - 3);
+      aOcakavane << s;
+    } else if (!sSkupina.isEmpty() && s == QStringLiteral("\t</%1>").arg(sSkupina)) {
+      sSkupina.clear();
+      aOcakavane << s;
+    } else if (!sSkupina.isEmpty()) {
+      const qsizetype n = s.indexOf(u'<');
+      aOcakavane << s.left(n) + QStringLiteral("  ") + s.mid(n);
+    } else if (s == QLatin1String("\t\t<rok>2018</rok>")) {
+      aOcakavane << QStringLiteral("\t\t<rok>2019</rok>");
+    } else if (QRegularExpression(QStringLiteral("^\\t\\t\\t<rok>201[4-7]</rok>$")).match(s).hasMatch()) {
+      aOcakavane << QStringLiteral("\t\t\t<rok></rok>");
+    } else {
+      aOcakavane << s;
+    }
+  }
+  EXPECT_EQ(a19, aOcakavane);
+  EXPECT_EQ(a19.size(), 663);
+  EXPECT_TRUE(JeXml(a19));
 }
