@@ -87,13 +87,20 @@ SELECT 5, r.pracovnik, z.priezvisko, r.brutto, r.suhrn, r.prepl, 0 FROM r
 ORDER BY 1, 3
 )";
 
+// What a tax dialog's export measured against one set-based query of the same sums
+// gives: the medians of three runs, the export's statements and round trips, and
+// the file's size.
 struct TVysledokHlasenia {
   double nMnozinovo = 0, nExport = 0, nPomer = 0;
-  qint64 nPrikazov = 0, nVelkost = 0;
+  qint64 nPrikazov = 0, nCesty = 0, nVelkost = 0;
 };
 
-inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanForm& f, const QString& sXml, int nRok, int nZamestnancov) {
-  SYS_Global->sRok = QString::number(nRok);
+// The export by the dialog's button (its review form confirmed as it opens) against
+// sMnozinovo through the same connection, four times, the first to fill the cache;
+// sXml's files are removed before each run. A run that fails, writes other than one
+// file or whose query gives other than nRiadkov rows throws.
+inline TVysledokHlasenia ZmerajExport(TBenchSession& s, QPushButton* btnExport, const QString& sMnozinovo,
+                                      int nRiadkov, const QString& sXml) {
   std::vector<double> aMnozinovo, aExport, aPomer;
   TVysledokHlasenia v;
   for (int i = 0; i < 4; ++i) {
@@ -101,18 +108,19 @@ inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanFor
       QFile::remove(sXml + u'/' + sSubor);
     QElapsedTimer t;
     t.start();
-    const int nRiadkov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovoHlasenia).arg(nRok)).RowCount();
+    const int nVybrane = s.module.SQLConnect.Exec(sMnozinovo).RowCount();
     const double nMnozinovo = Ms(t);
     SYS_Error->Reset();
     PotvrdFormular();
     const TBenchTrips trips(s.module.SQLConnect);
     t.restart();
-    f.btnExport->click();
+    btnExport->click();
     const double nExport = Ms(t);
     v.nPrikazov = trips.WithoutSavepoints();
+    v.nCesty = trips.Trips();
     const QStringList aSubory = QDir(sXml).entryList(QDir::Files);
-    if (aSubory.size() != 1 || nRiadkov != nZamestnancov || SYS_Error->Failed())
-      throw EKolmar(QStringLiteral("the export of %1 failed").arg(nRok));
+    if (aSubory.size() != 1 || nVybrane != nRiadkov || SYS_Error->Failed())
+      throw EKolmar(QStringLiteral("the export failed (%1 rows selected, %2 files)").arg(nVybrane).arg(aSubory.size()));
     v.nVelkost = QFileInfo(sXml + u'/' + aSubory[0]).size();
     if (i == 0) // the first run reads the pages into the cache
       continue;
@@ -123,6 +131,13 @@ inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanFor
   v.nMnozinovo = Median(aMnozinovo);
   v.nExport = Median(aExport);
   v.nPomer = Median(aPomer);
+  return v;
+}
+
+inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanForm& f, const QString& sXml, int nRok, int nZamestnancov) {
+  SYS_Global->sRok = QString::number(nRok);
+  const TVysledokHlasenia v =
+      ZmerajExport(s, f.btnExport, QString::fromUtf8(sMnozinovoHlasenia).arg(nRok), nZamestnancov, sXml);
   std::printf("  %5d employees: set-based query %8.1f ms, export %8.1f ms (median of 3), ratio %.2f\n",
               nZamestnancov, v.nMnozinovo, v.nExport, v.nPomer);
   std::printf("  %5d employees: %lld statements, %.3f per employee, file %lld bytes\n", nZamestnancov, v.nPrikazov,

@@ -88,34 +88,14 @@ bool Meraj(int nZamestnancov) {
   if (!f.FInit(0, 0))
     return false;
   f.cmbHS_Stvrtrok->setCurrentIndex(3);
-  std::vector<double> aMnozinovo, aExport, aPomer;
-  qint64 nPrikazov = 0;
-  for (int i = 0; i < 4; ++i) {
-    QElapsedTimer t;
-    t.start();
-    const int nMesiacov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo)).RowCount();
-    const double nMnozinovo = Ms(t);
-    SYS_Error->Reset();
-    PotvrdFormular();
-    const TBenchTrips trips(s.module.SQLConnect);
-    t.restart();
-    f.btnExport->click();
-    const double nExport = Ms(t);
-    nPrikazov = trips.WithoutSavepoints();
-    if (QDir(dir.filePath(QStringLiteral("XML"))).entryList(QDir::Files).size() != 1 || nMesiacov != 12)
-      return false;
-    if (i == 0) // the first run reads the pages into the cache
-      continue;
-    aMnozinovo.push_back(nMnozinovo);
-    aExport.push_back(nExport);
-    aPomer.push_back(nExport / nMnozinovo);
-  }
+  const TVysledokHlasenia v =
+      ZmerajExport(s, f.btnExport, QString::fromUtf8(sMnozinovo), 12, dir.filePath(QStringLiteral("XML")));
   SYS_Global->sExePath = sOldExePath;
   std::printf("  %5d employees: set-based query %8.1f ms, export %8.1f ms (medians of 3), ratio %.2f, "
               "statements %lld\n",
-              nZamestnancov, Median(aMnozinovo), Median(aExport), Median(aPomer), nPrikazov);
-  std::printf("    goal at most 8 statements whatever the employees: %s\n", nPrikazov <= 8 ? "met" : "MISSED");
-  std::printf("    goal within 3x of the set-based query: %s\n", Median(aPomer) <= 3 ? "met" : "MISSED");
+              nZamestnancov, v.nMnozinovo, v.nExport, v.nPomer, v.nPrikazov);
+  std::printf("    goal at most 8 statements whatever the employees: %s\n", v.nPrikazov <= 8 ? "met" : "MISSED");
+  std::printf("    goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
   return true;
 }
 

@@ -65,40 +65,17 @@ int main(int argc, char** argv) {
     }
     f.cmbMesiac->setCurrentIndex(5);
     f.cmbEDane->setCurrentIndex(2);
-    std::vector<double> aMnozinovo, aExport, aPomer;
-    qint64 nPrikazov = 0, nCest = 0;
-    for (int i = 0; i < 4; ++i) {
-      QElapsedTimer t;
-      t.start();
-      const int nMesiacov = s.module.SQLConnect.Exec(QString::fromUtf8(sMnozinovo)).RowCount();
-      const double nMnozinovo = Ms(t);
-      SYS_Error->Reset();
-      PotvrdFormular();
-      const TBenchTrips trips(s.module.SQLConnect);
-      t.restart();
-      f.btnExport->click();
-      const double nExport = Ms(t);
-
-      nPrikazov = trips.WithoutSavepoints();
-      nCest = trips.Trips();
-      if (QDir(dir.filePath(QStringLiteral("XML"))).entryList(QDir::Files).size() != 1 || nMesiacov != 3) {
-        std::fprintf(stderr, "bench_prehlad_mesacny: the export failed\n");
-        return 1;
-      }
-      if (i == 0) // the first run reads the pages into the cache
-        continue;
-      aMnozinovo.push_back(nMnozinovo);
-      aExport.push_back(nExport);
-      aPomer.push_back(nExport / nMnozinovo);
-    }
+    const TVysledokHlasenia v =
+        ZmerajExport(s, f.btnExport, QString::fromUtf8(sMnozinovo), 3, dir.filePath(QStringLiteral("XML")));
     SYS_Global->sExePath = sOldExePath;
-    std::printf("  one set-based query of the sums        %8.1f ms (median of 3)\n", Median(aMnozinovo));
-    std::printf("  export (review form confirmed at once) %8.1f ms (median of 3)   ratio %.2f\n", Median(aExport),
-                Median(aPomer));
-    std::printf("  statements per export %lld, round trips %lld\n", nPrikazov, nCest);
+    const qint64 nPrikazov = v.nPrikazov;
+    std::printf("  one set-based query of the sums        %8.1f ms (median of 3)\n", v.nMnozinovo);
+    std::printf("  export (review form confirmed at once) %8.1f ms (median of 3)   ratio %.2f\n", v.nExport,
+                v.nPomer);
+    std::printf("  statements per export %lld, round trips %lld\n", nPrikazov, v.nCesty);
     std::printf("  goal 21 statements for the three months whatever the employees: %s\n",
                 nPrikazov <= 21 ? "met" : "MISSED");
-    std::printf("  goal within 3x of the set-based query: %s\n", Median(aPomer) <= 3 ? "met" : "MISSED");
+    std::printf("  goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_prehlad_mesacny: %s\n", qPrintable(e.Text()));
