@@ -15,6 +15,24 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 using TFdf = TREP_MZDHlasenie2009Fdf;
 
+// The firm of both statements' files, its dates those of year nRok's statement.
+TREP_MZDHlasenieDanUdaje Firma(int nRok) {
+  TREP_MZDHlasenieDanUdaje u;
+  u.sDic = S("2020123456");
+  u.nRok = nRok;
+  u.dDodatocne = QDate(nRok + 1, 2, 3);
+  u.dZuctovania = QDate(nRok + 1, 3, 31);
+  u.dVypracovania = QDate(nRok + 1, 4, 2);
+  u.sObchodne = S("Ryba s.r.o.");
+  u.sForma = S("spol. s r.o.");
+  u.sVypracoval = S("ďurčová");
+  u.sUlica = S("Hlavná");
+  u.sCislo = S("1");
+  u.sPsc = S("01001");
+  u.sObec = S("Žilina");
+  return u;
+}
+
 // n employees in part III's table of the dialog: "Zamestnanec 1" to n, the first
 // with a parenthesis and national letters in the name and without a birth date.
 void Cast3(TSYS_DataSet& t, int n) {
@@ -81,20 +99,9 @@ TEST(REP_MZDHlasenie2009Fdf, AmountFields) {
 // rows 7 and 6.
 TEST(REP_MZDHlasenie2009Fdf, StatementFile) {
   TFdf::THlasenie h;
-  h.u.sDic = S("2020123456");
+  h.u = Firma(2009);
   h.sUrad = S("Žilina (mesto)");
   h.u.nDruh = 1;
-  h.u.nRok = 2009;
-  h.u.dDodatocne = QDate(2010, 2, 3);
-  h.u.dZuctovania = QDate(2010, 3, 31);
-  h.u.dVypracovania = QDate(2010, 4, 2);
-  h.u.sObchodne = S("Ryba s.r.o.");
-  h.u.sForma = S("spol. s r.o.");
-  h.u.sVypracoval = S("ďurčová");
-  h.u.sUlica = S("Hlavná");
-  h.u.sCislo = S("1");
-  h.u.sPsc = S("01001");
-  h.u.sObec = S("Žilina");
   h.u.sTelefon = S("41/5551234567");
   h.sFax = S("0415551234");
   for (int n = 0; n < 16; ++n)
@@ -183,19 +190,8 @@ namespace {
 // The statement of the form of 2010 with the rows 1 to 25 and the total income.
 TREP_MZDHlasenie2010::THlasenie Hlasenie2010() {
   TREP_MZDHlasenie2010::THlasenie h;
-  h.u.sDic = S("2020123456");
+  h.u = Firma(2010);
   h.u.sUrad = S("Žilina (mesto)");
-  h.u.nRok = 2010;
-  h.u.dDodatocne = QDate(2011, 2, 3);
-  h.u.dZuctovania = QDate(2011, 3, 31);
-  h.u.dVypracovania = QDate(2011, 4, 2);
-  h.u.sObchodne = S("Ryba s.r.o.");
-  h.u.sForma = S("spol. s r.o.");
-  h.u.sVypracoval = S("ďurčová");
-  h.u.sUlica = S("Hlavná");
-  h.u.sCislo = S("1");
-  h.u.sPsc = S("01001");
-  h.u.sObec = S("Žilina");
   h.u.sTelefon = S("055/622115");
   h.u.sFax = S("0905 123 456");
   h.aVstup[0] = Currency(987) + Currency::FromRaw(600);
