@@ -1,4 +1,5 @@
 #include "reports/vat/PriznanieDialog.h"
+#include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPHPriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2010.h"
@@ -423,10 +424,39 @@ TEST(REP_DPHPriznanieForm, PrintsTheFormsOfTheYear) {
   }
 }
 
-// What prints nothing: Esc in the line dialog (no file, nothing told); an FDF
-// folder that cannot be written (told with its cause, nothing opened, the older
-// files of the folder's place as they were).
+// What prints nothing: Esc in the line dialog (no file, nothing told); a
+// computation that fails (told with its cause, no line dialog, no file, an older
+// file of the folder as it was); an FDF folder that cannot be written (told with
+// its cause, nothing opened, what stands in the folder's place as it was).
 TEST(REP_DPHPriznanieForm, PrintsNothing) {
+  {
+    TDialog d(2010);
+    TForm& f = d.Otvor();
+    const QString sStary = d.home.File(S("FDF/dph10_vyk_050218102030.fdf"));
+    {
+      QFile stary(sStary);
+      ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+      stary.write("older");
+    }
+    d.t.s.owner.Exec(S("DROP FUNCTION ") + TREP_DPH_Forma::Forma2010().sProcedura);
+    // A line dialog, were one shown, is closed and told.
+    bool bDialog = false;
+    QTimer::singleShot(0, qApp, [&bDialog] {
+      if (QWidget* p = QApplication::activeModalWidget()) {
+        bDialog = true;
+        p->close();
+      }
+    });
+    f.bCreatePDF = true;
+    EXPECT_TRUE(f.FRun());
+    QApplication::processEvents();
+    EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << d.t.s.Messages().toStdString();
+    EXPECT_FALSE(bDialog);
+    EXPECT_EQ(d.Subory("FDF"), QStringList({sStary}));
+    EXPECT_EQ(Subor(sStary), QByteArray("older"));
+    EXPECT_TRUE(d.aOtvorene.isEmpty());
+  }
   {
     TDialog d(2011);
     TForm& f = d.Otvor();
