@@ -2,12 +2,17 @@
 
 #include "reports/tax/MZD_PrehladVstForm10.h"
 #include "reports/tax/REP_DanovyDialog.h"
+#include "reports/tax/REP_FdfPolia.h"
+#include "reports/tax/REP_MZDPrehladZrazFdf.h"
 #include "reports/tax/REP_MZDPrehladZrazVypocet.h"
 #include "system/core/files/SYS_EDane.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
+#include "system/core/text/SYS_Format.h"
+#include "system/report/SYS_FormularStrana.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -162,6 +167,7 @@ TREP_MZDPrehladZrazXml::TUdaje TREP_MZDPrehladZrazForm::Udaje(const TMZD_Prehlad
   u.sTitul = edtHS_Titul->text();
   u.sObchodne = edtHS_Obchodne->text();
   u.sForma = edtHS_Forma->text();
+  u.sVyhotovil = edtVyhotovil->text();
   u.dVyhotovenie = edtHS_Datum->date();
   for (int k = 1; k <= 3; ++k) {
     const int m = 3 * (nStvrtrok - 1) + k;
@@ -182,10 +188,6 @@ TREP_MZDPrehladZrazXml::TUdaje TREP_MZDPrehladZrazForm::Udaje(const TMZD_Prehlad
 
 void TREP_MZDPrehladZrazForm::PrintExportPrehlad2010(int nMode) {
   try {
-    // The filled PDF forms of the statement and of its request are not part of
-    // this program yet: refused before the user reviews anything.
-    if (nMode == 0)
-      throw EKolmar(S("Tlač prehľadu do formulárov PDF nie je k dispozícii, použite tlačidlo \"Export ...\" !"));
     const int nRok = Rok();
     const int nStvrtrok = cmbHS_Stvrtrok->currentIndex() + 1;
     TREP_MZDPrehladZrazVypocet::TTabulka t;
@@ -202,12 +204,51 @@ void TREP_MZDPrehladZrazForm::PrintExportPrehlad2010(int nMode) {
     // However the dialog is closed, the statement goes on with what it holds.
     f.exec();
     const TSYS_WaitCursor kurzor;
+    const TREP_MZDPrehladZrazXml::TUdaje u = Udaje(f, nStvrtrok, t.aBonus);
+    if (nMode == 0) {
+      Tlac2010(u);
+      return;
+    }
     QString sSubor = XmlExportSubor(S("prehlad"), TSYS_Hodiny::Dnes());
-    ZapisXml(sSubor, TREP_MZDPrehladZrazXml::Riadky(Udaje(f, nStvrtrok, t.aBonus)));
+    ZapisXml(sSubor, TREP_MZDPrehladZrazXml::Riadky(u));
     SYS_Error->SetWarning(S("UPOZORNENIE ! \r\rCez eDane FSSR treba odoslať súbor: ") + sSubor);
   } catch (...) {
     SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
   }
+}
+
+void TREP_MZDPrehladZrazForm::Tlac2010(const TREP_MZDPrehladZrazXml::TUdaje& u) {
+  const QString sPdf = SYS_Global->sExePath + S("PDF/");
+  const QString sPrehlad = sPdf + S("prehlad1.pdf"), sZiadost = sPdf + S("prehlad2.pdf");
+  TlacFormulara({{FdfSubor(S("prehlad1_")), TREP_MZDPrehladZrazFdf::Prehlad(u, sPrehlad), sPrehlad},
+                 {FdfSubor(S("prehlad2_")), TREP_MZDPrehladZrazFdf::Ziadost(u, sZiadost), sZiadost}},
+                Strana2010(u));
+}
+
+TSYS_FormularStrana TREP_MZDPrehladZrazForm::Strana2010(const TREP_MZDPrehladZrazXml::TUdaje& u) const {
+  TSYS_FormularStrana s;
+  s.sNazov = windowTitle();
+  s.aHlavicka = {TREP_FdfPolia::Subjekt(u.sObchodne, u.sPriezvisko, u.sMeno, u.sTitul).simplified(),
+                 S("DIČ: %1   %2").arg(u.sDic, TSYS_FormularStrana::Adresa(u.sUlica, u.sCislo, u.sPsc, u.sObec)),
+                 S("Obdobie: %1. štvrťrok %2   %3").arg(u.nStvrtrok).arg(u.sRok, u.bOpravny ? S("opravný") : S("riadny"))};
+  for (int k = 1; k <= 3; ++k)
+    s.aStlpce << GetNazovMesiaca(3 * (u.nStvrtrok - 1) + k);
+  const auto suma = [](const Currency& c) { return FormatCurr(S("#,##0.00"), c); };
+  const char* const aCasti[] = {"I. časť - Preddavky na daň", "II. časť - Daň vyberaná zrážkou",
+                                "III. časť - Rekapitulácia"};
+  for (int n = 1; n <= TREP_MZDPrehladZrazVypocet::nRiadkov; ++n) {
+    if (n == 1 || n == 9 || n == TREP_MZDPrehladZrazVypocet::nA)
+      s.Riadok(QString(), S(aCasti[n == 1 ? 0 : n == 9 ? 1 : 2]), {});
+    QStringList aHodnoty;
+    for (int k = 0; k < 3; ++k)
+      aHodnoty << suma(u.aSumy[k][n - 1]);
+    s.Riadok(n < TREP_MZDPrehladZrazVypocet::nA ? QString::number(n)
+                                                 : QString(QChar(u'A' + n - TREP_MZDPrehladZrazVypocet::nA)),
+             QString(), aHodnoty);
+  }
+  s.Riadok(QString(), S("IV. Žiadosť o daňový bonus"), {suma(u.bonus.nSuma)});
+  s.Riadok(QString(), S("V. Žiadosť o zamestnaneckú prémiu"), {suma(u.premia.nSuma)});
+  return s;
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladZrazForm);

@@ -9,6 +9,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class TMZD_PrehladVstForm10;
+struct TSYS_FormularStrana;
 
 // "Prehľad o zrazených preddavkoch na daň": the employer's quarterly statement of
 // the tax advances withheld from employment income, with its requests that the tax
@@ -60,6 +61,10 @@ private:
   void Skupina(QGridLayout* g, int& r, const char* sText, const char* sPripona, TREP_ZiadostOPoukazanie& z);
   // The dialog's header and requests, the firm's data and what the review form f
   // holds of quarter nStvrtrok.
+  // The statement's two forms filled from u: by the program when both blank forms
+  // are installed, else their lines on our own page.
+  void Tlac2010(const TREP_MZDPrehladZrazXml::TUdaje& u);
+  TSYS_FormularStrana Strana2010(const TREP_MZDPrehladZrazXml::TUdaje& u) const;
   TREP_MZDPrehladZrazXml::TUdaje Udaje(const TMZD_PrehladVstForm10& f, int nStvrtrok,
                                        const std::array<bool, 12>& aBonus) const;
 };

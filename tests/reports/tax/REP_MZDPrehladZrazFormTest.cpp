@@ -3,11 +3,15 @@
 #include "reports/tax/REP_MZDPrehladZrazForm.h"
 #include "reports/tax/REP_MZDPrehladZrazXml.h"
 
+#include "reports/tax/HlasenieKlient.h"
+#include "support/AcroForm.h"
+#include "support/FormularHost.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/ReportTools.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +29,6 @@
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-QString Obsah(const QString& sSubor) {
-  QFile f(sSubor);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // The statement's dialog over the client k as the launcher opens it.
 struct TDialog {
@@ -297,4 +296,117 @@ TEST(TREP_MZDPrehladZrazXml, ValuesOfTheFile) {
   EXPECT_EQ(deti(S("mesiac2a")), 6);
   EXPECT_EQ(deti(S("mesiac3a")), 8);
   EXPECT_EQ(a.size(), 197);
+}
+
+namespace {
+
+// The print of the fourth quarter of 2011, pay day 5: October's tax 807.05,
+// November's deduction "470" of -15.20 (row 4 below zero), December's tax 100.00
+// and tax bonus 170.00 (70.00 of it left to request); the firm's town Čadca, the
+// program folder's FDF folder, the report host of our own page, the viewer's files.
+struct TTlac2011 {
+  TTlac2011() {
+    k.Vypocet(10, "2000", "807.05");
+    k.Zrazka(11, "470", "-15.20");
+    k.Vypocet(12, "1000", "100", "170");
+    k.t.owner.Exec(S("UPDATE ksz.firma SET obec = 'Čadca' WHERE rok = 2011"));
+    QDir().mkpath(k.home.File(S("FDF")));
+  }
+  QStringList Fdf() const { return QDir(k.home.File(S("FDF"))).entryList({S("*.fdf")}, QDir::Files, QDir::Name); }
+  QByteArray Subor(const QString& sNazov) const {
+    // The forms' paths lie in the test's program folder, written "PROGRAM" in the golden files.
+    return FileContent(k.home.File(S("FDF/") + sNazov)).replace(k.home.File(S("PDF")).toUtf8(), "PROGRAM/PDF");
+  }
+  TPrehladMesKlient k{2011, 12, "5"};
+  TFormularHost formulare{k.home};
+  TOtvorene otvorene;
+};
+
+} // namespace
+
+// The print of 2011 from the report list as the user runs it: the fourth quarter
+// and "opravný" chosen, the business name cleared and a person's name typed, the
+// review confirmed with Enter; without the blank forms both FDF files are written,
+// each byte for byte as its golden made from the forms' field lists, and the
+// statement's lines show on our own page, nothing handed to the viewer.
+TEST(REP_MZDPrehladZrazForm, PrintOf2011ByKeys) {
+  TTlac2011 x;
+  InstallSYS_ZostavyForm();
+  bool bUkazany = false;
+  QString sPdf;
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    auto* f = dynamic_cast<TREP_MZDPrehladZrazForm*>(pLauncher->frmZost.get());
+    ASSERT_NE(f, nullptr);
+    bUkazany = true;
+    // The forms' print offers "Tlač do PDF" only.
+    EXPECT_FALSE(pLauncher->btnObrazovka->isEnabled());
+    sPdf = x.formulare.Pdf(*f, x.k.t.prompter);
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbHS_Druh, S("opravný"), TKlavesnica::TOdchod::Tab));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbHS_Stvrtrok, S("4. štvrťrok"), TKlavesnica::TOdchod::Tab));
+    TKlavesnica::Napis(f->edtHS_Priezvisko, S("Kráľ"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f->edtHS_Meno, S("Peter"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f->edtHS_Titul, S("Ing."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f->edtHS_Obchodne, QString(), TKlavesnica::TOdchod::Tab);
+    OnModalWindow([](QWidget* p) {
+      auto* vst = qobject_cast<TMZD_PrehladVstForm10*>(p);
+      ASSERT_NE(vst, nullptr);
+      QTest::keyClick(Edit<TSYS_CurrencyEdit>(vst, S("edtSuma1001")), Qt::Key_Return);
+    });
+    QTest::mouseClick(pLauncher->btnDesign, Qt::LeftButton);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
+  });
+  SYS_ZostavaLauncher()(902, 902, 90209, {}, 0);
+  ASSERT_TRUE(bUkazany);
+  EXPECT_EQ(x.k.t.Messages(), QString());
+  const QStringList aFdf = x.Fdf();
+  ASSERT_EQ(aFdf, QStringList({S("prehlad1_050726093000.fdf"), S("prehlad2_050726093000.fdf")}));
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad_zraz_2011q4_1.fdf"), x.Subor(aFdf[0])), QString());
+  EXPECT_EQ(GoldenDiff(S("tests/reports/tax/golden/prehlad_zraz_2011q4_2.fdf"), x.Subor(aFdf[1])), QString());
+  EXPECT_EQ(x.otvorene.aSubory, QStringList());
+  const QStringList aStrana{S("Prehľad o zrazených preddavkoch na daň"), S("Kráľ Peter, Ing."),
+                            S("Obdobie: 4. štvrťrok 2011 opravný"), S("Riadok Text október november december"),
+                            S("1 807,05 0,00 100,00"), S("4 807,05 -15,20 100,00"), S("C 0,00 0,00 70,00"),
+                            S("IV. Žiadosť o daňový bonus 70,00")};
+  EXPECT_EQ(TFormularHost::Riadky(sPdf, aStrana), aStrana) << PdfText(sPdf).toStdString();
+  PdfPage(sPdf, 1, 80).save(QDir::temp().filePath(S("kolmarx-prehlad-zraz-2011-strana.png")));
+}
+
+// With both blank forms installed the program fills them itself, the statement
+// first, and hands the filled forms to the viewer; a file where the FDF folder
+// should be stops the print with its reason after the review, nothing written
+// or opened, the file in the way intact.
+TEST(REP_MZDPrehladZrazForm, PrintOverTheFormsAndItsFailure) {
+  {
+    TTlac2011 x;
+    x.formulare.Formular(S("prehlad1.pdf"), {S("1_r1"), S("IV_suma")});
+    x.formulare.Formular(S("prehlad2.pdf"), {S("SumaBonus")});
+    TDialog d(x.k);
+    d.f.cmbHS_Stvrtrok->setCurrentIndex(3);
+    OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+    EXPECT_TRUE(d.f.FRun());
+    EXPECT_EQ(x.k.t.Messages(), QString());
+    ASSERT_EQ(x.otvorene.aSubory, QStringList({S("prehlad1_050726093000.pdf"), S("prehlad2_050726093000.pdf")}));
+    using TPolia = QList<std::pair<QString, QString>>;
+    EXPECT_EQ(PolaPdf(x.k.home.File(S("FDF/prehlad1_050726093000.pdf"))),
+              TPolia({{S("1_r1"), S("807")}, {S("IV_suma"), S("70")}}));
+    EXPECT_EQ(PolaPdf(x.k.home.File(S("FDF/prehlad2_050726093000.pdf"))), TPolia({{S("SumaBonus"), S("70,00")}}));
+  }
+  TTlac2011 x;
+  QDir(x.k.home.File(S("FDF"))).removeRecursively();
+  QFile blokujuci(x.k.home.File(S("FDF")));
+  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly));
+  blokujuci.write("stary");
+  blokujuci.close();
+  TDialog d(x.k);
+  OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
+  d.f.FRun();
+  EXPECT_TRUE(x.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+      << x.k.t.Messages().toStdString();
+  EXPECT_EQ(x.otvorene.aSubory, QStringList());
+  EXPECT_EQ(Obsah(x.k.home.File(S("FDF"))), S("stary"));
+  EXPECT_EQ(x.otvorene.aSubory, QStringList());
 }
