@@ -2,9 +2,11 @@
 // and 1 000 employees computed in every month of 2012 (and December 2011), every
 // tenth with a deduction of the annual tax settlement ("470" or "472") in each
 // month: the XML export as the dialog runs it (the review form confirmed as it
-// opens), its time and its statements, against one set-based query of the same
-// twelve months' sums through the same connection, in the same run. The median of
-// three after a first run, with the ratio.
+// opens) and the print into the official forms (both FDF files, the blank forms not
+// installed, so the statement's lines shown on our own page), each its time and its
+// statements, against one set-based query of the same twelve months' sums through
+// the same connection, in the same run. The median of three after a first run,
+// with the ratio.
 //   bench_prehlad_stvrtrocny
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -14,13 +16,17 @@
 #include "reports/tax/REP_MZDPrehladZrazForm.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/ui/report/SYS_ReportForm.h"
+#include "system/ui/report/SYS_ReportPreview.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -73,30 +79,46 @@ LEFT JOIN (SELECT zh.mesiac, sum(zp.suma) FILTER (WHERE subdm.refer = '470') AS 
   ON z.mesiac = m.mesiac
 )";
 
-// One database of nZamestnancov employees: the export's median, the set-based
-// query's, their ratio and the export's statements; false when the export failed.
-bool Meraj(int nZamestnancov) {
+// One database of nZamestnancov employees: of the export and of the print their
+// medians, the set-based query's, their ratios and their statements.
+std::pair<TVysledokHlasenia, TVysledokHlasenia> Meraj(int nZamestnancov) {
   TBenchSession s;
   s.owner.ExecScript(QString::fromUtf8(sData).arg(nZamestnancov));
   SYS_Global->sRok = QStringLiteral("2012");
   QTemporaryDir dir;
   const QString sOldExePath = SYS_Global->sExePath;
   SYS_Global->sExePath = dir.path() + u'/';
-  QDir().mkpath(dir.filePath(QStringLiteral("XML")));
+  for (const char* sPriecinok : {"XML", "FDF", "reports"})
+    QDir().mkpath(dir.filePath(QLatin1String(sPriecinok)));
+  QFile::copy(QStringLiteral(KOLMARX_SOURCE_DIR "/reports/frx_formular.xml"), dir.filePath(QStringLiteral("reports/frx_formular.xml")));
+  // The print shows our own page in the preview, closed after each run.
+  TSYS_ReportForm host;
+  host.nTyp = 1;
+  SYS_ReportForm = &host;
   TREP_MZDPrehladZrazForm f;
   f.FormCreate();
   if (!f.FInit(0, 0))
-    return false;
+    throw EKolmar(QStringLiteral("the dialog did not open"));
   f.cmbHS_Stvrtrok->setCurrentIndex(3);
   const TVysledokHlasenia v =
       ZmerajExport(s, f.btnExport, QString::fromUtf8(sMnozinovo), 12, dir.filePath(QStringLiteral("XML")));
+  const TVysledokHlasenia t = ZmerajExport(
+      s,
+      [&] {
+        f.FRun();
+        if (host.pPreview)
+          host.pPreview->close();
+      },
+      QString::fromUtf8(sMnozinovo), 12, dir.filePath(QStringLiteral("FDF")), 2);
+  SYS_ReportForm = nullptr;
   SYS_Global->sExePath = sOldExePath;
-  std::printf("  %5d employees: set-based query %8.1f ms, export %8.1f ms (medians of 3), ratio %.2f, "
-              "statements %lld\n",
-              nZamestnancov, v.nMnozinovo, v.nExport, v.nPomer, v.nPrikazov);
-  std::printf("    goal at most 8 statements whatever the employees: %s\n", v.nPrikazov <= 8 ? "met" : "MISSED");
-  std::printf("    goal within 3x of the set-based query: %s\n", v.nPomer <= 3 ? "met" : "MISSED");
-  return true;
+  for (const auto& [sVystup, r] : {std::pair{"export", v}, {"print", t}}) {
+    std::printf("  %5d employees: set-based query %8.1f ms, %s %8.1f ms (medians of 3), ratio %.2f, "
+                "statements %lld\n",
+                nZamestnancov, r.nMnozinovo, sVystup, r.nExport, r.nPomer, r.nPrikazov);
+    std::printf("    goal within 3x of the set-based query: %s\n", r.nPomer <= 3 ? "met" : "MISSED");
+  }
+  return {v, t};
 }
 
 } // namespace
@@ -105,11 +127,11 @@ int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   try {
     std::printf("Quarterly statement of withheld tax advances, fourth quarter of 2012\n");
-    for (int n : {100, 1000})
-      if (!Meraj(n)) {
-        std::fprintf(stderr, "bench_prehlad_stvrtrocny: the export over %d employees failed\n", n);
-        return 1;
-      }
+    const auto [v100, t100] = Meraj(100);
+    const auto [v1000, t1000] = Meraj(1000);
+    for (const auto& [sVystup, a, b] : {std::tuple{"export", v100, v1000}, {"print", t100, t1000}})
+      std::printf("  goal the %s's statements the same at 100 and 1000 employees (%lld, %lld): %s\n", sVystup,
+                  a.nPrikazov, b.nPrikazov, a.nPrikazov == b.nPrikazov ? "met" : "MISSED");
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_prehlad_stvrtrocny: %s\n", qPrintable(e.Text()));
