@@ -1,5 +1,6 @@
 #include "reports/tax/REP_MZDPrehladZrazForm.h"
 
+#include "reports/tax/MZD_PrehladVstForm.h"
 #include "reports/tax/MZD_PrehladVstForm10.h"
 #include "reports/tax/REP_DanovyDialog.h"
 #include "reports/tax/REP_FdfPolia.h"
@@ -13,6 +14,9 @@
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/text/SYS_Format.h"
 #include "system/report/SYS_FormularStrana.h"
+#include "system/report/SYS_Report.h"
+#include "system/report/SYS_ReportPage.h"
+#include "system/ui/report/SYS_ReportForm.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
@@ -20,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,9 +146,7 @@ bool TREP_MZDPrehladZrazForm::FCreateFDF() { return Rok() >= 2010; }
 
 bool TREP_MZDPrehladZrazForm::FRun() {
   if (Rok() <= 2009)
-    // The print over the form pictures of the years up to 2009 is not part of this
-    // program yet; saying so is better than an empty print.
-    SYS_Error->SetFail(S("Tlač prehľadu za rok %1 nie je k dispozícii !").arg(SYS_Global->sRok));
+    PrintPrehlad2009();
   else if (Rok() <= nPoslednyRok)
     PrintExportPrehlad2010(0);
   return true;
@@ -249,6 +253,96 @@ TSYS_FormularStrana TREP_MZDPrehladZrazForm::Strana2010(const TREP_MZDPrehladZra
   s.Riadok(QString(), S("IV. Žiadosť o daňový bonus"), {suma(u.bonus.nSuma)});
   s.Riadok(QString(), S("V. Žiadosť o zamestnaneckú prémiu"), {suma(u.premia.nSuma)});
   return s;
+}
+
+namespace {
+
+// The whole units of an amount, cut towards zero, and its hundredths as two digits.
+qint64 Cele(const Currency& c) { return c.Raw() / 10000; }
+
+QString Stotiny(const Currency& c) { return TREP_FdfPolia::Dve(int(c.Abs().Raw() / 100 % 100)); }
+
+} // namespace
+
+void TREP_MZDPrehladZrazForm::PrintPrehlad2009() {
+  try {
+    const int nRok = Rok();
+    // The pay of 2008 was computed in crowns; the statement of that year is in them.
+    const bool bKoruny = SYS_Global->sRok == QLatin1String("2008");
+    const int nStvrtrok = cmbHS_Stvrtrok->currentIndex() + 1;
+    TREP_MZDPrehladZrazVypocet::TTabulka t;
+    QString sDic, sDen;
+    {
+      const TSYS_WaitCursor kurzor;
+      sDic = SYS_Global->GetUdajFirmy(S("DIC"));
+      sDen = GetMzdyVarS(S("DENVYP")).trimmed();
+      t = TREP_MZDPrehladZrazVypocet::Tabulka2009(TREP_MZDPrehladZrazVypocet::Sumy(nRok, bKoruny), nStvrtrok, bKoruny);
+    }
+    const Currency nBonus = t.R(TREP_MZDPrehladZrazVypocet::nRiadkov2009, 3 * nStvrtrok);
+    TMZD_PrehladVstForm f;
+    f.Napln(nStvrtrok, nRok, sDen, [&t](int m, int n) { return t.R(n, m); });
+    // As wide as the screen allows, at most 1160 pixels, at its left edge.
+    if (const QScreen* pObrazovka = QGuiApplication::primaryScreen()) {
+      const QRect r = pObrazovka->availableGeometry();
+      f.resize(std::min(r.width() - 5, 1160), f.height());
+      f.move(r.left() + 3, f.y());
+    }
+    // However the dialog is closed, the statement goes on with what it holds.
+    f.exec();
+    PrintReport([&] {
+      SYS_ReportForm->LoadReport(bKoruny ? S("mzd_hlasenie_s_skk") : S("mzd_hlasenie_s"));
+      TSYS_Report& report = SYS_ReportForm->frxReport;
+      const int nObrazkov = bKoruny ? 2 : 3;
+      if (int(report.Pages().size()) < nObrazkov)
+        throw EKolmar(S("Šablóna prehľadu nemá %1 strany !").arg(nObrazkov));
+      for (int i = 0; i < nObrazkov; ++i)
+        report.Pages()[i]->Background = SYS_Global->sExePath + S("images/shlasenie%1%2.jpg").arg(i + 1).arg(bKoruny ? S("_08") : QString());
+      for (int k = 1; k <= 3; ++k) {
+        const int m = 3 * (nStvrtrok - 1) + k;
+        for (int n = 1; n <= TREP_MZDPrehladZrazVypocet::nRiadkov2009; ++n) {
+          const QString sRR = TREP_FdfPolia::Dve(n), sK = QString::number(k);
+          const Currency v = f.Suma(m, n);
+          report.SetVariable(S("C_SUMA") + sK + sRR, QVariant::fromValue(v));
+          report.SetVariable(S("SUMA") + sK + sRR, Cele(v));
+          report.SetVariable(S("D_SUMA") + sK + sRR, Stotiny(v));
+        }
+        for (int n : {1, 7, 8, 11})
+          report.SetVariable(S("DATUM%1").arg(k) + TREP_FdfPolia::Dve(n), f.Datum(m, n));
+      }
+      report.SetVariable(S("ZIADOST"), int(chkZiadost->isChecked()));
+      report.SetVariable(S("POUKAZKA"), int(chkPoukazka->isChecked()));
+      report.SetVariable(S("UCET"), int(chkUcet->isChecked()));
+      // The bonus as computed: what the user typed into row D does not change it.
+      report.SetVariable(S("C_BONUS_SUMA"), QVariant::fromValue(nBonus));
+      report.SetVariable(S("BONUS_SUMA"), Cele(nBonus));
+      report.SetVariable(S("D_BONUS_SUMA"), Stotiny(nBonus));
+      report.SetVariable(S("CISLO_UCTU"), edtUcet->text());
+      report.SetVariable(S("KOD_BANKY"), edtBanka->text());
+      for (int m = 1; m <= 12; ++m)
+        report.SetVariable(S("BONUS_MESIAC%1").arg(m), int(t.aBonus[m - 1]));
+      report.SetVariable(S("DATUM"), edtHS_Datum->date());
+      report.SetVariable(S("DIC"), sDic);
+      report.SetVariable(S("URAD"), edtHS_Urad->text().toUpper());
+      report.SetVariable(S("DRUH"), cmbHS_Druh->currentIndex());
+      report.SetVariable(S("STVRTROK"), QString::number(nStvrtrok));
+      report.SetVariable(S("ROK"), SYS_Global->sRok);
+      report.SetVariable(S("PRIEZVISKO"), edtHS_Priezvisko->text().toUpper());
+      report.SetVariable(S("MENO"), edtHS_Meno->text().toUpper());
+      report.SetVariable(S("TITUL"), edtHS_Titul->text().toUpper());
+      report.SetVariable(S("OBCHODNE_MENO"), edtHS_Obchodne->text().toUpper());
+      report.SetVariable(S("PRAVNA_FORMA"), edtHS_Forma->text().toUpper());
+      for (const char* sStlpec : {"ULICA", "CISLO", "PSC", "OBEC"})
+        report.SetVariable(S(sStlpec), SYS_Global->GetUdajFirmy(S(sStlpec)).toUpper());
+      for (const char* sStlpec : {"TELEFON", "MOBIL", "FAX"}) {
+        const auto [s1, s2] = TREP_FdfPolia::Telefon(SYS_Global->GetUdajFirmy(S(sStlpec)));
+        report.SetVariable(S(sStlpec) + u'1', s1);
+        report.SetVariable(S(sStlpec) + u'2', s2);
+      }
+      SpolocnePremenne(report);
+    });
+  } catch (...) {
+    SYS_Error->SetFail(FailText(S("Chyba pri vytváraní zostavy !"), ExceptionText(std::current_exception())));
+  }
 }
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_MZDPrehladZrazForm);

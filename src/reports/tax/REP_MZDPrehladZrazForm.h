@@ -38,6 +38,11 @@ public:
   // forms, any other the XML. A failure is reported as "Chyba pri vytváraní zostavy !"
   // with its cause, and nothing is written.
   void PrintExportPrehlad2010(int nMode);
+  // The statement of the years up to 2009 printed over the pictures of its form: the
+  // month table (in crowns in 2008) reviewed in the older input dialog and read back
+  // however it is closed, the variables of the template. A failure is reported as
+  // "Chyba pri vytváraní zostavy !" with its cause, and nothing is printed.
+  void PrintPrehlad2009();
 
   QLineEdit* edtHS_Urad = nullptr;
   QComboBox *cmbHS_Druh = nullptr, *cmbHS_Stvrtrok = nullptr;
