@@ -271,10 +271,12 @@ void TREP_MZDPrehladZrazForm::PrintPrehlad2009() {
     const bool bKoruny = SYS_Global->sRok == QLatin1String("2008");
     const int nStvrtrok = cmbHS_Stvrtrok->currentIndex() + 1;
     TREP_MZDPrehladZrazVypocet::TTabulka t;
-    QString sDic, sDen;
+    TREP_DanovyDialog::TFirma firma;
+    QString sDen;
     {
       const TSYS_WaitCursor kurzor;
-      sDic = SYS_Global->GetUdajFirmy(S("DIC"));
+      // The firm's row of the year read once (the mobile is not among its columns there).
+      firma = TREP_DanovyDialog::Firma(nRok);
       sDen = GetMzdyVarS(S("DENVYP")).trimmed();
       t = TREP_MZDPrehladZrazVypocet::Tabulka2009(TREP_MZDPrehladZrazVypocet::Sumy(nRok, bKoruny), nStvrtrok, bKoruny);
     }
@@ -321,7 +323,7 @@ void TREP_MZDPrehladZrazForm::PrintPrehlad2009() {
       for (int m = 1; m <= 12; ++m)
         report.SetVariable(S("BONUS_MESIAC%1").arg(m), int(t.aBonus[m - 1]));
       report.SetVariable(S("DATUM"), edtHS_Datum->date());
-      report.SetVariable(S("DIC"), sDic);
+      report.SetVariable(S("DIC"), firma.sDic);
       report.SetVariable(S("URAD"), edtHS_Urad->text().toUpper());
       report.SetVariable(S("DRUH"), cmbHS_Druh->currentIndex());
       report.SetVariable(S("STVRTROK"), QString::number(nStvrtrok));
@@ -331,12 +333,14 @@ void TREP_MZDPrehladZrazForm::PrintPrehlad2009() {
       report.SetVariable(S("TITUL"), edtHS_Titul->text().toUpper());
       report.SetVariable(S("OBCHODNE_MENO"), edtHS_Obchodne->text().toUpper());
       report.SetVariable(S("PRAVNA_FORMA"), edtHS_Forma->text().toUpper());
-      for (const char* sStlpec : {"ULICA", "CISLO", "PSC", "OBEC"})
-        report.SetVariable(S(sStlpec), SYS_Global->GetUdajFirmy(S(sStlpec)).toUpper());
-      for (const char* sStlpec : {"TELEFON", "MOBIL", "FAX"}) {
-        const auto [s1, s2] = TREP_FdfPolia::Telefon(SYS_Global->GetUdajFirmy(S(sStlpec)));
-        report.SetVariable(S(sStlpec) + u'1', s1);
-        report.SetVariable(S(sStlpec) + u'2', s2);
+      for (const auto& [sPremenna, sHodnota] : {std::pair{"ULICA", firma.sUlica}, {"CISLO", firma.sCislo},
+                                                 {"PSC", firma.sPsc}, {"OBEC", firma.sObec}})
+        report.SetVariable(S(sPremenna), sHodnota.toUpper());
+      for (const auto& [sPremenna, sHodnota] : {std::pair{"TELEFON", firma.sTelefon},
+                                                 {"MOBIL", SYS_Global->GetUdajFirmy(S("MOBIL"))}, {"FAX", firma.sFax}}) {
+        const auto [s1, s2] = TREP_FdfPolia::Telefon(sHodnota);
+        report.SetVariable(S(sPremenna) + u'1', s1);
+        report.SetVariable(S(sPremenna) + u'2', s2);
       }
       SpolocnePremenne(report);
     });
