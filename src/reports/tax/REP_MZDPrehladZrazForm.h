@@ -14,9 +14,11 @@ struct TSYS_FormularStrana;
 // "Prehľad o zrazených preddavkoch na daň": the employer's quarterly statement of
 // the tax advances withheld from employment income, with its requests that the tax
 // office pay out the differences of the tax bonus and of the employee premium. The
-// dialog holds the statement's header and both requests; "Export ..." computes the
-// months of the working year, lets the user review the quarter's and writes the
-// XML for e-filing. From 2013 the employer files the monthly statement instead, so
+// dialog holds the statement's header and both requests; the statement computes the
+// months of the working year and lets the user review the quarter's, then
+// "Export ..." writes the XML for e-filing and the launcher's output the official
+// forms of the statement and of its request (up to 2009 the print over the pictures
+// of the older form). From 2013 the employer files the monthly statement instead, so
 // the report refuses those years.
 class TREP_MZDPrehladZrazForm : public TREP_ParamForm {
   Q_OBJECT
