@@ -327,7 +327,9 @@ CREATE INDEX mzd_uvazok_mesiac ON ksz.mzd_uvazok (mesiac);
 
 -- The computed pay of one employee in one month (class 931), the pay slip: ucet is
 -- what is sent to the employee's account, zaloha the advance, dan, zvldan and
--- bondan the taxes and the tax bonus, fond_* the contributions.
+-- bondan the taxes and the tax bonus, fond_* the contributions; skk_dan, skk_bondan
+-- and skk_zvldan the same three in Slovak crowns, kept of 2008, the year whose pay
+-- was computed in crowns and whose quarterly tax statement is printed in them.
 CREATE TABLE ksz.mzd_vypocet (
   cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   mesiac           smallint,
@@ -386,6 +388,9 @@ CREATE TABLE ksz.mzd_vypocet (
   zakfond_sta      numeric(19,4),
   zakfond_sta_u    numeric(19,4),
   skk_zakfond_sta  numeric(19,4),  -- the old-age base in crowns, kept from the pay of 2008 and before
+  skk_dan          numeric(19,4),
+  skk_bondan       numeric(19,4),
+  skk_zvldan       numeric(19,4),
   fond_sta         numeric(19,4),
   fond_sta_pod     numeric(19,4),
   zakfond_inv      numeric(19,4),

@@ -56,9 +56,11 @@ QString Katalog(TSYS_Connection& c) {
           "SELECT string_agg(m.nazov || ':' || s.typ, ' ') FROM ksz.strom s JOIN ksz.modul m "
           "ON m.cislo_modulu = s.modul WHERE s.zlozka = 937",
           "SELECT row_to_json(a)::text FROM ksz.vykaz_adresy a WHERE vykaz = 'ELDP'",
+          // The sheets' tables and the crown column of the computed pay the sheets' upgrade
+          // adds; the other crown columns come with upgrades of their own.
           "SELECT string_agg(column_name || ' ' || data_type, ', ' ORDER BY table_name, ordinal_position) "
           "FROM information_schema.columns WHERE table_schema = 'ksz' AND (table_name LIKE 'mzd_eldp%' OR "
-          "(table_name = 'mzd_vypocet' AND column_name LIKE 'skk%'))"});
+          "(table_name = 'mzd_vypocet' AND column_name = 'skk_zakfond_sta'))"});
 }
 
 } // namespace
