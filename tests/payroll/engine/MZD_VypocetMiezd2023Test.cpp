@@ -523,6 +523,28 @@ TEST(MZD_VypocetMiezd2023Mzda, TheTaxBonusOfTheYears) {
   }
 }
 
+// A child's line removed after May 2024 was computed: his record's May falls to 0 on
+// the recomputation, and the records of the month add up to the bonus of the one
+// child left (140.00, under 20 % of 800.00).
+TEST(MZD_VypocetMiezd2023Mzda, AChildLineGoneKeepsNoBonusOfTheMonth) {
+  TClientSession t;
+  TMzdyMzda f{t, 2024};
+  const auto z = f.Zamestnanec(S("B1"), false);
+  f.vstupy.Dieta(z, QDate(2014, 3, 1));
+  f.vstupy.Dieta(z, QDate(2010, 3, 1));
+  f.Mzda(z, C("800.00"));
+  ASSERT_EQ(f.Spusti().back(), S("Výpočet miezd bol úspešne vykonaný !"));
+  ASSERT_EQ(f.Bonusy(z), S("1:108 2:108"));
+  t.owner.Exec(S("DELETE FROM ksz.mzd_deti_polozka WHERE riadok = 2 AND cislo_subjektu = (SELECT cislo_subjektu "
+                 "FROM ksz.mzd_deti_hlavicka WHERE pracovnik = :p)"),
+               {{S("p"), z.nPracovnik}});
+  const QStringList aLog = f.Spusti();
+  ASSERT_FALSE(aLog.isEmpty());
+  EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+  EXPECT_EQ(f.Mzda(z, S("bondan deti_bonus")), S("140 1"));
+  EXPECT_EQ(f.Bonusy(z), S("1:140 2:0"));
+}
+
 // Net pay of May 2024: deductions beyond the pay are all made, the one the pay no
 // longer covers warned of, the rest an overpayment; a bank payment takes the net
 // pay; a sickness insurance deduction raises the contribution and marks the scope of
@@ -667,6 +689,13 @@ TEST(MZD_VypocetMiezd2023Mzda, SixEmployeesOfEachYearGiveTheRowsWorkedOutByHand)
     }
     EXPECT_TRUE(f.Chyby(z[2]).contains(S("vysoký základ dane"))) << f.Chyby(z[2]).toStdString();
     EXPECT_FALSE(f.Chyby(z[1]).contains(S("vysoký základ dane"))) << f.Chyby(z[1]).toStdString();
+    // The days without interruption are not counted in these years: left empty.
+    EXPECT_EQ(t.owner
+                  .Value(S("SELECT (SELECT count(*) FROM ksz.mzd_uvazok WHERE mesiac = 5) || ' ' || (SELECT "
+                           "count(d_kal_bez_pr) FROM ksz.mzd_uvazok) || ' ' || (SELECT count(*) FROM ksz.mzd_vypocet "
+                           "WHERE mesiac = 5) || ' ' || (SELECT count(d_kal_bez_pr) FROM ksz.mzd_vypocet)"))
+                  .toString(),
+              S("6 0 6 0"));
     // The agreement's one share of the month, with its contributions.
     EXPECT_EQ(t.owner
                   .Value(S("SELECT string_agg(concat_ws(' ', p.mesiac_roz, trim_scale(p.zakfond_nem), "
