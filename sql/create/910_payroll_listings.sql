@@ -73,3 +73,7 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON CONFLICT DO NOTHING;
+-- The employees' yearly certificate of taxable income and tax advances.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90230, 902, 'Potvrdenie o príjmoch a preddavkoch na daň', 'TREP_MZDPotPredForm', 'N')
+ON CONFLICT DO NOTHING;
