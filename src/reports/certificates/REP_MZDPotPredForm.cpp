@@ -240,25 +240,33 @@ void TREP_MZDPotPredForm::Zber() {
   QStringList aSumy;
   for (const char* s : aStlpce)
     aSumy << S("sum(coalesce(v.%1, 0)) FILTER (WHERE coalesce(v.brutto_zs, 0) = 0) AS %1").arg(QLatin1String(s));
-  auto qMes = Otvor(S("SELECT v.pracovnik, v.mesiac, bool_or(coalesce(v.brutto_d, 0) <> 0 OR coalesce(v.dan, 0) <> 0) "
-                      "AS prijem, bool_or(coalesce(v.odpoc, 0) <> 0) AS nezd, ") +
+  auto qMes = Otvor(S("SELECT v.pracovnik, bit_or(CASE WHEN coalesce(v.brutto_d, 0) <> 0 OR coalesce(v.dan, 0) <> 0 "
+                      "THEN 1 << (v.mesiac - 1) ELSE 0 END) AS prijem, bit_or(CASE WHEN coalesce(v.odpoc, 0) <> 0 "
+                      "THEN 1 << (v.mesiac - 1) ELSE 0 END) AS nezd, ") +
                         aSumy.join(S(", ")) +
                         S(" FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
-                          "WHERE s.rok = :rok AND v.pracovnik = ANY(CAST(:zam AS integer[])) "
-                          "GROUP BY v.pracovnik, v.mesiac"),
+                          "WHERE s.rok = :rok AND v.pracovnik = ANY(CAST(:zam AS integer[])) AND v.mesiac BETWEEN 1 AND 12 "
+                          "GROUP BY v.pracovnik"),
                     p);
   ++nPrikazov;
-  for (qMes->First(); !qMes->Eof(); qMes->Next()) {
-    TSumy& u = sumy[qMes->FieldByName(S("pracovnik")).AsInteger()];
-    const int m = qMes->FieldByName(S("mesiac")).AsInteger();
-    if (m >= 1 && m <= 12) {
-      u.aPrijem[m - 1] = u.aPrijem[m - 1] || qMes->FieldByName(S("prijem")).AsBoolean();
-      u.aOdpoc[m - 1] = u.aOdpoc[m - 1] || qMes->FieldByName(S("nezd")).AsBoolean();
-    }
-    Currency* aCiele[] = {&u.brutto, &u.doc_pod, &u.nem, &u.sta, &u.inv, &u.nez,
-                          &u.zdr,    &u.fondy_d, &u.doc, &u.dan, &u.odpoc, &u.rzzp};
+  {
+    const TSYS_Field &fPracovnik = qMes->FieldByName(S("pracovnik")), &fPrijem = qMes->FieldByName(S("prijem")),
+                     &fNezd = qMes->FieldByName(S("nezd"));
+    std::array<const TSYS_Field*, 12> aPolia{};
     for (int i = 0; i < 12; ++i)
-      *aCiele[i] += qMes->FieldByName(QLatin1String(aStlpce[i])).AsCurrency();
+      aPolia[i] = &qMes->FieldByName(QLatin1String(aStlpce[i]));
+    for (qMes->First(); !qMes->Eof(); qMes->Next()) {
+      TSumy& u = sumy[fPracovnik.AsInteger()];
+      const int nPrijem = fPrijem.AsInteger(), nNezd = fNezd.AsInteger();
+      for (int m = 0; m < 12; ++m) {
+        u.aPrijem[m] = (nPrijem >> m) & 1;
+        u.aOdpoc[m] = (nNezd >> m) & 1;
+      }
+      Currency* aCiele[] = {&u.brutto, &u.doc_pod, &u.nem, &u.sta, &u.inv, &u.nez,
+                            &u.zdr,    &u.fondy_d, &u.doc, &u.dan, &u.odpoc, &u.rzzp};
+      for (int i = 0; i < 12; ++i)
+        *aCiele[i] = aPolia[i]->AsCurrency();
+    }
   }
   // Income lines of the year: those of agreements (kinds of employment 003 to 005)
   // and those of wage types of special type 3.
@@ -337,25 +345,44 @@ void TREP_MZDPotPredForm::Zber() {
     tblDeti.Post();
   }
   const bool bOd2022 = nRok >= 2022;
+  // The fields looked up once: a thousand certificates of ninety fields each.
+  QHash<QString, TSYS_Field*> polia;
+  const auto pole = [&](const QString& sPole) -> TSYS_Field& {
+    TSYS_Field*& p = polia[sPole];
+    if (!p)
+      p = &tblPot.FieldByName(sPole);
+    return *p;
+  };
+  QHash<QString, const TSYS_Field*> zdroj;
+  const auto zPola = [&](const char* s) -> const TSYS_Field& {
+    const TSYS_Field*& p = zdroj[QLatin1String(s)];
+    if (!p)
+      p = &qZam->FieldByName(QLatin1String(s));
+    return *p;
+  };
+  static const QString aZuctovane[] = {S("ZUCTOVANE0"), S("ZUCTOVANE1"), S("ZUCTOVANE2"), S("ZUCTOVANE3"),
+                                       S("ZUCTOVANE4"), S("ZUCTOVANE5"), S("ZUCTOVANE6"), S("ZUCTOVANE7"),
+                                       S("ZUCTOVANE8"), S("ZUCTOVANE9"), S("ZUCTOVANE10"), S("ZUCTOVANE11"),
+                                       S("ZUCTOVANE12")};
   int i = 0;
   for (qZam->First(); !qZam->Eof(); qZam->Next()) {
     TSYS_Teplomer::Pozicia(0, 100, ++i, int(aZam.size()));
-    const int nPracovnik = qZam->FieldByName(S("pracovnik")).AsInteger();
+    const int nPracovnik = zPola("pracovnik").AsInteger();
     const TSumy u = sumy.value(nPracovnik);
-    const auto text = [&](const char* s) { return qZam->FieldByName(S(s)).AsString().trimmed(); };
+    const auto text = [&](const char* s) { return zPola(s).AsString().trimmed(); };
     tblPot.Append();
-    const auto set = [&](const char* s, const QString& v) { tblPot.FieldByName(S(s)).SetAsString(v); };
-    const auto suma = [&](const char* s, const Currency& c) { tblPot.FieldByName(S(s)).SetAsCurrency(c); };
-    tblPot.FieldByName(S("ID")).SetAsInteger(nPracovnik);
-    tblPot.FieldByName(S("UTVAR")).SetAsInteger(qZam->FieldByName(S("utvar")).AsInteger());
-    tblPot.FieldByName(S("VYPL_MIESTO")).SetAsInteger(qZam->FieldByName(S("vypl_miesto")).AsInteger());
+    const auto set = [&](const char* s, const QString& v) { pole(QLatin1String(s)).SetAsString(v); };
+    const auto suma = [&](const char* s, const Currency& c) { pole(QLatin1String(s)).SetAsCurrency(c); };
+    pole(S("ID")).SetAsInteger(nPracovnik);
+    pole(S("UTVAR")).SetAsInteger(zPola("utvar").AsInteger());
+    pole(S("VYPL_MIESTO")).SetAsInteger(zPola("vypl_miesto").AsInteger());
     set("REFER", text("refer"));
     set("NAZOV", text("nazov"));
     set("ADRESA", text("obec") + S(", ") + text("ulica") + u' ' + text("cislo"));
     set("RC", text("rodne_cislo"));
     set("PSC", text("psc"));
-    if (qZam->FieldByName(S("datum_nar")).AsDate().isValid())
-      tblPot.FieldByName(S("DATUM_NAR")).SetAsDate(qZam->FieldByName(S("datum_nar")).AsDate());
+    if (zPola("datum_nar").AsDate().isValid())
+      pole(S("DATUM_NAR")).SetAsDate(zPola("datum_nar").AsDate());
     set("PRIEZVISKO", text("priezvisko"));
     set("MENO", text("meno"));
     set("TITUL", text("titul"));
@@ -381,17 +408,17 @@ void TREP_MZDPotPredForm::Zber() {
     const bool bVsetky = std::all_of(u.aPrijem.begin(), u.aPrijem.end(), [](bool b) { return b; });
     set("MESIACE", GetMesiaceText(u.aPrijem));
     set("MESIACZ", GetMesiaceText(u.aOdpoc));
-    set("ZUCTOVANE0", Kriz(bVsetky));
+    pole(aZuctovane[0]).SetAsString(Kriz(bVsetky));
     Currency nPrvy, nDruhy;
     for (int m = 1; m <= 12; ++m) {
-      tblPot.FieldByName(S("ZUCTOVANE%1").arg(m)).SetAsString(Kriz(!bVsetky && u.aPrijem[m - 1]));
-      tblPot.FieldByName(S("BONUS_MES_%1").arg(m)).SetAsCurrency(u.aBonus[m - 1]);
+      pole(aZuctovane[m]).SetAsString(Kriz(!bVsetky && u.aPrijem[m - 1]));
+      pole(S("BONUS_MES_%1").arg(m)).SetAsCurrency(u.aBonus[m - 1]);
       (m <= 6 ? nPrvy : nDruhy) += u.aBonus[m - 1];
     }
     suma("BONUS1POLROK", nPrvy);
     suma("BONUS2POLROK", nDruhy);
     for (int n = 1; n <= 4; ++n)
-      tblPot.FieldByName(S("DETI%1").arg(n)).SetAsString(u.aDeti.value(n - 1, S("~~")));
+      pole(S("DETI%1").arg(n)).SetAsString(u.aDeti.value(n - 1, S("~~")));
     tblPot.Post();
   }
   tblPot.First();
