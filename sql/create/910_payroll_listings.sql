@@ -77,3 +77,8 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON 
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90230, 902, 'Potvrdenie o príjmoch a preddavkoch na daň', 'TREP_MZDPotPredForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The declaration of the 2 % (3 %) share of an employee's tax, on the annual tax
+-- settlements' overview (the marked record is a settlement).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90231, 927, 'Vyhlásenie o poukázaní sumy do výšky 2% (3%) zaplatenej dane', 'TREP_MZDPercentoDaneForm', 'N')
+ON CONFLICT DO NOTHING;
