@@ -82,3 +82,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90231, 927, 'Vyhlásenie o poukázaní sumy do výšky 2% (3%) zaplatenej dane', 'TREP_MZDPercentoDaneForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The print of the annual settlements carried out, on the settlements' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90232, 927, 'Ročné zúčtovnie preddavkov na daň', 'TREP_MZDRocZucForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -42,7 +42,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 const TREP_MZDParamForm::TPopis popisPotvrdenia{"TREP_MZDPotPredForm", "Potvrdenie o príjmoch a preddavkoch na daň",
-                                                TREP_MZDParamForm::TObdobie::Ziadne, false, false, true, true, false};
+                                                TREP_MZDParamForm::TObdobie::Ziadne, false, false, true, true, false, true};
 
 // The sums of one employee's computed pay of the year.
 struct TSumy {
@@ -58,16 +58,6 @@ QString Kriz(bool b) { return b ? S("x") : QString(); }
 } // namespace
 
 TREP_MZDPotPredForm::TREP_MZDPotPredForm() : TREP_MZDParamForm(popisPotvrdenia) {
-  auto* pTriedenie = new QGroupBox(S("Triedenie"), PanelClient);
-  pTriedenie->setObjectName(S("grpTriedenie"));
-  auto* t = new QVBoxLayout(pTriedenie);
-  rbtPAS_Oscis = new QRadioButton(S("osobné číslo"), pTriedenie);
-  rbtPAS_Oscis->setObjectName(S("rbtPAS_Oscis"));
-  rbtPAS_Priez = new QRadioButton(S("priezvisko"), pTriedenie);
-  rbtPAS_Priez->setObjectName(S("rbtPAS_Priez"));
-  t->addWidget(rbtPAS_Oscis);
-  t->addWidget(rbtPAS_Priez);
-  pVlastne->addWidget(pTriedenie, pVlastne->rowCount(), 0, 1, 2);
   int r = pVlastne->rowCount();
   pVlastne->addWidget(new QLabel(S("Typ potvrdenia:"), PanelClient), r, 0);
   chkOpravne = CreateCheckBox(PanelClient, "chkOpravne", S("opravné"));
