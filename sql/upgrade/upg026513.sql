@@ -25,3 +25,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90232, 927, 'Ročné zúčtovnie preddavkov na daň', 'TREP_MZDRocZucForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The employer's request for the tax bonus its tax advances did not cover.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90233, 902, 'Daňový bonus - žiadosť', 'TREP_MZDDanBonZiadostForm', 'N')
+ON CONFLICT DO NOTHING;
