@@ -29,3 +29,9 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90233, 902, 'Daňový bonus - žiadosť', 'TREP_MZDDanBonZiadostForm', 'N')
 ON CONFLICT DO NOTHING;
+-- The request for the annual settlement, on the settlements' overview, and the
+-- declaration for the non-taxable part of the tax base, on the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90234, 927, 'Žiadosť o vykonanie RZD', 'TREP_MZDZiadostRZDForm', 'N'),
+       (90235, 902, 'Vyhlásenie na uplatnenie nezdaniteľnej časti základu dane', 'TREP_MZDVyhlasenieNCZDForm', 'N')
+ON CONFLICT DO NOTHING;
