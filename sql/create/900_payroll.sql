@@ -33,7 +33,20 @@ CREATE TABLE ksz.mzd_zakladne_udaje (
   rc_zp            varchar(20),
   tin              varchar(20),
   dat_zac_oop      date,
-  dat_kon_oop      date
+  dat_kon_oop      date,
+  -- The employee's last answers in the declaration of the 2 % (3 %) share of his tax.
+  v2p_podmienky_na_3  char(1),
+  v2p_ico             varchar(20),
+  v2p_meno_1          varchar(100),
+  v2p_meno_2          varchar(100),
+  v2p_suhlas          char(1),
+  v2p_neuplatnit_50aa char(1),
+  v2p_rodic_a_rc      varchar(20),
+  v2p_rodic_a_priezvisko varchar(20),
+  v2p_rodic_a_meno    varchar(20),
+  v2p_rodic_b_rc      varchar(20),
+  v2p_rodic_b_priezvisko varchar(20),
+  v2p_rodic_b_meno    varchar(20)
 );
 
 -- An employee's contracts record (class 924), one per employee, with one line per

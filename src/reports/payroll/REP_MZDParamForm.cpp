@@ -52,7 +52,7 @@ TREP_MZDParamForm::TREP_MZDParamForm(const TPopis& p) : popis(p) {
     g->addWidget(chkOznacene, g->rowCount(), 0, 1, 2);
     connect(chkOznacene, &QCheckBox::clicked, this, &TREP_MZDParamForm::chkOznaceneClick);
   }
-  if (popis.bStruktura) {
+  if (popis.bStruktura || popis.bTriedenie) {
     auto* pTriedenie = new QGroupBox(QStringLiteral("Triedenie"), PanelClient);
     pTriedenie->setObjectName(QStringLiteral("grpTriedenie"));
     auto* t = new QVBoxLayout(pTriedenie);

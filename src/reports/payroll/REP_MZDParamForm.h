@@ -32,6 +32,7 @@ public:
     bool bOznacene;         // chkOznacene
     bool bLookupy;          // the employee, unit and pay-point lookups
     bool bFilter;           // the user filter of the filter window
+    bool bTriedenie = false; // the order of employees without the structure
   };
   // The columns a listing's statement compares the choices with: the employee, the
   // unit, the pay point and the marked records' ids.
