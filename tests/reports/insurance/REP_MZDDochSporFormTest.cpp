@@ -117,7 +117,7 @@ TEST(REP_MZDDochSporForm, TheStatementOfEachCompany) {
 // title naming the company; "bez hrubej mzdy" hides the wage column. A month
 // without contributions prints an empty listing and writes an empty statement.
 // With the year closed (payroll month 13) the dialog opens at December and any
-// month may be chosen.
+// month may be chosen. Without a company the export refuses and writes nothing.
 TEST(REP_MZDDochSporForm, ListingAndEmptyMonth) {
   TDds d(13);
   TREP_MZDDochSporForm f;
@@ -152,4 +152,16 @@ TEST(REP_MZDDochSporForm, ListingAndEmptyMonth) {
   for (const char* s : {"<pocetviet>0</pocetviet>", "<celkovasumaZCZ>0.00</celkovasumaZCZ>",
                         "<celkovasuma>0.00</celkovasuma>", "<obdobie>202606</obdobie>", "\t\t<vety>\r\n\t\t</vety>"})
     EXPECT_TRUE(sJun.contains(S(s))) << s << '\n' << sJun.toStdString();
+
+  // Without a company there is no code to name the file by: the export refuses.
+  d.t.owner.Exec(S("DELETE FROM ksz.mzd_ddp"));
+  d.t.prompter.aMessages.clear();
+  TREP_MZDDochSporForm g;
+  g.FormCreate();
+  ASSERT_TRUE(g.FInit(902, 902));
+  EXPECT_EQ(g.cmbZostava->count(), 0);
+  EXPECT_EQ(g.Poistovna(), 0);
+  g.btnExportClick();
+  EXPECT_EQ(d.t.MessageTexts(), QStringList{S("Nie je vybraná poisťovňa DDS, pre ktorú sa má vytvoriť súbor !")});
+  EXPECT_EQ(QDir(SYS_Global->sExePath + S("XML")).entryList({S("*_DS_*.xml")}, QDir::Files).size(), 1);
 }

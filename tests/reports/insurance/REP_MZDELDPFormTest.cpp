@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -156,7 +157,8 @@ TEST(REP_MZDEvlistDochForm, TheSheetOfAnEndedContract) {
 // An open contract runs to 31 December of the working year although its pay is not
 // computed; "Tlač zostavy bez pozadia" prints the same sheet without the picture. A
 // working year before 2004 gives no rows. No employee keeps the dialog with its
-// message; an employee without contracts fails the print with its cause.
+// message; an employee without contracts, and a base that cannot be read, fail the
+// print with their cause before the row editor opens.
 TEST(REP_MZDEvlistDochForm, OpenContractAndRefusals) {
   TEvlist e;
   e.m.Zmluva(e.z, 1, S("001"), QDate(2024, 5, 6), QDate(), Currency(40));
@@ -198,15 +200,27 @@ TEST(REP_MZDEvlistDochForm, OpenContractAndRefusals) {
   ASSERT_TRUE(TKlavesnica::Zobraz(g));
   TKlavesnica::Napis(g.DBPracovnik_refer, S("00002"), TKlavesnica::TOdchod::Tab);
   EXPECT_EQ(g.cmbZmluva->currentText(), QString()) << g.cmbZmluva->currentText().toStdString();
+  // A row editor opened although the print failed is noted and closed.
   bool bEditor = false;
-  OnModalWindow([&](QWidget* w) {
-    bEditor = true;
-    static_cast<QDialog*>(w)->reject();
+  QTimer::singleShot(0, qApp, [&] {
+    if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      bEditor = true;
+      p->reject();
+    }
   });
   TlacDoPdf(g, e.host, e.t.prompter, QString());
   EXPECT_FALSE(bEditor);
   ASSERT_EQ(e.t.MessageTexts().size(), 1) << e.t.Messages().toStdString();
   EXPECT_TRUE(e.t.MessageTexts().front().startsWith(S("Chyba pri vytváraní zostavy !"))) << e.t.Messages().toStdString();
+
+  // A base that cannot be read prints no sheet at all, rather than its rows so far.
+  e.t.prompter.aMessages.clear();
+  e.t.owner.Exec(S("ALTER TABLE ksz.mzd_uvazok RENAME COLUMN zakfond_sta TO zakfond_sta_x"));
+  TlacDoPdf(f, e.host, e.t.prompter, QString());
+  EXPECT_FALSE(bEditor);
+  ASSERT_EQ(e.t.MessageTexts().size(), 1) << e.t.Messages().toStdString();
+  EXPECT_TRUE(e.t.MessageTexts().front().startsWith(S("Chyba pri vytváraní zostavy !"))) << e.t.Messages().toStdString();
+  EXPECT_TRUE(e.t.MessageTexts().front().contains(S("zakfond_sta"))) << e.t.Messages().toStdString();
 }
 
 // The stored sheet's print of the overview's current record, two records marked:
@@ -219,8 +233,9 @@ TEST(REP_MZDELDPForm, TheCurrentStoredSheet) {
   for (const char* sPriezvisko : {"Prvý", "Druhý"}) {
     const int n = e.m.Register(937, 2026, S(sPriezvisko));
     e.t.owner.Exec(S("INSERT INTO ksz.mzd_eldp_hlavicka (cislo_subjektu, pracovnik, zmluva, opravny, zec_priezvisko, "
-                     "zec_meno, zec_rc, zam_nazov, zam_ico, zec_zac_ppv, datum_odoslania) VALUES (:n, :p, 3, 'A', :pr, "
-                     "'Ján', '7001011234', 'Alfa s.r.o.', '12345678', '2015-03-15', '2026-01-15')"),
+                     "zec_meno, zec_rc, zam_nazov, zam_ico, zec_zac_ppv, datum_odoslania, zec_sup_cislo, zec_or_cislo) VALUES "
+                     "(:n, :p, 3, 'A', :pr, 'Ján', '7001011234', 'Alfa s.r.o.', '12345678', '2015-03-15', '2026-01-15', "
+                     "'12', '3A')"),
                    {{S("n"), n}, {S("p"), e.z.nPracovnik}, {S("pr"), S(sPriezvisko)}});
     aSheets << n;
   }
@@ -241,9 +256,11 @@ TEST(REP_MZDELDPForm, TheCurrentStoredSheet) {
   EXPECT_EQ(e.t.MessageTexts(), QStringList());
   EXPECT_EQ(e.host.frxReport.Pages().front()->Background, SYS_Global->sExePath + S("images/evlist_dochod.jpg"));
   const QString sText = PdfText(sPdf).simplified();
-  for (const char* s : {"Druhý", "12345678", "15.03.2015", "1 234,50", "6 543,21", "15.01.2026", "X"})
+  for (const char* s : {"Druhý", "12345678", "12/3A", "15.03.2015", "1 234,50", "6 543,21", "15.01.2026", "X"})
     EXPECT_TRUE(sText.contains(S(s))) << s << '\n' << sText.toStdString();
   EXPECT_FALSE(sText.contains(S("Prvý"))) << sText.toStdString();
+  // The employer's house numbers are not set: no lone separator.
+  EXPECT_FALSE(sText.contains(S(" / "))) << sText.toStdString();
   EXPECT_LT(sText.indexOf(S("2015")), sText.indexOf(S("2016"))) << sText.toStdString();
   EXPECT_TRUE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-eldp.png"))));
 
