@@ -243,9 +243,6 @@ int TMZD_VytvorenieELDP::Vytvor(int nPracovnik, const QString& sZmluvaText, cons
           else
             z.Pole(sPole).Clear();
         }
-        if (!z.FUpdate(true))
-          throw EKolmar(S("Uloženie ELDP nebolo úspešné !"));
-
         const QDate dZac = z.Pole("zec_zac_ppv").AsDate();
         QDate dKon = z.Pole("zec_ukon_ppv").AsDate();
         if (!dKon.isValid()) {
@@ -308,7 +305,8 @@ int TMZD_VytvorenieELDP::Vytvor(int nPracovnik, const QString& sZmluvaText, cons
         }
         for (const TRiadok& r : aUlozit)
           Pridaj(z, r);
-        if (!aUlozit.isEmpty() && !z.FUpdate(true))
+        // The header and its lines in one save.
+        if (!z.FUpdate(true))
           throw EKolmar(S("Uloženie ELDP nebolo úspešné !"));
         nVysledok = z.nCislo_subjektu;
       });
