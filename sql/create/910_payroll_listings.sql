@@ -73,3 +73,10 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON CONFLICT DO NOTHING;
+
+-- The certificates an employee asks for, on the employees' overview: for a sickness
+-- benefit, of income, of wage for a month, of the employment when a contract ends,
+-- and the employer's notice of the tax withheld at source in a month.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N')
+ON CONFLICT DO NOTHING;
