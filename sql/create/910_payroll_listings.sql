@@ -78,5 +78,7 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON 
 -- benefit, of income, of wage for a month, of the employment when a contract ends,
 -- and the employer's notice of the tax withheld at source in a month.
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
-VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N')
+VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
+       (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
+       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N')
 ON CONFLICT DO NOTHING;

@@ -1,4 +1,4 @@
-#include "reports/payroll/MzdyTlac.h"
+#include "reports/payroll/PotvrdeniaKlient.h"
 #include "reports/payroll/REP_MZDPotNemocForm.h"
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
@@ -23,48 +23,25 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// A firm whose working year nRok has payroll month nMesiac, with the certificate's
-// template and picture in its program folder and the clock at 3 March 2026.
-struct TPotvrdenie {
-  explicit TPotvrdenie(int nMesiac, int nRok = 2026) : sRokPred(SYS_Global->sRok), m(t, nMesiac, nRok) {
-    SYS_Global->sRok = QString::number(nRok);
-    TSYS_Hodiny::Nastav([] { return QDateTime(QDate(2026, 3, 3), QTime(9, 0)); });
-    SuboryProgramu(tlac.home, S("images"), S("nem_davka.jpg"));
-    t.owner.Exec(S("DELETE FROM ksz.firma WHERE rok = :rok"), {{S("rok"), nRok}});
-    t.owner.Exec(S("INSERT INTO ksz.firma (rok, firma_nazov, ulica, cislo, psc, obec) "
-                   "VALUES (:rok, 'Alfa s.r.o.', 'Hlavná', '5', '81101', 'Bratislava')"),
-                 {{S("rok"), nRok}});
+// The certificate's dialog on a firm whose working year nRok has payroll month
+// nMesiac, made and initialised as the launcher does.
+struct TPotvrdenie : TPotvrdeniaKlient {
+  explicit TPotvrdenie(int nMesiac, int nRok = 2026)
+      : TPotvrdeniaKlient(nMesiac, nRok, {S("reports/frx_mzd_potnemoc.xml"), S("images/nem_davka.jpg")}) {
     d.FormCreate();
     EXPECT_TRUE(d.FInit(902, 902)) << t.Messages().toStdString();
   }
-  ~TPotvrdenie() {
-    TSYS_Hodiny::Nastav({});
-    SYS_Global->sRok = sRokPred;
-  }
   // An employee coded sRefer with his main contract from dOd (invalid: none) to dDo.
   int Zamestnanec(const QString& sRefer, const QDate& dOd, const QDate& dDo = QDate()) {
-    const TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(sRefer, S("8001011111"));
-    if (dOd.isValid()) {
-      const int n = m.Zmluva(z, 1, S("001"), dOd, dDo);
-      t.owner.Exec(S("UPDATE ksz.mzd_zmluvy_polozka SET hlavna = 'A' WHERE cislo_objektu = :n"), {{S("n"), n}});
-    }
+    const TMzdyZamestnanci::TZamestnanec z = TPotvrdeniaKlient::Zamestnanec(sRefer);
+    if (dOd.isValid())
+      Zmluva(z, 1, dOd, dDo);
     return z.nPracovnik;
   }
   // His computed pay of month nMesiac of year nRok with the sickness base sSuma in
   // column sStlpec.
   void Zaklad(int nPracovnik, int nRok, int nMesiac, const char* sSuma, const char* sStlpec = "zakfond_nem") {
-    t.owner.Exec(S("INSERT INTO ksz.mzd_vypocet (cislo_subjektu, pracovnik, mesiac, zmluva, %1) "
-                   "VALUES (:c, :p, :m, 1, :s)")
-                     .arg(QLatin1String(sStlpec)),
-                 {{S("c"), m.Register(931, nRok, S("v"))}, {S("p"), nPracovnik}, {S("m"), nMesiac}, {S("s"), S(sSuma)}});
-  }
-  // An income line of month nMesiac of year nRok dated dDatum.
-  void Prijem(int nPracovnik, int nRok, int nMesiac, const QDate& dDatum) {
-    const int h = m.Register(907, nRok, S("p"));
-    t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) VALUES (:h, :p, 1, :m)"),
-                 {{S("h"), h}, {S("p"), nPracovnik}, {S("m"), nMesiac}});
-    t.owner.Exec(S("INSERT INTO ksz.mzd_prijem_polozka (cislo_subjektu, riadok, datum) VALUES (:h, 1, :d)"),
-                 {{S("h"), h}, {S("d"), dDatum}});
+    Vypocet(nPracovnik, nRok, nMesiac, {{QLatin1String(sStlpec), S(sSuma)}});
   }
   // The year fields and amounts as "year:amount" for the twelve months, and the total.
   QString Mesiace() const {
@@ -75,10 +52,6 @@ struct TPotvrdenie {
   }
   QString Premenna(const char* s) const { return tlac.host.frxReport.Variable(S(s)).toString(); }
 
-  TClientSession t;
-  QString sRokPred;
-  TMzdyZamestnanci m;
-  TMzdyTlac tlac{t, {S("frx_mzd_potnemoc.xml")}};
   TREP_MZDPotNemocForm d;
 };
 
