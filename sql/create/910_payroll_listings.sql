@@ -80,5 +80,6 @@ INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON 
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
        (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
-       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N')
+       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N'),
+       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N')
 ON CONFLICT DO NOTHING;

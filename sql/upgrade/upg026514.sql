@@ -5,5 +5,6 @@ ALTER TABLE ksz.mzd_vypocet ADD COLUMN IF NOT EXISTS skk_zakfond_nem numeric(19,
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
        (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
-       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N')
+       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N'),
+       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N')
 ON CONFLICT DO NOTHING;
