@@ -81,5 +81,6 @@ INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvol
 VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
        (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
        (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N'),
-       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N')
+       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N'),
+       (90244, 902, 'Oznámenie pre zrážkovú daň', 'TREP_MZDOznZrazForm', 'N')
 ON CONFLICT DO NOTHING;

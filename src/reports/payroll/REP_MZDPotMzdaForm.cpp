@@ -114,12 +114,6 @@ bool TREP_MZDPotMzdaForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nb
   return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
-QString TREP_MZDPotMzdaForm::Obdobie(int nMesiac, int nRok) { return S("%1/%2").arg(nMesiac).arg(nRok); }
-
-QString TREP_MZDPotMzdaForm::Vyplatene(int nMesiac, int nRok) {
-  return nMesiac == 12 ? Obdobie(1, nRok + 1) : Obdobie(nMesiac + 1, nRok);
-}
-
 std::unique_ptr<TSYS_DataSet> TREP_MZDPotMzdaForm::Riadky() const {
   TPodmienky p = Podmienky({QString(), S("zp.utvar"), S("h.vypl_miesto"), QString()});
   QString sVyber = S(sRiadok);
@@ -134,8 +128,8 @@ std::unique_ptr<TSYS_DataSet> TREP_MZDPotMzdaForm::Riadky() const {
   const int nRok = SYS_Global->sRok.toInt();
   p.params.Set(S("rok"), nRok);
   p.params.Set(S("mesiac"), Mesiac());
-  p.params.Set(S("obdobie"), Obdobie(Mesiac(), nRok));
-  p.params.Set(S("vyplatene"), Vyplatene(Mesiac(), nRok));
+  p.params.Set(S("obdobie"), REP_MZDPotvrdenie::Obdobie(Mesiac(), nRok));
+  p.params.Set(S("vyplatene"), REP_MZDPotvrdenie::NasledujuciMesiac(Mesiac(), nRok));
   return Otvor(S("SELECT * FROM (") + sVyber + S(") x") + Triedenie(S("x.refer"), S("x.nazov"), S("x.pracovnik")),
                p.params);
 }

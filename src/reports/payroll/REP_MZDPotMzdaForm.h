@@ -18,10 +18,6 @@ public:
 
   // The rows of the certificates as the dialog's choices select them.
   std::unique_ptr<TSYS_DataSet> Riadky() const;
-  // "m/yyyy" of month nMesiac of year nRok, and the month the pay of month nMesiac is
-  // paid in ("1/" and the next year after December).
-  static QString Obdobie(int nMesiac, int nRok);
-  static QString Vyplatene(int nMesiac, int nRok);
 
   QRadioButton *rbtOznacene = nullptr, *rbtVsetky = nullptr;
   QCheckBox* chkDvakrat = nullptr;

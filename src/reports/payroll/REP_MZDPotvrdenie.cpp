@@ -35,6 +35,12 @@ TZmluva HlavnaZmluva(int nPracovnik) {
   return {q->FieldByName(QStringLiteral("zac_ppv")).AsDate(), q->FieldByName(QStringLiteral("ukon_ppv")).AsDate()};
 }
 
+QString Obdobie(int nMesiac, int nRok) { return QStringLiteral("%1/%2").arg(nMesiac).arg(nRok); }
+
+QString NasledujuciMesiac(int nMesiac, int nRok) {
+  return nMesiac == 12 ? Obdobie(1, nRok + 1) : Obdobie(nMesiac + 1, nRok);
+}
+
 void Pozadie(TSYS_Report& report, int nStrana, const QString& sObrazok) {
   if (int(report.Pages().size()) <= nStrana)
     throw EKolmar(QStringLiteral("Šablóna zostavy nemá %1. stranu !").arg(nStrana + 1));
