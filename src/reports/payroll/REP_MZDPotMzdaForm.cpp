@@ -37,7 +37,7 @@ constexpr const char* aTexty[] = {"MIESTO", "PRIEZVISKO", "MENO", "TELEFON", "EM
 
 // One certificate per employee: his wage-data header with his main contract, the
 // contract's wage-data line, the firm of the working year and the month's sums of
-// his computed pay and hours worked.
+// his computed pay and hours worked, each summed once for all employees.
 const char* const sRiadok =
     "SELECT h.pracovnik, s.refer, s.nazov, trim(coalesce(f.firma_nazov, '') || ' ' || coalesce(f.firma_nazov2, '')) "
     "AS zamestnavatel, f.ico, s.nazov AS zamestnanec, z.datum_nar AS datum_narodenia, "
@@ -55,15 +55,15 @@ const char* const sRiadok =
     "LEFT JOIN ksz.subjekty s ON s.cislo_subjektu = h.pracovnik "
     "LEFT JOIN ksz.firma f ON f.rok = :rok "
     "LEFT JOIN ksz.subjekty druh ON druh.cislo_subjektu = zp.druh_ppv "
-    "LEFT JOIN LATERAL (SELECT sum(coalesce(v.mzda_p, 0)) AS hruba, sum(coalesce(v.fond_zdr, 0) + "
+    "LEFT JOIN (SELECT v.pracovnik, sum(coalesce(v.mzda_p, 0)) AS hruba, sum(coalesce(v.fond_zdr, 0) + "
     "coalesce(v.fond_nem, 0) + coalesce(v.fond_sta, 0) + coalesce(v.fond_inv, 0) + coalesce(v.fond_nez, 0) + "
     "coalesce(v.fond_doc, 0)) AS fondy, sum(coalesce(v.dan, 0) + coalesce(v.zvldan, 0)) AS dane, "
     "sum(coalesce(v.bondan, 0)) AS bonus, sum(coalesce(v.s_o, 0) + coalesce(v.s_p, 0) + coalesce(v.s_m_1, 0) + "
     "coalesce(v.s_m_2, 0)) AS nemoc FROM ksz.mzd_vypocet v JOIN ksz.subjekty vs ON vs.cislo_subjektu = v.cislo_subjektu "
-    "WHERE v.pracovnik = h.pracovnik AND vs.rok = f.rok AND v.mesiac = :mesiac) vyp ON true "
-    "LEFT JOIN LATERAL (SELECT sum(coalesce(u.h_odp, 0)) AS hodiny FROM ksz.mzd_uvazok u "
+    "WHERE vs.rok = :rok AND v.mesiac = :mesiac GROUP BY v.pracovnik) vyp ON vyp.pracovnik = h.pracovnik "
+    "LEFT JOIN (SELECT u.pracovnik, sum(coalesce(u.h_odp, 0)) AS hodiny FROM ksz.mzd_uvazok u "
     "JOIN ksz.subjekty us ON us.cislo_subjektu = u.cislo_subjektu "
-    "WHERE u.pracovnik = h.pracovnik AND us.rok = f.rok AND u.mesiac = :mesiac) uv ON true "
+    "WHERE us.rok = :rok AND u.mesiac = :mesiac GROUP BY u.pracovnik) uv ON uv.pracovnik = h.pracovnik "
     "WHERE true";
 
 } // namespace

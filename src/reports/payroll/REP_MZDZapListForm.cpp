@@ -137,7 +137,6 @@ void TREP_MZDZapListForm::Absencie(int nPracovnik, const QDate& dKoniec) {
         "WHERE dh.pracovnik = :pracovnik AND (s.rok = :rok OR (s.rok = :rok - 1 AND dh.mesiac > :mesiac)) "
         "AND dp.typ IN (1, 3, 4) ORDER BY dp.datum_od, dp.datum_do"),
       {{S("pracovnik"), nPracovnik}, {S("rok"), dKoniec.year()}, {S("mesiac"), dKoniec.month()}});
-  tblPN.Close();
   tblPN.CreateDataSet();
   for (q->First(); !q->Eof(); q->Next()) {
     const QDate dOd = q->FieldByName(S("datum_od")).AsDate(), dDo = q->FieldByName(S("datum_do")).AsDate();
@@ -158,20 +157,23 @@ void TREP_MZDZapListForm::Absencie(int nPracovnik, const QDate& dKoniec) {
   tblPN.First();
 }
 
+void TREP_MZDZapListForm::Napln() {
+  const int nPracovnik = tblParam.FieldByName(S("PRACOVNIK")).AsInteger();
+  const int nZmluva = MZD_ZmluvaText::Cislo(cmbZmluva->currentText());
+  qFirma = TREP_MZDParamForm::Otvor(S("SELECT * FROM ksz.firma WHERE rok = :rok"), {{S("rok"), SYS_Global->sRok.toInt()}});
+  qPracovnik = TREP_MZDParamForm::Otvor(S(sPracovnikSql), {{S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}});
+  if (qPracovnik->Eof() || qPracovnik->FieldByName(S("zac_ppv")).IsNull())
+    throw EKolmar(S("Zmluva %1 pracovníka nemá začiatok !").arg(nZmluva));
+  Absencie(nPracovnik, qPracovnik->FieldByName(S("ukon_ppv")).AsDate());
+}
+
 bool TREP_MZDZapListForm::FRun() {
   if (!TREP_ParamForm::FRun())
     return false;
   if (tblParam.Editing())
     tblParam.Post();
   return PrintReport([this] {
-    const int nPracovnik = tblParam.FieldByName(S("PRACOVNIK")).AsInteger();
-    const int nZmluva = MZD_ZmluvaText::Cislo(cmbZmluva->currentText());
-    qFirma = TREP_MZDParamForm::Otvor(S("SELECT * FROM ksz.firma WHERE rok = :rok"),
-                                      {{S("rok"), SYS_Global->sRok.toInt()}});
-    qPracovnik = TREP_MZDParamForm::Otvor(S(sPracovnikSql), {{S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}});
-    if (qPracovnik->Eof() || qPracovnik->FieldByName(S("zac_ppv")).IsNull())
-      throw EKolmar(S("Zmluva %1 pracovníka nemá začiatok !").arg(nZmluva));
-    Absencie(nPracovnik, qPracovnik->FieldByName(S("ukon_ppv")).AsDate());
+    Napln();
     SYS_ReportForm->LoadReport(S("mzd_zaplist"));
     TSYS_Report& report = SYS_ReportForm->frxReport;
     REP_MZDPotvrdenie::Pozadie(report, 0, S("zap_list_1.jpg"));

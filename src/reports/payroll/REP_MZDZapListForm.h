@@ -26,6 +26,9 @@ public:
   void AfterCiselnik(const QString& sField, int nCS) override;
   bool FBeforeOK() override;
   bool FRun() override;
+  // The print's data of the chosen employee and contract: qFirma, qPracovnik and
+  // tblPN. Raises EKolmar when the chosen entry names no contract with a start.
+  void Napln();
 
   TSYS_ButtonEdit *DBPracovnik_refer = nullptr, *DBPracovnik_nazov = nullptr;
   QComboBox* cmbZmluva = nullptr;
