@@ -393,6 +393,7 @@ CREATE TABLE ksz.mzd_vypocet (
   fond_zdr_pod     numeric(19,4),
   zakfond_nem      numeric(19,4),
   zakfond_nem_u    numeric(19,4),
+  skk_zakfond_nem  numeric(19,4),  -- the sickness base in crowns, kept from the pay of 2008 and before
   fond_nem         numeric(19,4),
   fond_nem_pod     numeric(19,4),
   zakfond_gar      numeric(19,4),

@@ -96,3 +96,14 @@ INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvol
 VALUES (90234, 927, 'Žiadosť o vykonanie RZD', 'TREP_MZDZiadostRZDForm', 'N'),
        (90235, 902, 'Vyhlásenie na uplatnenie nezdaniteľnej časti základu dane', 'TREP_MZDVyhlasenieNCZDForm', 'N')
 ON CONFLICT DO NOTHING;
+
+-- The certificates an employee asks for, on the employees' overview: for a sickness
+-- benefit, of income, of wage for a month, of the employment when a contract ends,
+-- and the employer's notice of the tax withheld at source in a month.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
+       (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
+       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N'),
+       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N'),
+       (90244, 902, 'Oznámenie pre zrážkovú daň', 'TREP_MZDOznZrazForm', 'N')
+ON CONFLICT DO NOTHING;

@@ -73,6 +73,9 @@ public:
   // The conditions of the chosen employee, unit and pay point (in this order), of the
   // marked records and of the user filter, over the listing's columns.
   TPodmienky Podmienky(const TStlpce& stlpce) const;
+  // The condition that sStlpec is one of the marked records of the calling overview
+  // (nobody when none is marked), added to p.
+  void Oznacene(TPodmienky& p, const QString& sStlpec) const;
   // The select list's group keys utvar_refer and vypl_miesto_refer for the
   // structure, over the unit's (subutv) and the pay point's (subvypl) register rows.
   QString Skupiny() const;
