@@ -393,8 +393,12 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   NacitajZmluvu();
   if (!bTrener)
     msTrener.clear();
-  if (!bKurzarbeit)
+  if (!bKurzarbeit) {
     msKurzarbeit.clear();
+    msTyp_zampom.clear();
+  }
+  if (bDohodyDo2022)
+    msSezonna_praca = msNeuplatnit_min_odvod_ZP = QStringLiteral("N");
   if (JeHlavna())
     NacitajDNP();
   TMZD_ZakladyPoistenia zaklady(*this);

@@ -1,5 +1,6 @@
 #include "payroll/engine/MZD_DanovyBonus.h"
 #include "payroll/engine/MZD_VypocetMiezd2022.h"
+#include "payroll/engine/MZD_ZakladyPoistenia.h"
 #include "support/ClientSession.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
@@ -158,5 +159,115 @@ TEST(MZD_VypocetMiezd2022, MayOf2021And2022ComputedWhole) {
     f.Spusti();
     EXPECT_EQ(f.Mzda(z, S("bondan")), S(sBonus));
     EXPECT_EQ(f.Bonusy(z), S(sZaznamy));
+  }
+}
+
+// How an agreement is insured up to 2022: a student's agreement (vynimka_dp) within
+// the students' threshold leaves the pension insurance, of kind 003 by the lower
+// threshold up to 216 months of age, of kinds 004 and 005 by the higher one from July
+// 2018; above it only the income over it is insured for old age, invalidity and the
+// reserve fund, and the type says so by "V". Seasonal work does not exist. The lower
+// threshold is set to 150.00 so that the age's choice shows (both are 200.00 from 2015).
+TEST(MZD_VypocetMiezd2022, AgreementsByTheStudentsThresholds) {
+  const struct {
+    const char* sNazov;
+    int nRok, nMesiac;
+    const char *sDruh, *sVynimka, *sNP, *sSezonna, *sNarodenie, *sUra;
+    int nInvalidita;
+    const char* sInvalidita;
+    bool bDochodca;
+    const char* sVysledok; // scope SP, scope ZP, type, old-age base after
+  } aCases[] = {
+      {"003 at the threshold", 2022, 5, "003", "A", "N", "N", "", "200.00", 0, "", false, "0000110 0 ZECD4 200"},
+      {"003 a cent above it", 2022, 5, "003", "A", "N", "N", "", "200.01", 0, "", false, "0110111 0 ZECD3V 0.01"},
+      {"003 not exempt", 2022, 5, "003", "N", "N", "N", "", "100.00", 0, "", false, "0110111 0 ZECD3 100"},
+      {"003 at 216 months: the lower one", 2022, 6, "003", "A", "N", "N", "2004-06-15", "180.00", 0, "", false,
+       "0110111 0 ZECD3V 30"},
+      {"003 at 217 months: the higher one", 2022, 7, "003", "A", "N", "N", "2004-06-15", "180.00", 0, "", false,
+       "0000110 0 ZECD4 180"},
+      {"003 without a birth date: the higher one", 2022, 6, "003", "A", "N", "N", "", "180.00", 0, "", false,
+       "0000110 0 ZECD4 180"},
+      {"004 within, irregular income", 2022, 5, "004", "A", "A", "N", "", "150.00", 0, "", false,
+       "0000110 1 ZECD2NB 150"},
+      {"004 within, invalidity 009", 2022, 5, "004", "A", "N", "N", "", "150.00", 1, "009", false,
+       "0000110 1 ZECD2B 150"},
+      {"005 above, pensioner", 2022, 5, "005", "A", "N", "N", "", "300.00", 0, "", true, "0100111 0 ZECD1V 100"},
+      {"004 seasonal as any 004", 2022, 5, "004", "N", "N", "A", "", "300.00", 0, "", false, "1111111 1 ZECD2 300"},
+      {"004 exempt before July 2018: insured", 2018, 6, "004", "A", "N", "N", "", "150.00", 0, "", false,
+       "1111111 1 ZECD2V 150"},
+      {"005 within from July 2018, invalidity 001", 2018, 7, "005", "A", "N", "N", "", "150.00", 1, "001", false,
+       "0000110 0 ZECD1B 150"},
+  };
+  TClientSession t;
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sNazov);
+    TNastaveny v(c.nRok, c.nMesiac, c.nRok < 2022);
+    v.nDoBPSNizsia15 = C("150.00");
+    v.QSelM = t.owner.Exec(S("SELECT 'N'::text AS f_rucne, 'A'::text AS hlavna, CAST(NULLIF(:nar, '') AS date) AS "
+                             "datum_nar"),
+                           {{S("nar"), S(c.sNarodenie)}});
+    v.msDruh_ppv = S(c.sDruh);
+    v.msVynimka_DP = S(c.sVynimka);
+    v.msNP = S(c.sNP);
+    v.msSezonna_praca = S(c.sSezonna);
+    v.msDlho_nezam = S("N");
+    v.mnInvalidita = c.nInvalidita;
+    v.msInvalidita = S(c.sInvalidita);
+    v.mbPobera_dochodok = c.bDochodca;
+    v.mnZakFond_Ura = v.mnZakFond_Sta = v.mnZakFond_Inv = v.mnZakFond_Rez = v.mnZakFond_Nez = C(c.sUra);
+    TMZD_ZakladyPoistenia(v).Rozsah();
+    EXPECT_EQ(QStringList({v.msZRozsahSP, v.msZRozsahZP, v.msTyp_zam, T(v.mnZakFond_Sta)}).join(u' '),
+              S(c.sVysledok));
+    // The three pension funds go together; unemployment is never lowered.
+    EXPECT_EQ(v.mnZakFond_Inv, v.mnZakFond_Sta);
+    EXPECT_EQ(v.mnZakFond_Rez, v.mnZakFond_Sta);
+    EXPECT_EQ(v.mnZakFond_Nez, C(c.sUra));
+  }
+}
+
+// Whole runs of May: in 2022 a student's agreement of kind 003 at the threshold
+// leaves the pension insurance and one a cent above it is insured over it, its
+// seasonal-work switch kept out of its result; in 2021, without the short-time-work
+// fund, a contract's short-time-work switch and fund stay empty in its result ("-";
+// "[]" is a switch written empty).
+TEST(MZD_VypocetMiezd2022, AgreementsAndTheShortTimeWorkFundInTheResults) {
+  const auto Vysledok = [](TMzdyMzda& f, const TMzdyZamestnanci::TZamestnanec& z) {
+    return f.t.owner
+        .Value(S("SELECT concat_ws(' ', u.rozsahsp, u.typ_zam, trim_scale(u.zakfond_sta), u.sezonna_praca, "
+                 "coalesce('[' || u.kurzarbeit::text || ']', '-'), coalesce('[' || u.typ_zampom::text || ']', '-'), "
+                 "coalesce(trim_scale(u.zakfond_pfp)::text, '-')) FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+                 "WHERE u.pracovnik = :p AND u.mesiac = 5 AND s.rok = :rok"),
+               {{S("p"), z.nPracovnik}, {S("rok"), f.nRok}})
+        .toString();
+  };
+  {
+    TClientSession t;
+    TMzdyMzda f{t, 2022};
+    const auto a = f.Zamestnanec(S("D1"), true, S("003"));
+    const auto b = f.Zamestnanec(S("D2"), true, S("003"));
+    for (const auto& z : {a, b})
+      f.vstupy.Zmluva(f.Hlavna(z), {{S("vynimka_dp"), S("A")}, {S("sezonna_praca"), S("A")}});
+    f.Mzda(a, C("200.00"));
+    f.Mzda(b, C("200.01"));
+    const QStringList aLog = f.Spusti();
+    ASSERT_FALSE(aLog.isEmpty());
+    EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+    EXPECT_EQ(Vysledok(f, a), S("0000110 ZECD4 200 N [] [] 0"));
+    EXPECT_EQ(Vysledok(f, b), S("0110111 ZECD3V 0.01 N [] [] 0"));
+    EXPECT_EQ(f.Mzda(a, S("zakfond_pfp fond_pfp_pod")), S("0 0"));
+  }
+  {
+    TClientSession t;
+    TMzdyMzda f{t, 2021};
+    const auto z = f.Zamestnanec(S("K1"));
+    f.vstupy.Zmluva(f.Hlavna(z), {{S("kurzarbeit"), S("A")}, {S("typ_zampom"), S("A")}});
+    f.Mzda(z, C("1000.00"));
+    const QStringList aLog = f.Spusti();
+    ASSERT_FALSE(aLog.isEmpty());
+    EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+    EXPECT_EQ(Vysledok(f, z), S("1111111 ZEC 1000 N - - -"));
+    // The payroll row neither; and these years have no high-tax-base warning.
+    EXPECT_EQ(f.Mzda(z, S("zakfond_pfp fond_pfp_pod")), S(" "));
+    EXPECT_EQ(f.Chyby(z).contains(S("Odpočítateľná")), false) << f.Chyby(z).toStdString();
   }
 }
