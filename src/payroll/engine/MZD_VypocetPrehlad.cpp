@@ -75,10 +75,11 @@ void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog) {
   TMZD_VypocetMiezd2023().Vypocitaj(dialog.Parametre());
 }
 
-// The engines of 2022 and before compute the bonus, the children and the 13th and
-// 14th salaries of their years, but not yet the agreements, employee types and
-// insurance scopes those years had: until they do, function 67 refuses the years
-// rather than compute a pay the law of the year would not give.
+// The engines of 2022 and before compute the bonus, the children, the 13th and 14th
+// salaries, the agreements, employee types and insurance scopes of their years, but
+// the engine up to February 2022 does not yet keep its irregular-income lines without
+// the short-time-work columns nor write the bonus rows after the payroll row: until
+// it does, function 67 refuses the years rather than offer a run not checked whole.
 void TMZD_VypocetPrehlad::Nedostupny() {
   SYS_Error->SetFail(S("Výpočet miezd roku %1 nie je k dispozícii !").arg(SYS_Global->sRok));
   SYS_Error->SetFail(S("Výpočet miezd nebol úspešný !"));
