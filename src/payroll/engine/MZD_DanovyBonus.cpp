@@ -112,18 +112,22 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::VysledokDo2022(const TMZD_Vypocet&
   return r;
 }
 
-void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
+TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
   const TVysledok r = v.bBonusDo2022 ? VysledokDo2022(v, aDeti, nZaklad) : Vysledok(v, aDeti, nZaklad);
-  for (int i = 0; i < aDeti.size(); ++i)
-    Zapis(aDeti[i], r.aPodiely[i]);
   v.mnBondan = r.nSpolu;
   if (r.bPocty)
-    return;
+    return r;
   v.nDanBonDo15 = r.nDo15;
   v.nDanBonOd15Do18 = r.nOd15Do18;
   v.mnDeti_bonus = r.nPocet;
   v.mnDeti_bonus_1d7x = 0;
   v.mnDeti_bonus_2x = 0;
+  return r;
+}
+
+void TMZD_DanovyBonus::Zapis(const QList<TDieta>& aDeti, const TVysledok& r) const {
+  for (int i = 0; i < aDeti.size(); ++i)
+    Zapis(aDeti[i], r.aPodiely[i]);
 }
 
 QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {

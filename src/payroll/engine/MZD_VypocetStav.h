@@ -59,6 +59,9 @@ struct TMZD_VypocetBeh {
   // nVekBonus2x years, and at nDanBonKoef times between nVekBonus2x and nVekBonus
   // years; 0 and 0 count every child once.
   bool bBonusDo2022 = false;
+  // The engine up to February 2022 writes the children's bonus records at the very
+  // end of the employee, after his payroll row (written or not).
+  bool bBonusPoMzde = false;
   int nVekBonus = 18, nVekBonus2x = 18;
   // From 2022 an employee is computed, and a contract's income lines cleared, only
   // for a contract begun in the working year or before; the engine up to February

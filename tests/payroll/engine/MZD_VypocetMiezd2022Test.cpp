@@ -271,3 +271,41 @@ TEST(MZD_VypocetMiezd2022, AgreementsAndTheShortTimeWorkFundInTheResults) {
     EXPECT_EQ(f.Chyby(z).contains(S("Odpočítateľná")), false) << f.Chyby(z).toStdString();
   }
 }
+
+// The engine up to February 2022 has no short-time-work fund in the irregular
+// income either: a line's short-time-work columns are neither read nor written (an
+// empty one stays empty, a stray base is not taken over), the line's other
+// contributions are recomputed, and the employer's unemployment rate is the plain one.
+TEST(MZD_VypocetMiezd2022, IrregularIncomeLinesWithoutTheShortTimeWorkFund) {
+  TClientSession t;
+  TMzdyMzda f{t, 2021};
+  const auto z = f.Zamestnanec(S("N1"));
+  f.vstupy.Zmluva(f.Hlavna(z), {{S("np"), S("A")}, {S("vpp_rucne"), S("A")}, {S("kurzarbeit"), S("A")}});
+  f.Mzda(z, C("1000.00"));
+  const int nPrazdny = f.NpRiadok(z, 2021, 3, C("1000.00"), C("1000.00"));
+  const int nZaklad = f.NpRiadok(z, 2021, 4, C("500.00"), C("500.00"));
+  t.owner.Exec(S("UPDATE ksz.mzd_np_polozka SET zakfond_pfp = 500, fond_pfp_pod = 2.5 WHERE cislo_objektu = :n"),
+               {{S("n"), nZaklad}});
+  const QStringList aLog = f.Spusti();
+  ASSERT_FALSE(aLog.isEmpty());
+  EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+  const auto Riadok = [&](int n) {
+    return t.owner
+        .Value(S("SELECT concat_ws(' ', trim_scale(fond_nem), trim_scale(fond_nez_pod), "
+                 "coalesce(trim_scale(zakfond_pfp)::text, '-'), coalesce(trim_scale(fond_pfp)::text, '-'), "
+                 "coalesce(trim_scale(fond_pfp_pod)::text, '-')) FROM ksz.mzd_np_polozka WHERE cislo_objektu = :n"),
+               {{S("n"), n}})
+        .toString();
+  };
+  // Sickness 1.4 %, the employer's unemployment 0.5 %.
+  EXPECT_EQ(Riadok(nPrazdny), S("14 5 - - -"));
+  EXPECT_EQ(Riadok(nZaklad), S("7 2.5 500 - 2.5"));
+  EXPECT_EQ(t.owner
+                .Value(S("SELECT concat_ws(' ', trim_scale(u.zakfond_nez), trim_scale(u.fond_nez_pod), "
+                         "coalesce(trim_scale(u.zakfond_pfp)::text, '-'), coalesce(trim_scale(u.fond_pfp_pod)::text, '-')) "
+                         "FROM ksz.mzd_uvazok u WHERE u.pracovnik = :p"),
+                       {{S("p"), z.nPracovnik}})
+                .toString(),
+            S("1500 7.5 - -"));
+  EXPECT_EQ(f.Mzda(z, S("zakfond_pfp fond_pfp_pod")), S(" "));
+}
