@@ -65,8 +65,8 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::VysledokDo2022(const TMZD_Vypocet&
   const Currency nKoef = NaCenty(Currency::Multiply(nDieta, v.nDanBonKoef, 4, Currency::TRound::Down));
   const Currency nSuma = nDieta * v.mnDeti_bonus + nDieta * 2 * v.mnDeti_bonus_2x + nKoef * v.mnDeti_bonus_1d7x;
   const Currency nHranica = Currency::Divide(v.nMinMzda, 2, 4, Currency::TRound::Down).RoundHalfUp(2);
-  // A partial tax base of 0 or below gives no bonus, as in the later years.
-  if (v.mnMzda_p >= nHranica && nZaklad > Currency())
+  // The month's wage alone decides (the partial tax base does not, unlike later years).
+  if (v.mnMzda_p >= nHranica)
     r.nSpolu = nSuma.Round(3, Currency::TRound::Down).Round(2, Currency::TRound::Up);
   Currency nStare;
   for (const TDieta& d : aDeti) {

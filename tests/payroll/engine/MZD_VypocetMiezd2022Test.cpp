@@ -1,12 +1,16 @@
+#include "payroll/engine/FNC_MzdVypocetForm.h"
 #include "payroll/engine/MZD_DanovyBonus.h"
 #include "payroll/engine/MZD_VypocetMiezd2022.h"
+#include "payroll/engine/MZD_VypocetPrehlad.h"
 #include "payroll/engine/MZD_ZakladyPoistenia.h"
 #include "support/ClientSession.h"
+#include "support/FunkciaZMenu.h"
 #include "support/MzdyMzda.h"
 #include "support/QStringPrint.h"
 #include "system/data/payroll/SYS_ZakonneHodnoty.h"
 #include "system/core/runtime/SYS_Global.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,7 +77,8 @@ TEST(MZD_VypocetMiezd2022, RunValuesByYearAndMonth) {
 }
 
 // The old bonus: 23.22 a child of 16, twice it under 6 and 1.70 times it from 6 to
-// 15 in October 2021, nothing below half the minimum wage; in September 2022 the flat
+// 15 in October 2021, nothing below half the minimum wage (whatever the partial tax
+// base); in September 2022 the flat
 // 70.00 a child, limited to 27 % of the bonus base for two, replaces the old 87.20
 // only when it pays more.
 TEST(MZD_VypocetMiezd2022, TheChildTaxBonusUpTo2022) {
@@ -96,6 +101,8 @@ TEST(MZD_VypocetMiezd2022, TheChildTaxBonusUpTo2022) {
     const char* sVysledok; // bondan: child amounts
   } aCases[] = {
       {"October 2021, 4, 10 and 16", 2021, 10, "23.22", "700.00", "600.00",
+       {Dieta(1, true, true), Dieta(2, false, true), Dieta(3, false, false)}, 1, 1, 1, "109.13: 46.44 39.47 23.22"},
+      {"the same with a partial tax base of 0: the wage decides", 2021, 10, "23.22", "700.00", "0.00",
        {Dieta(1, true, true), Dieta(2, false, true), Dieta(3, false, false)}, 1, 1, 1, "109.13: 46.44 39.47 23.22"},
       {"the same below half the minimum wage", 2021, 10, "23.22", "311.49", "300.00",
        {Dieta(1, true, true), Dieta(2, false, true), Dieta(3, false, false)}, 1, 1, 1, "0: 0 0 0"},
@@ -308,4 +315,111 @@ TEST(MZD_VypocetMiezd2022, IrregularIncomeLinesWithoutTheShortTimeWorkFund) {
                 .toString(),
             S("1500 7.5 - -"));
   EXPECT_EQ(f.Mzda(z, S("zakfond_pfp fond_pfp_pod")), S(" "));
+}
+
+// The clerk runs function 67 in February and in March 2022 from its dialog by Enter
+// on OK: February goes through the engine up to February 2022 (its payroll row
+// without the short-time-work columns), March through the one of March to December
+// (with them); both pay the 10-year-old's bonus at 1.85 times the child amount of
+// 23.57. Month 13 is refused and writes nothing.
+TEST(MZD_VypocetMiezd2022Okno, TheClerkComputesFebruaryAndMarch2022) {
+  const struct {
+    int nMesiac;
+    const char *sLog, *sMzda;
+  } aCases[] = {
+      {2, "Funkcia bola úspešne dokončená !", "43.6 1043.6 |  "},
+      {3, "Funkcia bola úspešne dokončená !", "43.6 1043.6 | 0 0"},
+      {13,
+       "Zahájenie výpočtu miezd ... | Posledný mesiac miezd je uzavretý, výpočet nie je povolený ! | Výpočet miezd "
+       "nebol úspešný ! | Funkcia bola ukončená s chybami !",
+       "-"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.nMesiac);
+    TClientSession t;
+    TMzdyMzda f{t, 2022, c.nMesiac};
+    t.owner.Exec(S("UPDATE ksz.global_param SET param_value = '2022' WHERE param_name = 'uctovny_rok'"));
+    const auto z = f.Zamestnanec(S("F1"));
+    f.vstupy.Dieta(z, QDate(2012, 1, 10));
+    f.Mzda(z, C("1000.00"));
+    t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
+    const QString sVystup = SpustiFunkciuZMenu<TFNC_MzdVypocetForm, TMZD_VypocetPrehlad>(
+        t, 931, TMZD_VypocetPrehlad::nFunkciaVypocet, S("Výpočet miezd"), [](TFNC_MzdVypocetForm& d) {
+          d.btnOK->setFocus();
+          QTest::keyClick(d.btnOK, Qt::Key_Return);
+        });
+    EXPECT_EQ(sVystup, S(c.sLog));
+    const QString sMzda = f.Mzda(z, S("bondan spolu"));
+    EXPECT_EQ(sMzda == S("-") ? sMzda : sMzda + S(" | ") + f.Mzda(z, S("zakfond_pfp fond_pfp_pod")), S(c.sMzda));
+    // The computation's log has nothing to say of him.
+    EXPECT_EQ(f.Chyby(z), QString());
+  }
+}
+
+// A small firm computed by hand in June 2021 and February 2022 (the engine up to
+// February 2022) and August 2022 (March to December): a pensioner since 2020, an
+// agreement worker without income, an employee paid by bank with children of 4 and
+// 10 claiming the non-taxable part of 400.00, one whose deductions his pay does not
+// cover, and one in short-time work. Contributions 13.4 % of the employee, tax 19 %.
+// The bonus: June 2021 twice 23.22 for the 4-year-old and 23.22 for the 10-year-old;
+// February 2022 twice 23.57 and 1.85 times it (43.60); August 2022 the flat 70.00
+// each, more than the old 90.74 and below 27 % of 1 299.00. The short-time-work fund
+// (0.5 % of the employer) exists only in August 2022. A rerun gives the same.
+TEST(MZD_VypocetMiezd2022, ASmallFirmComputedByHand) {
+  const struct {
+    int nRok, nMesiac;
+    const char *sBanka, *sBonusy, *sKurzarbeit;
+  } aCases[] = {
+      {2021, 6, "1500 1500 60 201 400 69.66 2 1569.66 170.81 0 1197.85", "1:46.44 2:23.22", " | "},
+      {2022, 2, "1500 1500 60 201 400 90.74 2 1590.74 170.81 0 1218.93", "1:47.14 2:43.6", " | "},
+      {2022, 8, "1500 1500 60 201 400 140 2 1640 170.81 0 1268.19", "1:70 2:70", "1000 | 5"},
+  };
+  const QString sStlpce = S("mzda_p brutto_d fond_zdr fondy_d odpoc bondan deti_bonus spolu dan plat ucet");
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.nRok).arg(c.nMesiac).toStdString());
+    TClientSession t;
+    TMzdyMzda f{t, c.nRok, c.nMesiac};
+    const auto Uplatnit = [&](const TMzdyZamestnanci::TZamestnanec& z) {
+      f.vstupy.Zmluva(f.Hlavna(z), {{S("uplatnit"), S("A")}});
+    };
+    const auto dochodca = f.Zamestnanec(S("F1"));
+    Uplatnit(dochodca);
+    f.vstupy.MzdoveUdajeHlavicka(dochodca, {{S("pobera_dochodok"), S("A")}, {S("dochodok_datum"), QDate(2020, 7, 1)}});
+    f.Mzda(dochodca, C("1200.00"));
+    const auto dohoda = f.Zamestnanec(S("F2"), true, S("004"));
+    const auto banka = f.Zamestnanec(S("F3"));
+    Uplatnit(banka);
+    f.SposobVyplaty(banka, S("002"));
+    f.vstupy.Dieta(banka, QDate(c.nRok - 4, 1, 1));
+    f.vstupy.Dieta(banka, QDate(c.nRok - 10, 1, 1));
+    f.Mzda(banka, C("1500.00"));
+    const auto dlznik = f.Zamestnanec(S("F4"));
+    f.Mzda(dlznik, C("800.00"));
+    f.Zrazka(dlznik, S("484"), C("500.00"));
+    f.Zrazka(dlznik, S("401"), C("300.00"));
+    const auto kurzarbeit = f.Zamestnanec(S("F5"));
+    f.vstupy.Zmluva(f.Hlavna(kurzarbeit), {{S("kurzarbeit"), S("A")}});
+    f.Mzda(kurzarbeit, C("1000.00"));
+    for (int nBeh = 1; nBeh <= 2; ++nBeh) {
+      SCOPED_TRACE(nBeh);
+      const QStringList aLog = f.Spusti();
+      ASSERT_FALSE(aLog.isEmpty());
+      EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+      // 1200.00: contributions 160.80, no non-taxable part, tax 19 % of 1 039.20.
+      EXPECT_EQ(f.Mzda(dochodca, sStlpce), S("1200 1200 48 160.8 0 0 0 1200 197.45 841.75 0"));
+      EXPECT_EQ(f.Mzda(dohoda, sStlpce), S("0 0 0 0 0 0 0 0 0 0 0"));
+      EXPECT_EQ(f.Chyby(dohoda), S("Mzdy:nie je nahratá ani DNP ani hrubá mzda:0:0"));
+      // 1500.00 less 201.00 and 400.00: tax 19 % of 899.00; all to the bank.
+      EXPECT_EQ(f.Mzda(banka, sStlpce), S(c.sBanka));
+      EXPECT_EQ(f.Bonusy(banka), S(c.sBonusy));
+      // 800.00 less 107.20, tax 131.63: 561.17 pays the execution, not the rent.
+      EXPECT_EQ(f.Mzda(dlznik, S("fondy_d dan ex najom plat preplat")), S("107.2 131.63 500 300 0 238.83"));
+      EXPECT_EQ(f.Chyby(dlznik), S("Nájomné:preplatok:300:0"));
+      // 1000.00 less 134.00, tax 19 % of 866.00.
+      EXPECT_EQ(f.Mzda(kurzarbeit, S("fondy_d dan plat")), S("134 164.54 701.46"));
+      EXPECT_EQ(f.Mzda(kurzarbeit, S("zakfond_pfp")) + S(" | ") + f.Mzda(kurzarbeit, S("fond_pfp_pod")),
+                S(c.sKurzarbeit));
+      EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.mzd_vypocet")).toInt(), 5);
+    }
+  }
 }
