@@ -144,12 +144,13 @@ TEST(MZD_VypocetMiezd2022, YearsWithTheirDeliveredValues) {
       EXPECT_TRUE(TSYS_ZakonneHodnoty::Nacitane().Rok(nRok).contains(sKod)) << nRok << " " << sKod.toStdString();
 }
 
-// May 2021 and May 2022 computed whole: a child of 4 and one of 10, 23.22 a child in
-// 2021 (twice it under 6, once from 6), 23.57 in 2022 (the 10-year-old at 1.85
-// times); a rerun gives the same.
+// May 2018, May 2021 and May 2022 computed whole: a child of 4 and one of 10, 21.56
+// a child in 2018 (whatever its age), 23.22 in 2021 (twice it under 6, once from 6),
+// 23.57 in 2022 (the 10-year-old at 1.85 times); a rerun gives the same.
 TEST(MZD_VypocetMiezd2022, MayOf2021And2022ComputedWhole) {
   for (const auto& [nRok, sBonus, sZaznamy] :
-       {std::tuple{2021, "69.66", "1:46.44 2:23.22"}, std::tuple{2022, "90.74", "1:47.14 2:43.6"}}) {
+       {std::tuple{2018, "43.12", "1:21.56 2:21.56"}, std::tuple{2021, "69.66", "1:46.44 2:23.22"},
+        std::tuple{2022, "90.74", "1:47.14 2:43.6"}}) {
     SCOPED_TRACE(nRok);
     TClientSession t;
     TMzdyMzda f{t, nRok};
