@@ -362,6 +362,8 @@ TEST(MZD_VypocetMzdyVstupy, BadInputWritesNothing) {
       f.Mzda(prvy, C("1000.00"));
       f.vstupy.Dieta(prvy, QDate(2018, 1, 1));
       const TZam druhy = f.Zamestnanec(S("E2"));
+      // His tax-bonus records are the run's last writes up to February 2022.
+      f.vstupy.Dieta(druhy, QDate(2018, 1, 1));
       f.Mzda(druhy, C("1000.00"));
       c.fPred(f, druhy);
       const QString sChyba = S(c.sChyba).contains(QLatin1String("%1")) ? S(c.sChyba).arg(nRok) : S(c.sChyba);
