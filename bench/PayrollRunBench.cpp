@@ -1,5 +1,7 @@
-// The payroll computation (function 67's engine) of May of a working year: 2026 over
-// 1 000 employees, and 2024 (the engine of 2023 to 2025) over 100 and over 1 000;
+// The payroll computation (function 67's engine) of a month of a working year: May
+// 2026 over 1 000 employees, May 2024 (the engine of 2023 to 2025), June 2021 (the
+// engine up to February 2022) and August 2022 (the one of March to December 2022)
+// over 100 and over 1 000;
 // half of them with an agreement beside the main contract, 8 income lines each,
 // every fourth with a sick-leave line, 0 to 3 children claiming the tax bonus, a
 // monthly deduction each and a standing one every fifth, a third of them paid by
@@ -14,7 +16,7 @@
 // against the empty one's (goal at most 1.3); beside it set-based statements
 // summing the same income lines into each contract's components, no goal, and
 // writing the employees' computed pay and log rows from the contract results (goal
-// for 2024: the run within 3 times of it); the peak memory of the process. A fifth
+// for 2024, 2021 and 2022: the run within 3 times of it); the peak memory of the process. A fifth
 // of the employees' agreements are paid with irregular income: the
 // computation apportions their income into records of irregular incomes (class 935),
 // which the five computed years hold too (one record a month and agreement); the
@@ -25,6 +27,7 @@
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
 #include "BenchTrips.h"
+#include "payroll/engine/MZD_VypocetMiezd2022.h"
 #include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -40,12 +43,13 @@
 
 namespace {
 
-constexpr int nZmenenych = 100, nMaj = 5;
+constexpr int nZmenenych = 100;
 
-// One measured computation: its working year, the engine computing that year, how
-// many employees, and whether five computed years before it fill the database.
+// One measured computation: its working year and payroll month, the engine
+// computing them, how many employees, and whether five computed years before it
+// fill the database.
 struct TPripad {
-  int nRok;
+  int nRok, nMesiac;
   std::function<void(const TMZD_VypocetMiezd2026::TParametre&)> fVypocitaj;
   int nZamestnancov;
   bool bRoky;
@@ -53,17 +57,20 @@ struct TPripad {
 
 const auto fVypocet2026 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2026().Vypocitaj(p); };
 const auto fVypocet2023 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2023().Vypocitaj(p); };
+const auto fVypocet2022 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2022(false).Vypocitaj(p); };
+const auto fVypocet2021 = [](const TMZD_VypocetMiezd2026::TParametre& p) { TMZD_VypocetMiezd2022(true).Vypocitaj(p); };
 
 struct TSession : TBenchSession {
   explicit TSession(const TPripad& c)
-      : nRok(c.nRok), nZamestnancov(c.nZamestnancov), nRiadkov(8 * c.nZamestnancov),
+      : nRok(c.nRok), nMesiac(c.nMesiac), nZamestnancov(c.nZamestnancov), nRiadkov(8 * c.nZamestnancov),
         nNepravidelnych(c.nZamestnancov / 5) {
     SYS_Global->sRok = QString::number(nRok);
-    SYS_Global->SetCurDate(QDate(nRok, nMaj, 20));
+    SYS_Global->SetCurDate(QDate(nRok, nMesiac, 20));
     const TSYS_Params p{{QStringLiteral("rok"), nRok}};
     owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (:rok, 'N') ON CONFLICT DO NOTHING"), p);
     owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok) VALUES (:rok) ON CONFLICT DO NOTHING"), p);
-    owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = :rok"), p);
+    owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = :mesiac WHERE rok = :rok"),
+               {{QStringLiteral("rok"), nRok}, {QStringLiteral("mesiac"), QString::number(nMesiac)}});
     // With the year's subsistence minimum, as a firm's configuration has it: without
     // it every employee's tax base counts as high and is warned of.
     owner.Exec(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, ziv_minimum) VALUES (:rok, 40, (SELECT "
@@ -74,7 +81,7 @@ struct TSession : TBenchSession {
     if (!VyplnKalend(QString::number(nRok)))
       throw EKolmar(QStringLiteral("calendar failed"));
   }
-  const int nRok, nZamestnancov, nRiadkov, nNepravidelnych;
+  const int nRok, nMesiac, nZamestnancov, nRiadkov, nNepravidelnych;
   // The employees (register year 2021), their contracts, wage data and children.
   void Zamestnanci() {
     owner.ExecScript(QStringLiteral(
@@ -226,7 +233,7 @@ const QString sSada = QStringLiteral(
     "  sum(CASE WHEN dm.fdo = 'A' THEN p.suma END) "
     "FROM ksz.mzd_prijem_polozka p JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
     "JOIN ksz.subjekty hs ON hs.cislo_subjektu = h.cislo_subjektu JOIN ksz.mzd_druh_mzdy dm ON dm.cislo_subjektu = p.dm "
-    "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = :rok AND h.mesiac = 5 "
+    "JOIN ksz.subjekty ds ON ds.cislo_subjektu = dm.cislo_subjektu WHERE hs.rok = :rok AND h.mesiac = :mesiac "
     "GROUP BY h.pracovnik, h.zmluva");
 
 // The set-based writing of what the computation writes for each employee: his
@@ -236,16 +243,16 @@ const QString aSadaZapis[] = {QStringLiteral(
     "WITH u AS (SELECT u.pracovnik, min(u.zmluva) AS zmluva, sum(u.zakfond_zdr) AS zdr, sum(u.fond_zdr) AS fzdr, "
     "  sum(u.zakfond_nem) AS nem, sum(u.fond_nem) AS fnem, sum(u.zakfond_sta) AS sta, sum(u.fond_sta) AS fsta "
     "  FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = :rok AND "
-    "  u.mesiac = 5 GROUP BY u.pracovnik), "
+    "  u.mesiac = :mesiac GROUP BY u.pracovnik), "
     "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 931, :rok, u.pracovnik, "
     "  'Výpočet', 0, 0 FROM u RETURNING cislo_subjektu, CAST(refer AS integer) AS p) "
     "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, pracovnik, zmluva, zakfond_zdr, fond_zdr, zakfond_nem, "
-    "  fond_nem, zakfond_sta, fond_sta) SELECT r.cislo_subjektu, 5, u.pracovnik, u.zmluva, u.zdr, u.fzdr, u.nem, "
+    "  fond_nem, zakfond_sta, fond_sta) SELECT r.cislo_subjektu, :mesiac, u.pracovnik, u.zmluva, u.zdr, u.fzdr, u.nem, "
     "  u.fnem, u.sta, u.fsta FROM r JOIN u ON u.pracovnik = r.p"),
                                QStringLiteral(
     "WITH z AS (SELECT h.pracovnik, p.riadok, p.suma, ds.nazov FROM ksz.mzd_zrazky_polozka p JOIN "
     "  ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu JOIN ksz.subjekty hs ON hs.cislo_subjektu = "
-    "  h.cislo_subjektu JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm WHERE hs.rok = :rok AND h.mesiac = 5), "
+    "  h.cislo_subjektu JOIN ksz.subjekty ds ON ds.cislo_subjektu = p.dm WHERE hs.rok = :rok AND h.mesiac = :mesiac), "
     "r AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) SELECT 912, :rok, z.pracovnik || '/' "
     "  || z.riadok, z.nazov, 0, 0 FROM z RETURNING cislo_subjektu, refer, nazov) "
     "INSERT INTO ksz.mzd_chyba (cislo_subjektu, pracovnik, riadok, zraz, nezraz, text, popis) SELECT r.cislo_subjektu, "
@@ -265,7 +272,7 @@ TBeh Beh(TSession& s, const TPripad& c, int nPocet, int nRiadky) {
   const qint64 nPred = s.server.bZapnuta ? s.server.Vykonane() : 0;
   QElapsedTimer t;
   t.start();
-  c.fVypocitaj({nMaj, 0, true});
+  c.fVypocitaj({c.nMesiac, 0, true});
   b.nMsNaZamestnanca = Ms(t) / nPocet;
   if (SYS_Error->Failed())
     throw EKolmar(QStringLiteral("the computation failed"));
@@ -277,7 +284,7 @@ TBeh Beh(TSession& s, const TPripad& c, int nPocet, int nRiadky) {
   if (s.server.bZapnuta)
     b.nServer = double(s.server.Vykonane() - nPred) / nRiadky;
   t.restart();
-  const TSYS_Params p{{QStringLiteral("rok"), s.nRok}};
+  const TSYS_Params p{{QStringLiteral("rok"), s.nRok}, {QStringLiteral("mesiac"), s.nMesiac}};
   s.owner.Exec(sSada, p);
   b.nMsSada = Ms(t) / nPocet;
   t.restart();
@@ -288,20 +295,21 @@ TBeh Beh(TSession& s, const TPripad& c, int nPocet, int nRiadky) {
   b.nMsZapis = Ms(t) / s.nZamestnancov;
   const TSYS_Result w = s.owner.Exec(QStringLiteral(
       "SELECT (SELECT count(*) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu WHERE "
-      "s.rok = :rok AND v.mesiac = 5), (SELECT count(*) FROM ksz.mzd_chyba), (SELECT count(*) FROM ksz.mzd_danovy_bonus "
-      "b JOIN ksz.subjekty s ON s.cislo_subjektu = b.cislo_subjektu WHERE s.rok = :rok AND b.m5 > 0)"), p);
+      "s.rok = :rok AND v.mesiac = :mesiac), (SELECT count(*) FROM ksz.mzd_chyba), (SELECT count(*) FROM "
+      "ksz.mzd_danovy_bonus b JOIN ksz.subjekty s ON s.cislo_subjektu = b.cislo_subjektu WHERE s.rok = :rok AND "
+      "b.m%1 > 0)").arg(s.nMesiac), p);
   b.nMzdy = double(w.AsInteger(0, 0));
   b.nChyby = double(w.AsInteger(0, 1));
   b.nBonusy = double(w.AsInteger(0, 2));
   const int nVysledkov = s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON "
-                                                      "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = :rok AND u.mesiac = 5"), p)
+                                                      "s.cislo_subjektu = u.cislo_subjektu WHERE s.rok = :rok AND u.mesiac = :mesiac"), p)
                              .toInt();
   if (nVysledkov != s.nZamestnancov * 3 / 2)
     throw EKolmar(QStringLiteral("%1 contract results instead of %2").arg(nVysledkov).arg(s.nZamestnancov * 3 / 2));
   const TSYS_Result np = s.owner.Exec(QStringLiteral(
       "SELECT count(DISTINCT h.cislo_subjektu), count(p.cislo_objektu) FROM ksz.mzd_np_hlavicka h JOIN ksz.subjekty s "
       "ON s.cislo_subjektu = h.cislo_subjektu LEFT JOIN ksz.mzd_np_polozka p ON p.cislo_subjektu = h.cislo_subjektu "
-      "WHERE s.rok = :rok AND h.mesiac = 5"), p);
+      "WHERE s.rok = :rok AND h.mesiac = :mesiac"), p);
   b.nZaznamyNP = double(np.AsInteger(0, 0));
   b.nRiadkyNP = double(np.AsInteger(0, 1));
   return b;
@@ -317,7 +325,7 @@ void Vypis(const char* sCo, const std::vector<TBeh>& a, const TSession& s) {
   std::printf("    %s: %.3f ms per employee, %.2f round trips per employee (goal at most 10), %.2f statements per "
               "income line (goal at most 25), server statements per income line %s; set-based sums %.4f ms per "
               "employee (ratio %.1f); irregular incomes' records %.0f with %.0f lines; computed pay %.0f, log lines %.0f, "
-              "tax-bonus records of May above 0 %.0f; set-based writing of the pay and log rows of all employees %.4f "
+              "tax-bonus records of the month above 0 %.0f; set-based writing of the pay and log rows of all employees %.4f "
               "ms per employee (ratio %.1f)\n",
               sCo, Median(a, &TBeh::nMsNaZamestnanca), Median(a, &TBeh::nTripy), Median(a, &TBeh::nPrikazy),
               s.server.bZapnuta ? qPrintable(QString::number(Median(a, &TBeh::nServer), 'f', 2)) : "n/a",
@@ -333,17 +341,17 @@ int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nBehov = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const TPripad aPripady[] = {
-      {2026, fVypocet2026, 1000, false},
-      {2026, fVypocet2026, 1000, true},
-      {2024, fVypocet2023, 100, false},
-      {2024, fVypocet2023, 1000, false},
+      {2026, 5, fVypocet2026, 1000, false}, {2026, 5, fVypocet2026, 1000, true},
+      {2024, 5, fVypocet2023, 100, false},  {2024, 5, fVypocet2023, 1000, false},
+      {2021, 6, fVypocet2021, 100, false},  {2021, 6, fVypocet2021, 1000, false},
+      {2022, 8, fVypocet2022, 100, false},  {2022, 8, fVypocet2022, 1000, false},
   };
   try {
     double nMsPrazdna = 0;
     for (const TPripad& c : aPripady) {
       TSession s(c);
-      std::printf("payroll computation of May %d, %d employees (%d contracts, %d income lines), median of %d runs\n",
-                  c.nRok, s.nZamestnancov, s.nZamestnancov * 3 / 2, s.nRiadkov, nBehov);
+      std::printf("payroll computation of month %d of %d, %d employees (%d contracts, %d income lines), median of %d runs\n",
+                  c.nMesiac, c.nRok, s.nZamestnancov, s.nZamestnancov * 3 / 2, s.nRiadkov, nBehov);
       s.Zamestnanci();
       if (c.bRoky) {
         for (int nRok = c.nRok - 5; nRok < c.nRok; ++nRok) {
@@ -354,7 +362,7 @@ int main(int argc, char** argv) {
             s.Mesiac(nRok, m, true);
         }
       }
-      s.Mesiac(c.nRok, nMaj, false);
+      s.Mesiac(c.nRok, c.nMesiac, false);
       s.Analyzuj();
       std::printf("  %s:\n", c.bRoky ? "five computed years before it besides" : "nothing else in the database");
       const std::vector<TBeh> aVsetci = Behy(nBehov, [&] {

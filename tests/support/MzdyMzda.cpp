@@ -13,7 +13,7 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-TMzdyMzda::TMzdyMzda(TClientSession& t, int nRok) : t(t), nRok(nRok), m{t, 5, nRok} {
+TMzdyMzda::TMzdyMzda(TClientSession& t, int nRok, int nMesiac) : t(t), nRok(nRok), nMesiac(nMesiac), m{t, nMesiac, nRok} {
   sRokPred = SYS_Global->sRok;
   SYS_Global->sRok = QString::number(nRok);
   t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul SET zdrav_zc1 = 4, zdrav_zc2 = 2, nemoc_zc1 = 1.4, staro_zc1 = 4, "
@@ -52,7 +52,7 @@ int TMzdyMzda::Hlavna(const TMzdyZamestnanci::TZamestnanec& z) const {
 }
 
 void TMzdyMzda::Mzda(const TMzdyZamestnanci::TZamestnanec& z, const Currency& nSuma, bool bZdanena) {
-  vstupy.Prijem(z, 1, 5, bZdanena ? nZdanena : nNezdanena, nSuma, 21, 168);
+  vstupy.Prijem(z, 1, nMesiac, bZdanena ? nZdanena : nNezdanena, nSuma, 21, 168);
 }
 
 void TMzdyMzda::Konfig(const QString& sStlpec, const QVariant& v) {
@@ -61,7 +61,7 @@ void TMzdyMzda::Konfig(const QString& sStlpec, const QVariant& v) {
 
 int TMzdyMzda::Hlavicka(int nTrieda, int nPracovnik, bool bStala) {
   return m.Hlavicka(nTrieda, S("ksz.mzd_zrazky_hlavicka"),
-                    {{S("pracovnik"), nPracovnik}, {S("mesiac"), 5}, {S("stale"), bStala ? S("A") : S("N")}});
+                    {{S("pracovnik"), nPracovnik}, {S("mesiac"), nMesiac}, {S("stale"), bStala ? S("A") : S("N")}});
 }
 
 void TMzdyMzda::Zrazka(const TMzdyZamestnanci::TZamestnanec& z, const QString& sKod, const Currency& nSuma,
@@ -87,13 +87,13 @@ void TMzdyMzda::SposobVyplaty(const TMzdyZamestnanci::TZamestnanec& z, const QSt
 int TMzdyMzda::NpRiadok(const TMzdyZamestnanci::TZamestnanec& z, int nRokRoz, int nMesiacRoz, const Currency& nNem,
                         const Currency& nNez, bool bNeprepocitat, const Currency& nStaraNem) {
   int n = t.owner.Value(S("SELECT cislo_subjektu FROM ksz.mzd_np_hlavicka WHERE pracovnik = :p AND zmluva = 1 "
-                          "AND mesiac = 5"),
-                        {{S("p"), z.nPracovnik}})
+                          "AND mesiac = :m"),
+                        {{S("p"), z.nPracovnik}, {S("m"), nMesiac}})
               .toInt();
   if (n == 0) {
     n = m.Register(936, nRok, QString::number(z.nPracovnik));
-    t.owner.Exec(S("INSERT INTO ksz.mzd_np_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) VALUES (:n, :p, 1, 5)"),
-                 {{S("n"), n}, {S("p"), z.nPracovnik}});
+    t.owner.Exec(S("INSERT INTO ksz.mzd_np_hlavicka (cislo_subjektu, pracovnik, zmluva, mesiac) VALUES (:n, :p, 1, :m)"),
+                 {{S("n"), n}, {S("p"), z.nPracovnik}, {S("m"), nMesiac}});
   }
   return t.owner
       .Value(S("INSERT INTO ksz.mzd_np_polozka (cislo_subjektu, riadok, rok_roz, mesiac_roz, typ_zam, zakfond_nem, "
@@ -114,11 +114,11 @@ QStringList TMzdyMzda::Spusti() {
   const qsizetype n = t.MessageTexts().size();
   t.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje SET mz_vyp = 'N'"));
   if (nRok >= 2026)
-    TMZD_VypocetMiezd2026().Vypocitaj({5, 0, true});
+    TMZD_VypocetMiezd2026().Vypocitaj({nMesiac, 0, true});
   else if (nRok >= 2023)
-    TMZD_VypocetMiezd2023().Vypocitaj({5, 0, true});
+    TMZD_VypocetMiezd2023().Vypocitaj({nMesiac, 0, true});
   else
-    TMZD_VypocetMiezd2022(nRok < 2022).Vypocitaj({5, 0, true});
+    TMZD_VypocetMiezd2022(nRok < 2022 || nMesiac < 3).Vypocitaj({nMesiac, 0, true});
   return t.MessageTexts().mid(n);
 }
 
@@ -128,9 +128,9 @@ QString TMzdyMzda::Mzda(const TMzdyZamestnanci::TZamestnanec& z, const QString& 
     a << S("coalesce(regexp_replace(regexp_replace(v.%1::text, '(\\.[0-9]*?)0+$', '\\1'), '\\.$', ''), '')").arg(s);
   return t.owner
       .Value(S("SELECT coalesce((SELECT concat_ws(' ', %1) FROM ksz.mzd_vypocet v JOIN ksz.subjekty s "
-               "ON s.cislo_subjektu = v.cislo_subjektu WHERE v.pracovnik = :p AND v.mesiac = 5 AND s.rok = :rok), '-')")
+               "ON s.cislo_subjektu = v.cislo_subjektu WHERE v.pracovnik = :p AND v.mesiac = :m AND s.rok = :rok), '-')")
                  .arg(a.join(S(", "))),
-             {{S("p"), z.nPracovnik}, {S("rok"), nRok}})
+             {{S("p"), z.nPracovnik}, {S("rok"), nRok}, {S("m"), nMesiac}})
       .toString();
 }
 
@@ -144,9 +144,9 @@ QString TMzdyMzda::Chyby(const TMzdyZamestnanci::TZamestnanec& z) const {
 
 QString TMzdyMzda::Bonusy(const TMzdyZamestnanci::TZamestnanec& z) const {
   return t.owner
-      .Value(S("SELECT string_agg(b.riadok_deti || ':' || coalesce(trim_scale(b.m5)::text, '-'), ' ' "
+      .Value(S("SELECT string_agg(b.riadok_deti || ':' || coalesce(trim_scale(b.m%1)::text, '-'), ' ' "
                "ORDER BY b.riadok_deti, b.cislo_subjektu) FROM ksz.mzd_danovy_bonus b JOIN ksz.subjekty s "
-               "ON s.cislo_subjektu = b.cislo_subjektu WHERE b.pracovnik = :p AND s.rok = :rok"),
+               "ON s.cislo_subjektu = b.cislo_subjektu WHERE b.pracovnik = :p AND s.rok = :rok").arg(nMesiac),
              {{S("p"), z.nPracovnik}, {S("rok"), nRok}})
       .toString();
 }

@@ -64,6 +64,9 @@ void TMZD_DanZamestnanca::Preddavok() {
 }
 
 void TMZD_DanZamestnanca::VysokyZaklad() {
+  // The law up to 2022 has no multiple of the subsistence minimum and so no warning.
+  if (v.nNasobokZivMinima == Currency())
+    return;
   const Currency nRocny = Currency::Multiply(v.nNasobokZivMinima, v.Konfig("ziv_minimum"), 2, Currency::TRound::HalfUp);
   const Currency nLimit = Currency::Divide(nRocny, 12, 2, Currency::TRound::HalfUp);
   if (CiastkovyZaklad().RoundHalfUp(2) > nLimit)

@@ -65,8 +65,8 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::VysledokDo2022(const TMZD_Vypocet&
   const Currency nKoef = NaCenty(Currency::Multiply(nDieta, v.nDanBonKoef, 4, Currency::TRound::Down));
   const Currency nSuma = nDieta * v.mnDeti_bonus + nDieta * 2 * v.mnDeti_bonus_2x + nKoef * v.mnDeti_bonus_1d7x;
   const Currency nHranica = Currency::Divide(v.nMinMzda, 2, 4, Currency::TRound::Down).RoundHalfUp(2);
-  // A partial tax base of 0 or below gives no bonus, as in the later years.
-  if (v.mnMzda_p >= nHranica && nZaklad > Currency())
+  // The month's wage alone decides (the partial tax base does not, unlike later years).
+  if (v.mnMzda_p >= nHranica)
     r.nSpolu = nSuma.Round(3, Currency::TRound::Down).Round(2, Currency::TRound::Up);
   Currency nStare;
   for (const TDieta& d : aDeti) {
@@ -112,18 +112,22 @@ TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::VysledokDo2022(const TMZD_Vypocet&
   return r;
 }
 
-void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
+TMZD_DanovyBonus::TVysledok TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad) {
   const TVysledok r = v.bBonusDo2022 ? VysledokDo2022(v, aDeti, nZaklad) : Vysledok(v, aDeti, nZaklad);
-  for (int i = 0; i < aDeti.size(); ++i)
-    Zapis(aDeti[i], r.aPodiely[i]);
   v.mnBondan = r.nSpolu;
   if (r.bPocty)
-    return;
+    return r;
   v.nDanBonDo15 = r.nDo15;
   v.nDanBonOd15Do18 = r.nOd15Do18;
   v.mnDeti_bonus = r.nPocet;
   v.mnDeti_bonus_1d7x = 0;
   v.mnDeti_bonus_2x = 0;
+  return r;
+}
+
+void TMZD_DanovyBonus::Zapis(const QList<TDieta>& aDeti, const TVysledok& r) const {
+  for (int i = 0; i < aDeti.size(); ++i)
+    Zapis(aDeti[i], r.aPodiely[i]);
 }
 
 // After the children, the year's records holding an amount of the month for a child

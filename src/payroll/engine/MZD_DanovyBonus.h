@@ -44,9 +44,12 @@ public:
   // prvy, the first day of payroll month nMesiac) and the children of its rows.
   static QString SqlDeti(int nMesiac);
   static QList<TDieta> Deti(const TSYS_Result& r);
-  // The bonus of partial tax base nZaklad for the children aDeti: their records
-  // written, the engine's bonus, amounts and number of children set.
-  void Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad);
+  // The bonus of partial tax base nZaklad for the children aDeti: the engine's
+  // bonus, amounts and number of children set; the children's shares returned for
+  // Zapis.
+  TVysledok Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZaklad);
+  // Each child's share of result r written into his record of the year.
+  void Zapis(const QList<TDieta>& aDeti, const TVysledok& r) const;
   // The bonus of the children aDeti (ordered by line) by the year's values in v.
   static TVysledok Vysledok(const TMZD_Vypocet& v, const QList<TDieta>& aDeti, const Currency& nZaklad);
   // Up to 2022: the year's child amount a child, twice it under 6 and its multiple

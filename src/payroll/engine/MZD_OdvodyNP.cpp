@@ -6,6 +6,8 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 
+#include <string_view>
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -23,6 +25,8 @@ Currency Odvod(const Currency& nZaklad, const Currency& nSadzba, int nDesatinne)
   const Currency nOrez = nPresne.Round(nDesatinne, Currency::TRound::Down);
   return nOrez > nPresne ? nOrez - Currency::FromRaw(nDesatinne == 1 ? 1000 : 100) : nOrez;
 }
+
+bool JeFondPfp(const char* sStlpec) { return std::string_view(sStlpec).find("_pfp") != std::string_view::npos; }
 
 } // namespace
 
@@ -47,11 +51,16 @@ void TMZD_OdvodyNP::Vypocitaj() {
 }
 
 QList<TMZD_OdvodyNP::TRiadok> TMZD_OdvodyNP::Riadky(int& nHlavicka) const {
+  // An engine without the short-time-work fund neither reads nor writes its columns:
+  // old lines keep them as they were (empty), and they count as zero here.
   QString sStlpce;
+  const auto Stlpec = [&](const char* s) {
+    sStlpce += v.bKurzarbeit || !JeFondPfp(s) ? S(", coalesce(p.%1, 0)").arg(S(s)) : S(", 0");
+  };
   for (const char* s : aZakladStlpce)
-    sStlpce += S(", coalesce(p.%1, 0)").arg(S(s));
+    Stlpec(s);
   for (const char* s : aOdvodStlpce)
-    sStlpce += S(", coalesce(p.%1, 0)").arg(S(s));
+    Stlpec(s);
   const TSYS_Result q = SYS_ConnectionForm->SQLConnect.Exec(
       S("SELECT h.cislo_subjektu, p.cislo_objektu, coalesce(p.rok_roz, 0), coalesce(p.mesiac_roz, 0), "
         "coalesce(p.neprepocitat, 'N') = 'A'") +
@@ -124,7 +133,8 @@ void TMZD_OdvodyNP::Uloz(int nHlavicka, const QList<TRiadok>& aZmenene) const {
       throw EKolmar(sChyba);
     d.Polozka.Edit();
     for (int f = 0; f < nOdvodov; ++f)
-      d.PoleRiadku(aOdvodStlpce[f]).SetAsCurrency(r.aOdvody[size_t(f)]);
+      if (v.bKurzarbeit || !JeFondPfp(aOdvodStlpce[f]))
+        d.PoleRiadku(aOdvodStlpce[f]).SetAsCurrency(r.aOdvody[size_t(f)]);
     if (!d.PostPolozka())
       throw EKolmar(sChyba);
   }
@@ -147,7 +157,8 @@ void TMZD_OdvodyNP::Prevezmi(const QList<TRiadok>& aRiadky) {
   v.mnZakFond_Sta = v.mnZakFond_Sta_U = z[Sta];
   v.mnZakFond_Inv = v.mnZakFond_Inv_U = z[Inv];
   v.mnZakFond_Nez = v.mnZakFond_Nez_U = z[Nez];
-  v.mnZakFond_Pfp = v.mnZakFond_Pfp_U = z[Pfp];
+  if (v.bKurzarbeit)
+    v.mnZakFond_Pfp = v.mnZakFond_Pfp_U = z[Pfp];
   v.mnZakFond_Rez = v.mnZakFond_Rez_U = z[Rez];
   v.mnZakFond_Gar = v.mnZakFond_Gar_U = z[Gar];
   v.mnZakFond_Ura = v.mnZakFond_Ura_U = z[Ura];
@@ -155,7 +166,8 @@ void TMZD_OdvodyNP::Prevezmi(const QList<TRiadok>& aRiadky) {
   v.mnFond_Sta = o[OdvSta], v.mnFond_Sta_Pod = o[OdvStaPod];
   v.mnFond_Inv = o[OdvInv], v.mnFond_Inv_Pod = o[OdvInvPod];
   v.mnFond_Nez = o[OdvNez], v.mnFond_Nez_Pod = o[OdvNezPod];
-  v.mnFond_Pfp = o[OdvPfp], v.mnFond_Pfp_Pod = o[OdvPfpPod];
+  if (v.bKurzarbeit)
+    v.mnFond_Pfp = o[OdvPfp], v.mnFond_Pfp_Pod = o[OdvPfpPod];
   v.mnFond_Rez_Pod = o[OdvRezPod];
   v.mnFond_Gar_Pod = o[OdvGarPod];
   v.mnFond_Ura_Pod = o[OdvUraPod];

@@ -49,8 +49,11 @@ bool TMZD_OdvodyPoistenia::Invalid(const char* sPrepinac) const {
 void TMZD_OdvodyPoistenia::Vypocitaj() {
   Zdravotne();
   const bool bBezNem = Dochodca("nem_dochod_neplat") || Invalid("nem_invalid_zps");
-  v.mnFond_Nem = bBezNem ? Currency() : Odvod(v.mnZakFond_Nem, v.Konfig("nemoc_zc1"));
-  v.mnFond_Nem_Pod = bBezNem ? Currency() : Odvod(v.mnZakFond_Nem, v.Konfig("nemoc_zl1"));
+  const auto OdvodNem = [&](const char* sSadzba) {
+    return v.bNemPriamoNaCenty ? OdvodSP(v.mnZakFond_Nem, v.Konfig(sSadzba)) : Odvod(v.mnZakFond_Nem, v.Konfig(sSadzba));
+  };
+  v.mnFond_Nem = bBezNem ? Currency() : OdvodNem("nemoc_zc1");
+  v.mnFond_Nem_Pod = bBezNem ? Currency() : OdvodNem("nemoc_zl1");
   const bool bBezSta = Dochodca("sta_dochod_neplat") || Invalid("sta_invalid_zps");
   v.mnFond_Sta = bBezSta ? Currency() : OdvodSP(v.mnZakFond_Sta, v.Konfig("staro_zc1"));
   v.mnFond_Sta_Pod = bBezSta ? Currency() : OdvodSP(v.mnZakFond_Sta, v.Konfig("staro_zl1"));

@@ -5,6 +5,7 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QVariant>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -79,11 +80,22 @@ TSYS_ZaznamPopis TMZD_UvazokZaznam::PopisTriedy() {
   return Popis(QStringLiteral("ksz.mzd_uvazok"), Hodnoty(TMZD_VypocetStav(), false));
 }
 
-void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const TMZD_VypocetStav& stav) { Vypln(zaznam, Hodnoty(stav)); }
+void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const TMZD_VypocetStav& stav) {
+  THodnoty a = Hodnoty(stav);
+  // Without the short-time-work fund (up to February 2022) the contract's two
+  // switches that go with it stay empty too.
+  if (!stav.bKurzarbeit)
+    a.removeIf([](const auto& h) {
+      return h.first == std::string_view("typ_zampom") || h.first == std::string_view("kurzarbeit");
+    });
+  Vypln(zaznam, a);
+}
 
 void TMZD_UvazokZaznam::PridajFondy(THodnoty& a, const TMZD_VypocetStav& s) {
+  // Without the short-time-work fund (up to February 2022) its columns stay empty.
   for (const auto& [sStlpec, pPole] : TMZD_VypocetStav::Fondy())
-    a.append({sStlpec, QVariant::fromValue(s.*pPole)});
+    if (s.bKurzarbeit || std::string_view(sStlpec).find("_pfp") == std::string_view::npos)
+      a.append({sStlpec, QVariant::fromValue(s.*pPole)});
 }
 
 TSYS_ZaznamPopis TMZD_UvazokZaznam::Popis(const QString& sTabulka, const THodnoty& aHodnoty) {

@@ -27,6 +27,9 @@ TMZD_VypocetMiezd2022::TMZD_VypocetMiezd2022(bool bDoFebruara2022) : bDoFebruara
   bRozpocetNP2023 = false;
   bKurzarbeit = !bDoFebruara2022;
   bZaciatokZmluvy = !bDoFebruara2022;
+  bDohodyDo2022 = true;
+  bNemPriamoNaCenty = bDoFebruara2022;
+  bBonusPoMzde = bDoFebruara2022;
 }
 
 QStringList TMZD_VypocetMiezd2022::Kody() const { return ZakonneKody(sRok.toInt(), bDoFebruara2022); }

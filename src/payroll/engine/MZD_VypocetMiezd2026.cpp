@@ -363,7 +363,10 @@ void TMZD_VypocetMiezd2026::ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::T
   sumy.Sumy(aSumyFondov);
   sumy.Zdravotne();
   dan.Zaklad(aZrazky);
-  TMZD_DanovyBonus(*this).Vypocitaj(aDeti, dan.CiastkovyZaklad());
+  TMZD_DanovyBonus bonus(*this);
+  const TMZD_DanovyBonus::TVysledok rBonus = bonus.Vypocitaj(aDeti, dan.CiastkovyZaklad());
+  if (!bBonusPoMzde)
+    bonus.Zapis(aDeti, rBonus);
   dan.Preddavok();
   TMZD_CistaMzda cista(*this);
   cista.PredZrazkami();
@@ -371,6 +374,8 @@ void TMZD_VypocetMiezd2026::ZvysokZamestnanca(const QList<TMZD_DanZamestnanca::T
   cista.Zrazky(aZrazky, *pUvazok);
   if (bPridaj)
     UlozMzdu();
+  if (bBonusPoMzde)
+    bonus.Zapis(aDeti, rBonus);
 }
 
 void TMZD_VypocetMiezd2026::UlozMzdu() {
@@ -393,8 +398,12 @@ void TMZD_VypocetMiezd2026::VypocitajZmluvu() {
   NacitajZmluvu();
   if (!bTrener)
     msTrener.clear();
-  if (!bKurzarbeit)
+  if (!bKurzarbeit) {
     msKurzarbeit.clear();
+    msTyp_zampom.clear();
+  }
+  if (bDohodyDo2022)
+    msSezonna_praca = msNeuplatnit_min_odvod_ZP = QStringLiteral("N");
   if (JeHlavna())
     NacitajDNP();
   TMZD_ZakladyPoistenia zaklady(*this);

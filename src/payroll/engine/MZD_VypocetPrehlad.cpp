@@ -6,6 +6,7 @@
 #include "payroll/engine/MZD_UvazokZaznam.h"
 #include "payroll/closing/MZD_UzavierkaMesiaca.h"
 #include "payroll/closing/MZD_UzavierkaRoka.h"
+#include "payroll/engine/MZD_VypocetMiezd2022.h"
 #include "payroll/engine/MZD_VypocetMiezd2023.h"
 #include "payroll/engine/MZD_VypocetMiezd2026.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -75,17 +76,13 @@ void TMZD_VypocetPrehlad::VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog) {
   TMZD_VypocetMiezd2023().Vypocitaj(dialog.Parametre());
 }
 
-// The engines of 2022 and before compute the bonus, the children and the 13th and
-// 14th salaries of their years, but not yet the agreements, employee types and
-// insurance scopes those years had: until they do, function 67 refuses the years
-// rather than compute a pay the law of the year would not give.
-void TMZD_VypocetPrehlad::Nedostupny() {
-  SYS_Error->SetFail(S("Výpočet miezd roku %1 nie je k dispozícii !").arg(SYS_Global->sRok));
-  SYS_Error->SetFail(S("Výpočet miezd nebol úspešný !"));
+void TMZD_VypocetPrehlad::VypocetMiezd2022(const TFNC_MzdVypocetForm& dialog) {
+  TMZD_VypocetMiezd2022(false).Vypocitaj(dialog.Parametre());
 }
 
-void TMZD_VypocetPrehlad::VypocetMiezd2022(const TFNC_MzdVypocetForm&) { Nedostupny(); }
-void TMZD_VypocetPrehlad::VypocetMiezd2021(const TFNC_MzdVypocetForm&) { Nedostupny(); }
+void TMZD_VypocetPrehlad::VypocetMiezd2021(const TFNC_MzdVypocetForm& dialog) {
+  TMZD_VypocetMiezd2022(true).Vypocitaj(dialog.Parametre());
+}
 
 // The closings run only with their dialog, which stamps the month.
 void TMZD_VypocetPrehlad::FUzavierkaMesiaca() {

@@ -25,14 +25,10 @@ public:
   void VypocetMiezd2026(const TFNC_MzdVypocetForm& dialog);
   // The working years 2023 to 2025 (TMZD_VypocetMiezd2023 tells how far it computes).
   void VypocetMiezd2023(const TFNC_MzdVypocetForm& dialog);
-  // March to December 2022, and up to February 2022: refused for now (see the source).
+  // March to December 2022, and up to February 2022 (January and February 2022 and
+  // every earlier year); TMZD_VypocetMiezd2022 tells which years have their values.
   void VypocetMiezd2022(const TFNC_MzdVypocetForm& dialog);
   void VypocetMiezd2021(const TFNC_MzdVypocetForm& dialog);
-
-private:
-  static void Nedostupny();
-
-public:
 
   // The month closing (function 68) and its cancellation (function 72), each with
   // its dialog (the payroll month it was opened on).

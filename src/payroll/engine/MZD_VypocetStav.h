@@ -31,6 +31,8 @@ struct TMZD_VypocetBeh {
   // reserve and accident funds round the exact amount down to the cent, not its
   // thousandths first (which differs for a negative base only).
   bool bOdvodyPriamoNaCenty = false;
+  // Up to February 2022 the sickness contributions are rounded so too.
+  bool bNemPriamoNaCenty = false;
   // The days of the contract that a new pensioner's base and the apportionment of
   // irregular income go by: from 2026 its days without the excluded absences, up to
   // 2025 its insured days.
@@ -57,6 +59,9 @@ struct TMZD_VypocetBeh {
   // nVekBonus2x years, and at nDanBonKoef times between nVekBonus2x and nVekBonus
   // years; 0 and 0 count every child once.
   bool bBonusDo2022 = false;
+  // The engine up to February 2022 writes the children's bonus records at the very
+  // end of the employee, after his payroll row (written or not).
+  bool bBonusPoMzde = false;
   int nVekBonus = 18, nVekBonus2x = 18;
   // From 2022 an employee is computed, and a contract's income lines cleared, only
   // for a contract begun in the working year or before; the engine up to February
@@ -68,6 +73,13 @@ struct TMZD_VypocetBeh {
   bool bTypy34 = false;
   // The minimum health contribution (from 2023).
   bool bMinOdvodZP = true;
+  // Up to 2022 an agreement is freed of pension insurance by the students' monthly
+  // thresholds (the lower one up to 18 years of age counted in months, then the
+  // higher one) instead of the agreement's levy-exempt amount, seasonal work does not
+  // exist, and an exempt agreement's employee type takes the suffix "V" (or becomes
+  // a "B" type when it leaves the pension insurance); the result row keeps neither
+  // the seasonal work nor the minimum health contribution switch.
+  bool bDohodyDo2022 = false;
   // Whether a 13th / 14th salary line's exempt part leaves the funds other than
   // health, and the tax base, in the working year (health: always).
   bool bOslob13Fondy = true, bOslob14Fondy = true, bOslob13Dan = true, bOslob14Dan = true;

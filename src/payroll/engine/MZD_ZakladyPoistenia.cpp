@@ -1,9 +1,13 @@
 #include "payroll/engine/MZD_ZakladyPoistenia.h"
 
 #include "payroll/engine/MZD_Vypocet.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 
+#include <QMap>
+#include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -64,6 +68,8 @@ void TMZD_ZakladyPoistenia::Rozsah() {
     Nastav(v.msZRozsahSP, 6, u'0');
   if (Ano(v.msNP))
     v.msTyp_zam += u'N';
+  if (v.bDohodyDo2022 && Ano(v.msVynimka_DP))
+    PriponaVynimky();
   if (Ano(v.Zmluva("f_rucne"))) {
     v.msZRozsahSP.clear();
     for (const char* sPrepinac : {"nem", "sta", "inv", "zam", "ura", "gar", "rez"})
@@ -75,6 +81,10 @@ void TMZD_ZakladyPoistenia::Rozsah() {
 }
 
 void TMZD_ZakladyPoistenia::Dohoda(int nDruh) {
+  if (v.bDohodyDo2022) {
+    DohodaDo2022(nDruh);
+    return;
+  }
   const bool bSezonna = nDruh == 4 && Ano(v.msSezonna_praca);
   if (nDruh == 3 || (nDruh == 4 && !bSezonna) || nDruh == 5) {
     v.msZRozsahSP = nDruh == 3 ? S("0110111") : S("1111111");
@@ -86,14 +96,7 @@ void TMZD_ZakladyPoistenia::Dohoda(int nDruh) {
       v.msTyp_zam = S("ZECD3");
       return;
     }
-    if (v.mnInvalidita >= 1) {
-      const bool b009 = v.msInvalidita == QLatin1String("009");
-      v.msZRozsahSP = b009 ? S("1111111") : S("0110111");
-      v.msZRozsahZP = b009 ? S("1") : S("0");
-    } else if (v.mbPobera_dochodok) {
-      v.msZRozsahSP = S("0100111");
-      v.msZRozsahZP = S("0");
-    }
+    InvaliditaDohody();
     v.msTyp_zam = nDruh == 4 ? S("ZECD2") : S("ZECD1");
   } else if (bSezonna) {
     v.msZRozsahZP = S("1");
@@ -105,6 +108,83 @@ void TMZD_ZakladyPoistenia::Dohoda(int nDruh) {
     else if (v.mbPobera_dochodok)
       v.msZRozsahZP = S("0");
   }
+}
+
+// An agreement of work (kind 004 or 005) of someone with reduced work capacity or a
+// pension: the scope and the health insurance his state leaves.
+void TMZD_ZakladyPoistenia::InvaliditaDohody() {
+  if (v.mnInvalidita >= 1) {
+    const bool b009 = v.msInvalidita == QLatin1String("009");
+    v.msZRozsahSP = b009 ? S("1111111") : S("0110111");
+    v.msZRozsahZP = b009 ? S("1") : S("0");
+  } else if (v.mbPobera_dochodok) {
+    v.msZRozsahSP = S("0100111");
+    v.msZRozsahZP = S("0");
+  }
+}
+
+// Up to 2022 a student's agreement (vynimka_dp) whose month's income stays within the
+// students' threshold leaves the pension insurance: of an agreement of kind 003 the
+// lower threshold up to 216 months of age, the higher one after; of kinds 004 and 005
+// the higher one whatever the age, from July 2018 (before it they were insured as
+// any agreement). Above the threshold only the income over it is insured for old
+// age, invalidity and the reserve fund.
+void TMZD_ZakladyPoistenia::DohodaDo2022(int nDruh) {
+  const bool bVynimka = Ano(v.msVynimka_DP);
+  const std::initializer_list<Currency*> aDochodkove = {&v.mnZakFond_Sta, &v.mnZakFond_Inv, &v.mnZakFond_Rez};
+  if (nDruh == 3) {
+    v.msZRozsahZP = S("0");
+    const Currency nHranica = VekVMesiacoch() <= 216 ? v.nDoBPSNizsia15 : v.nDoBPSVyssia15;
+    if (bVynimka && v.mnZakFond_Ura <= nHranica) {
+      v.msZRozsahSP = S("0000110");
+      v.msTyp_zam = S("ZECD4");
+      return;
+    }
+    v.msZRozsahSP = S("0110111");
+    v.msTyp_zam = S("ZECD3");
+    if (bVynimka)
+      Odpocitaj(nHranica, aDochodkove);
+    return;
+  }
+  if (nDruh != 4 && nDruh != 5)
+    return;
+  v.msZRozsahSP = S("1111111");
+  v.msZRozsahZP = S("1");
+  const bool bOdJula2018 = v.sRok.toInt() * 100 + v.nAktMes >= 201807;
+  if (bOdJula2018 && bVynimka && v.mnZakFond_Ura <= v.nDoBPSVyssia15) {
+    v.msZRozsahSP = S("0000110");
+    v.msTyp_zam = nDruh == 4 ? S("ZECDC") : S("ZECDV");
+    if (v.mnInvalidita >= 1)
+      v.msZRozsahZP = v.msInvalidita == QLatin1String("009") ? S("1") : S("0");
+    else if (v.mbPobera_dochodok)
+      v.msZRozsahZP = S("0");
+    return;
+  }
+  if (bOdJula2018 && bVynimka)
+    Odpocitaj(v.nDoBPSVyssia15, aDochodkove);
+  InvaliditaDohody();
+  v.msTyp_zam = nDruh == 4 ? S("ZECD2") : S("ZECD1");
+}
+
+// Months from the birth to the last day of the payroll month, the days ignored;
+// without a birth date as many as to count as an adult.
+int TMZD_ZakladyPoistenia::VekVMesiacoch() const {
+  const QDate dNarodenie = v.ZmluvaDatum("datum_nar");
+  const QDate dKoniec = GetKoniecMesiaca(v.nAktMes, v.sRok);
+  if (!dNarodenie.isValid() || !dKoniec.isValid())
+    return std::numeric_limits<int>::max();
+  return GetPocetMesiacov(dNarodenie, dKoniec);
+}
+
+// Up to 2022 the type of an exempt student's agreement says so: "V" on an insured
+// one, and the type of one that left the pension insurance becomes its "B" form.
+void TMZD_ZakladyPoistenia::PriponaVynimky() {
+  static const QStringList aSV = {S("ZECD3"), S("ZECD3N"), S("ZECD2"), S("ZECD2N"), S("ZECD1"), S("ZECD1N")};
+  static const QMap<QString, QString> aBezDochodkoveho = {
+      {S("ZECDC"), S("ZECD2B")}, {S("ZECDCN"), S("ZECD2NB")}, {S("ZECDV"), S("ZECD1B")}, {S("ZECDVN"), S("ZECD1NB")}};
+  if (aSV.contains(v.msTyp_zam))
+    v.msTyp_zam += u'V';
+  v.msTyp_zam = aBezDochodkoveho.value(v.msTyp_zam, v.msTyp_zam);
 }
 
 void TMZD_ZakladyPoistenia::Zmluva(int nDruh) {
@@ -174,8 +254,10 @@ void TMZD_ZakladyPoistenia::Limity() {
       {&Z::mnZakFond_Ura, &Z::mnZakFond_Ura_U, true, true, "urazo_max", "ura_max_vzp", "ura_max_dpn", "ura_kratit_vzp",
        "up_maxzak", "urazo_uvazok", "urazo_min", "ura_min_vzp", "ura_min_dpn", "ura_min_npv", "URA", "ura"},
   };
+  // Without the short-time-work fund (up to February 2022) its base is not limited.
   for (const TFond& f : aFondy)
-    Limituj(f);
+    if (v.bKurzarbeit || f.pZaklad != &Z::mnZakFond_Pfp)
+      Limituj(f);
 }
 
 Currency TMZD_ZakladyPoistenia::PomerUvazku(bool bUvazok, const Currency& nSuma) const {

@@ -31,6 +31,10 @@ public:
 private:
   struct TFond;
   void Dohoda(int nDruh);
+  void DohodaDo2022(int nDruh);
+  void InvaliditaDohody();
+  int VekVMesiacoch() const;
+  void PriponaVynimky();
   void Zmluva(int nDruh);
   QString PravidloP() const;
   void Odpocitaj(const Currency& nSuma, std::initializer_list<Currency*> aZaklady);

@@ -161,6 +161,18 @@ TEST_F(MZD_OdvodyPoistenia, ContributionsOfEveryFund) {
          s.mnPre_podnik_suma = 20;
        },
        "GAR=2.50 URA=8.00 doc=30.00 DOC=20.00 vz_inv=1000.00 1111111 "},
+      {"a negative sickness base through thousandths", "",
+       [&](TMZD_VypocetStav& s) {
+         s.bOdvodyPriamoNaCenty = true;
+         s.mnZakFond_Nem = C("-1000.05");
+       },
+       "nem=-14.00 NEM=-14.00 vz_inv=0.00 1111111 "},
+      {"a negative sickness base up to February 2022: the exact amount rounded down", "",
+       [&](TMZD_VypocetStav& s) {
+         s.bOdvodyPriamoNaCenty = s.bNemPriamoNaCenty = true;
+         s.mnZakFond_Nem = C("-1000.05");
+       },
+       "nem=-14.01 NEM=-14.01 vz_inv=0.00 1111111 "},
       {"guarantee opt-out", "",
        [&](TMZD_VypocetStav& s) {
          s.mnZakFond_Gar = C("1000.00");

@@ -315,8 +315,9 @@ TEST_F(MZD_VypocetMzdy, ASmallFirmComputedByHand) {
   EXPECT_EQ(t.owner.Value(S("SELECT count(*) FROM ksz.mzd_vypocet")).toInt(), 4);
 }
 
-// Bad input stops the run with its reason and writes nothing of it, in 2026 and in
-// 2024 (the engine of 2023 to 2025): an employee without a main contract, a payment
+// Bad input stops the run with its reason and writes nothing of it, in 2026, in
+// 2024 (the engine of 2023 to 2025), in 2022 (March to December) and in 2021 (the
+// engine up to February 2022, which saves the tax-bonus records after the pay): an employee without a main contract, a payment
 // method whose code is not a number, a tax-bonus record the database refuses, a year
 // without the tax bonus's statutory values.
 TEST(MZD_VypocetMzdyVstupy, BadInputWritesNothing) {
@@ -345,12 +346,14 @@ TEST(MZD_VypocetMzdyVstupy, BadInputWritesNothing) {
        "Chyba pri uložení záznamu do triedy daňového bonusu !"},
       {"no statutory values",
        [](TMzdyMzda& f, const TZam&) {
-         f.t.owner.Exec(S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = :rok AND kod = 'vypocet.bonus_limit_3'"),
-                        {{S("rok"), f.nRok}});
+         // A code each engine needs: up to 2022 the multiple of the child amount.
+         f.t.owner.Exec(S("DELETE FROM ksz.mzd_zakonne_hodnoty WHERE rok = :rok AND kod = :kod"),
+                        {{S("rok"), f.nRok},
+                         {S("kod"), f.nRok >= 2023 ? S("vypocet.bonus_limit_3") : S("vypocet.bonus_koef")}});
        },
        "Zákonné hodnoty miezd pre rok %1 nie sú k dispozícii, výpočet nie je povolený !"},
   };
-  for (const int nRok : {2026, 2024}) {
+  for (const int nRok : {2026, 2024, 2022, 2021}) {
     for (const TCase& c : aCases) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(nRok).arg(S(c.sNazov)).toStdString());
       TClientSession t;
@@ -359,6 +362,8 @@ TEST(MZD_VypocetMzdyVstupy, BadInputWritesNothing) {
       f.Mzda(prvy, C("1000.00"));
       f.vstupy.Dieta(prvy, QDate(2018, 1, 1));
       const TZam druhy = f.Zamestnanec(S("E2"));
+      // His tax-bonus records are the run's last writes up to February 2022.
+      f.vstupy.Dieta(druhy, QDate(2018, 1, 1));
       f.Mzda(druhy, C("1000.00"));
       c.fPred(f, druhy);
       const QString sChyba = S(c.sChyba).contains(QLatin1String("%1")) ? S(c.sChyba).arg(nRok) : S(c.sChyba);
