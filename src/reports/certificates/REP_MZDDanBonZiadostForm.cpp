@@ -29,17 +29,10 @@ const TREP_MZDParamForm::TPopis popisZiadosti{"TREP_MZDDanBonZiadostForm", "Daň
 } // namespace
 
 TREP_MZDDanBonZiadostForm::TREP_MZDDanBonZiadostForm() : TREP_MZDParamForm(popisZiadosti) {
-  const auto riadok = [&](const QString& sText, QWidget* p) {
-    const int n = pVlastne->rowCount();
-    auto* l = new QLabel(sText, PanelClient);
-    l->setBuddy(p);
-    pVlastne->addWidget(l, n, 0);
-    pVlastne->addWidget(p, n, 1);
-  };
-  riadok(S("Zostava:"), cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {}));
-  riadok(S("Daňový úrad:"), edtUrad = CreateTextEdit(PanelClient, "edtUrad"));
-  riadok(S("Adresa DÚ:"), edtUlica = CreateTextEdit(PanelClient, "edtUlica"));
-  riadok(QString(), edtObec = CreateTextEdit(PanelClient, "edtObec"));
+  Riadok(S("Zostava:"), cmbZostava = CreateComboBox(PanelClient, "cmbZostava", {}));
+  Riadok(S("Daňový úrad:"), edtUrad = CreateTextEdit(PanelClient, "edtUrad"));
+  Riadok(S("Adresa DÚ:"), edtUlica = CreateTextEdit(PanelClient, "edtUlica"));
+  Riadok(QString(), edtObec = CreateTextEdit(PanelClient, "edtObec"));
 }
 
 bool TREP_MZDDanBonZiadostForm::FInit(int npTrieda, int npZlozka) {

@@ -1,6 +1,6 @@
 #include "reports/certificates/REP_MZDPotPredFdf.h"
 
-#include "reports/tax/REP_MZDHlasenie2009Fdf.h"
+#include "reports/tax/REP_FdfPolia.h"
 #include "system/core/files/SYS_FdfSubor.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/core/text/SYS_Format.h"
@@ -16,7 +16,6 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString Dve(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 QString DvojRok(int nRok) { return QString::number(nRok).mid(2, 2); }
 
 // The field lines of one employee: texts through StrToFDF, the rest as it is.
@@ -25,11 +24,7 @@ public:
   explicit TPolia(TSYS_FdfSubor& f) : f(f) {}
   void Text(const QString& sPole, const QString& s) { f.Pole(sPole, s, true); }
   void Hodnota(const QString& sPole, const QString& s) { f.Pole(sPole, s, false); }
-  void Par(const QString& sPole, const Currency& c) {
-    const auto a = TREP_MZDHlasenie2009Fdf::Par(c);
-    Hodnota(sPole, a[0]);
-    Hodnota(sPole + u'd', a[1]);
-  }
+  void Par(const QString& sPole, const Currency& c) { TREP_FdfPolia::Suma(f, sPole, c); }
 
 private:
   TSYS_FdfSubor& f;
@@ -49,8 +44,8 @@ void Strana1(TPolia& p, const TSYS_DataSet& t, const TREP_MZDPotPredFdf::THlavic
   p.Hodnota(S("p01_b"), bBezRc ? QString() : sRc.mid(6, 4));
   const QDate dNar = t.FieldByName(S("DATUM_NAR")).AsDate();
   const bool bNar = bBezRc && dNar.isValid();
-  p.Hodnota(S("p02_den"), bNar ? Dve(dNar.day()) : QString());
-  p.Hodnota(S("p02_mes"), bNar ? Dve(dNar.month()) : QString());
+  p.Hodnota(S("p02_den"), bNar ? TREP_FdfPolia::Dve(dNar.day()) : QString());
+  p.Hodnota(S("p02_mes"), bNar ? TREP_FdfPolia::Dve(dNar.month()) : QString());
   p.Hodnota(S("p02_rok"), bNar ? DvojRok(dNar.year()) : QString());
   p.Hodnota(S("prok"), DvojRok(h.nRok));
   p.Hodnota(S("popravne"), h.bOpravne ? S("X") : QString());
@@ -83,7 +78,7 @@ void Strana2(TPolia& p, const TSYS_DataSet& t, TSYS_DataSet& d, const TREP_MZDPo
   p.Par(S("10"), Suma(t, "R10"));
   p.Par(S("11"), SRozdielom(t, "R11"));
   for (int m = 0; m <= 12; ++m)
-    p.Hodnota(S("12-e") + Dve(m), t.FieldByName(S("ZUCTOVANE%1").arg(m)).AsString());
+    p.Hodnota(S("12-e") + TREP_FdfPolia::Dve(m), t.FieldByName(S("ZUCTOVANE%1").arg(m)).AsString());
   const int nPracovnik = t.FieldByName(S("ID")).AsInteger();
   for (int n = 1; n <= 4; ++n) {
     const QString s = S("13-%1").arg(n);
@@ -93,11 +88,11 @@ void Strana2(TPolia& p, const TSYS_DataSet& t, TSYS_DataSet& d, const TREP_MZDPo
     p.Hodnota(s + u'b', pole("RC1"));
     p.Hodnota(s + u'c', pole("RC2"));
     for (int m = 0; m <= 12; ++m)
-      p.Hodnota(s + S("e") + Dve(m), pole(S("BONUS%1").arg(m).toLatin1().constData()));
+      p.Hodnota(s + S("e") + TREP_FdfPolia::Dve(m), pole(S("BONUS%1").arg(m).toLatin1().constData()));
   }
   p.Par(S("15"), Suma(t, "BONUS1POLROK") + Suma(t, "BONUS2POLROK"));
   for (int m = 1; m <= 12; ++m)
-    p.Par(S("16-") + Dve(m), t.FieldByName(S("BONUS_MES_%1").arg(m)).AsCurrency());
+    p.Par(S("16-") + TREP_FdfPolia::Dve(m), t.FieldByName(S("BONUS_MES_%1").arg(m)).AsCurrency());
   p.Text(S("z01"), h.sDic);
   p.Text(S("z02"), h.sPriezvisko);
   p.Text(S("z03"), h.sMeno);
@@ -111,8 +106,8 @@ void Strana2(TPolia& p, const TSYS_DataSet& t, TSYS_DataSet& d, const TREP_MZDPo
   p.Hodnota(S("z10"), S("SK"));
   p.Text(S("z_vypracoval"), h.sVypracoval);
   const bool bDna = h.dDna.isValid();
-  p.Hodnota(S("z_den"), bDna ? Dve(h.dDna.day()) : QString());
-  p.Hodnota(S("z_mes"), bDna ? Dve(h.dDna.month()) : QString());
+  p.Hodnota(S("z_den"), bDna ? TREP_FdfPolia::Dve(h.dDna.day()) : QString());
+  p.Hodnota(S("z_mes"), bDna ? TREP_FdfPolia::Dve(h.dDna.month()) : QString());
   p.Hodnota(S("z_rok"), bDna ? DvojRok(h.dDna.year()) : QString());
   p.Hodnota(S("z_zaznam"), QString());
 }

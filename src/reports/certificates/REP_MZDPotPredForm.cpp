@@ -3,6 +3,7 @@
 #include "payroll/report_corrections/MZD_PotUpravaForm.h"
 #include "payroll/report_corrections/MZD_PotUpravaNovaForm.h"
 #include "reports/certificates/REP_MZDPotPredFdf.h"
+#include "reports/tax/REP_FdfPolia.h"
 #include "system/core/files/SYS_FdfSubor.h"
 #include "system/core/files/SYS_FileRoutines.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
@@ -53,8 +54,6 @@ struct TSumy {
   QStringList aDeti;
 };
 
-QString Kriz(bool b) { return b ? S("x") : QString(); }
-
 } // namespace
 
 TREP_MZDPotPredForm::TREP_MZDPotPredForm() : TREP_MZDParamForm(popisPotvrdenia) {
@@ -62,21 +61,14 @@ TREP_MZDPotPredForm::TREP_MZDPotPredForm() : TREP_MZDParamForm(popisPotvrdenia) 
   pVlastne->addWidget(new QLabel(S("Typ potvrdenia:"), PanelClient), r, 0);
   chkOpravne = CreateCheckBox(PanelClient, "chkOpravne", S("opravné"));
   pVlastne->addWidget(chkOpravne, r, 1);
-  const auto riadok = [&](const QString& sText, QWidget* p) {
-    const int n = pVlastne->rowCount();
-    auto* l = new QLabel(sText, PanelClient);
-    l->setBuddy(p);
-    pVlastne->addWidget(l, n, 0);
-    pVlastne->addWidget(p, n, 1);
-  };
-  riadok(S("V (miesto):"), edtV = CreateTextEdit(PanelClient, "edtV"));
-  riadok(S("Dňa:"), edtDna = CreateDateEdit(PanelClient, "edtDna"));
-  riadok(S("Vypracoval:"), edtVypracoval = CreateTextEdit(PanelClient, "edtVypracoval"));
-  riadok(S("Číslo tel.:"), edtTelefon = CreateTextEdit(PanelClient, "edtTelefon"));
+  Riadok(S("V (miesto):"), edtV = CreateTextEdit(PanelClient, "edtV"));
+  Riadok(S("Dňa:"), edtDna = CreateDateEdit(PanelClient, "edtDna"));
+  Riadok(S("Vypracoval:"), edtVypracoval = CreateTextEdit(PanelClient, "edtVypracoval"));
+  Riadok(S("Číslo tel.:"), edtTelefon = CreateTextEdit(PanelClient, "edtTelefon"));
   pVlastne->addWidget(new QLabel(S("Zamestnávateľ:"), PanelClient), pVlastne->rowCount(), 0, 1, 2);
-  riadok(S("DIČ:"), edtZam1 = CreateTextEdit(PanelClient, "edtZam1"));
-  riadok(S("Názov:"), edtZam2 = CreateTextEdit(PanelClient, "edtZam2"));
-  riadok(S("Adresa:"), edtZam3 = CreateTextEdit(PanelClient, "edtZam3"));
+  Riadok(S("DIČ:"), edtZam1 = CreateTextEdit(PanelClient, "edtZam1"));
+  Riadok(S("Názov:"), edtZam2 = CreateTextEdit(PanelClient, "edtZam2"));
+  Riadok(S("Adresa:"), edtZam3 = CreateTextEdit(PanelClient, "edtZam3"));
   VytvorTabulky();
 }
 
@@ -329,9 +321,9 @@ void TREP_MZDPotPredForm::Zber() {
     tblDeti.FieldByName(S("MENO")).SetAsString(sMeno);
     tblDeti.FieldByName(S("RC1")).SetAsString(sRc1);
     tblDeti.FieldByName(S("RC2")).SetAsString(sRc2);
-    tblDeti.FieldByName(S("BONUS0")).SetAsString(Kriz(bVsetky));
+    tblDeti.FieldByName(S("BONUS0")).SetAsString(TREP_FdfPolia::Znak(bVsetky));
     for (int m = 1; m <= 12; ++m)
-      tblDeti.FieldByName(S("BONUS%1").arg(m)).SetAsString(Kriz(!bVsetky && aMesiace[m - 1]));
+      tblDeti.FieldByName(S("BONUS%1").arg(m)).SetAsString(TREP_FdfPolia::Znak(!bVsetky && aMesiace[m - 1]));
     tblDeti.Post();
   }
   const bool bOd2022 = nRok >= 2022;
@@ -398,10 +390,10 @@ void TREP_MZDPotPredForm::Zber() {
     const bool bVsetky = std::all_of(u.aPrijem.begin(), u.aPrijem.end(), [](bool b) { return b; });
     set("MESIACE", GetMesiaceText(u.aPrijem));
     set("MESIACZ", GetMesiaceText(u.aOdpoc));
-    pole(aZuctovane[0]).SetAsString(Kriz(bVsetky));
+    pole(aZuctovane[0]).SetAsString(TREP_FdfPolia::Znak(bVsetky));
     Currency nPrvy, nDruhy;
     for (int m = 1; m <= 12; ++m) {
-      pole(aZuctovane[m]).SetAsString(Kriz(!bVsetky && u.aPrijem[m - 1]));
+      pole(aZuctovane[m]).SetAsString(TREP_FdfPolia::Znak(!bVsetky && u.aPrijem[m - 1]));
       pole(S("BONUS_MES_%1").arg(m)).SetAsCurrency(u.aBonus[m - 1]);
       (m <= 6 ? nPrvy : nDruhy) += u.aBonus[m - 1];
     }

@@ -25,18 +25,11 @@ const TREP_MZDParamForm::TPopis popisRocZuc{"TREP_MZDRocZucForm", "Ročné zúč
 } // namespace
 
 TREP_MZDRocZucForm::TREP_MZDRocZucForm() : TREP_MZDParamForm(popisRocZuc) {
-  const auto riadok = [&](const QString& sText, QWidget* p) {
-    const int n = pVlastne->rowCount();
-    auto* l = new QLabel(sText, PanelClient);
-    l->setBuddy(p);
-    pVlastne->addWidget(l, n, 0);
-    pVlastne->addWidget(p, n, 1);
-  };
-  riadok(S("DIČ:"), edtDIC = CreateTextEdit(PanelClient, "edtDIC"));
-  riadok(S("Telefón:"), edtTel = CreateTextEdit(PanelClient, "edtTel"));
-  riadok(S("Zamestnávateľ:"), edtMeno = CreateTextEdit(PanelClient, "edtMeno"));
-  riadok(S("Vykonal:"), edtVypracoval = CreateTextEdit(PanelClient, "edtVypracoval"));
-  riadok(S("Dňa:"), edtDna = CreateDateEdit(PanelClient, "edtDna"));
+  Riadok(S("DIČ:"), edtDIC = CreateTextEdit(PanelClient, "edtDIC"));
+  Riadok(S("Telefón:"), edtTel = CreateTextEdit(PanelClient, "edtTel"));
+  Riadok(S("Zamestnávateľ:"), edtMeno = CreateTextEdit(PanelClient, "edtMeno"));
+  Riadok(S("Vykonal:"), edtVypracoval = CreateTextEdit(PanelClient, "edtVypracoval"));
+  Riadok(S("Dňa:"), edtDna = CreateDateEdit(PanelClient, "edtDna"));
 }
 
 TREP_MZDRocZucForm::TSablona TREP_MZDRocZucForm::Sablona(int nRok) {

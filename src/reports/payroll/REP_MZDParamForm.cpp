@@ -135,6 +135,14 @@ QCheckBox* TREP_MZDParamForm::Zaskrtnutie(const char* sMeno, const QString& sTex
   return p;
 }
 
+void TREP_MZDParamForm::Riadok(const QString& sText, QWidget* p) {
+  const int n = pVlastne->rowCount();
+  auto* l = new QLabel(sText, PanelClient);
+  l->setBuddy(p);
+  pVlastne->addWidget(l, n, 0);
+  pVlastne->addWidget(p, n, 1);
+}
+
 std::unique_ptr<TSYS_DataSet> TREP_MZDParamForm::Otvor(const QString& sSql, const TSYS_Params& params) {
   auto q = CreateQuery();
   q->SQL = QStringList{sSql};

@@ -106,6 +106,8 @@ protected:
   QGridLayout* pVlastne = nullptr;
   // A check box of a listing on pVlastne, named sMeno.
   QCheckBox* Zaskrtnutie(const char* sMeno, const QString& sText, bool bZaskrtnute);
+  // A row of pVlastne: the label sText (its buddy p, so its accelerator reaches p) and p.
+  void Riadok(const QString& sText, QWidget* p);
 
 private:
   void VytvorObdobie(QGridLayout* g);

@@ -1,16 +1,21 @@
 #include "reports/certificates/REP_MZDDanBonZiadostForm.h"
+#include "reports/certificates/TlacivoKlient.h"
 #include "reports/tax/HlasenieKlient.h"
 
 #include "support/FormularHost.h"
 #include "support/Klavesnica.h"
+#include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/SourceDir.h"
 #include "system/report/SYS_Report.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/report/SYS_ReportPreview.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,8 +53,7 @@ TEST(REP_MZDDanBonZiadostForm, WhatTheMonthsCover) {
 // in January only; "Opravná" moves the totals to the corrective variables.
 TEST(REP_MZDDanBonZiadostForm, CorrectiveRequestOfTwoMonths) {
   THlasenieKlient h(2026);
-  QDir().mkpath(h.k.home.File(S("reports")));
-  QFile::copy(SourceDir() + S("/reports/frx_mzd_danbonziadost.xml"), h.k.home.File(S("reports/frx_mzd_danbonziadost.xml")));
+  Nainstaluj(h.k.home, {"reports/frx_mzd_danbonziadost.xml"});
   TFormularHost formulare(h.k.home);
   const int a = h.Zamestnanec("Adamová", "Jana", "8555141234");
   const int b = h.Zamestnanec("Bednár", "Ján", "7703031111");
@@ -61,15 +65,27 @@ TEST(REP_MZDDanBonZiadostForm, CorrectiveRequestOfTwoMonths) {
   h.k.t.owner.Exec(S("UPDATE ksz.mzd_konfig_prikaz SET dmroczuc = :d WHERE rok = 2026"), {{S("d"), nDruh}});
   h.Zrazka(b, 1, nDruh, "100");
   h.Zrazka(b, 3, nDruh, "500");
-  TREP_MZDDanBonZiadostForm f;
-  f.FormCreate();
-  ASSERT_TRUE(f.FInit(902, 902));
-  ASSERT_TRUE(TKlavesnica::Zobraz(f));
-  ASSERT_TRUE(TKlavesnica::Vyber(f.cmbOd, S("január"), TKlavesnica::TOdchod::Tab));
-  ASSERT_TRUE(TKlavesnica::Vyber(f.cmbDo, S("február"), TKlavesnica::TOdchod::Tab));
-  ASSERT_TRUE(TKlavesnica::Vyber(f.cmbZostava, S("Opravná"), TKlavesnica::TOdchod::Tab));
-  TKlavesnica::Napis(f.edtUrad, S("Daňový úrad Bratislava"), TKlavesnica::TOdchod::Tab);
-  f.FRun();
+  InstallSYS_ZostavyForm();
+  bool bUkazany = false;
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    auto* f = dynamic_cast<TREP_MZDDanBonZiadostForm*>(pLauncher->frmZost.get());
+    ASSERT_NE(f, nullptr);
+    bUkazany = true;
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbOd, S("január"), TKlavesnica::TOdchod::Tab));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbDo, S("február"), TKlavesnica::TOdchod::Tab));
+    ASSERT_TRUE(TKlavesnica::Vyber(f->cmbZostava, S("Opravná"), TKlavesnica::TOdchod::Tab));
+    TKlavesnica::Napis(f->edtUrad, S("Daňový úrad Bratislava"), TKlavesnica::TOdchod::Tab);
+    // "Na obrazovku" by key: the launcher's buttons have no accelerator.
+    pLauncher->btnObrazovka->setFocus();
+    QTest::keyClick(pLauncher->btnObrazovka, Qt::Key_Space);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
+  });
+  SYS_ZostavaLauncher()(902, 902, 90233, {}, 0);
+  ASSERT_TRUE(bUkazany);
   EXPECT_EQ(h.k.t.Messages(), QString());
   const TSYS_Report& r = formulare.host.frxReport;
   const auto suma = [&](const char* s) { return r.Variable(S(s)).value<Currency>().ToNumeric(); };
@@ -83,10 +99,7 @@ TEST(REP_MZDDanBonZiadostForm, CorrectiveRequestOfTwoMonths) {
   EXPECT_EQ(r.Variable(S("MESIACE")).toString(), QString());
   EXPECT_EQ(r.Variable(S("URAD")).toString(), S("Daňový úrad Bratislava"));
   ASSERT_TRUE(formulare.host.pPreview);
-  QStringList aTexty;
-  for (const auto& sheet : formulare.host.pPreview->Report().aSheets)
-    for (const auto& item : sheet.aItems)
-      aTexty << item.sText;
+  const QStringList aTexty = TextyNahladu(formulare);
   EXPECT_TRUE(aTexty.contains(S("260,00"))) << aTexty.join(u'|').toStdString();
   formulare.host.pPreview->close();
 }

@@ -1,5 +1,6 @@
 #include "reports/certificates/REP_MZDPotPredFdf.h"
 #include "reports/certificates/REP_MZDPotPredForm.h"
+#include "reports/certificates/TlacivoKlient.h"
 #include "reports/tax/HlasenieKlient.h"
 
 #include "payroll/report_corrections/MZD_PotUpravaNovaForm.h"
@@ -17,7 +18,9 @@
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/forms/SYS_RiadkyForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/report/SYS_ReportPreview.h"
+#include "system/ui/report/SYS_ZostavyForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,11 +42,8 @@ QVariant Suma(const char* s) { return CurrVar(Currency(S(s))); }
 struct TPotvrdenieKlient {
   explicit TPotvrdenieKlient(int nRok = 2025) : h(nRok) {
     QDir().mkpath(h.k.home.File(S("FDF")));
-    QDir().mkpath(h.k.home.File(S("images")));
-    QDir().mkpath(h.k.home.File(S("reports")));
-    for (const char* s : {"reports/frx_mzd_potpred.xml", "reports/frx_mzd_potpred_nove.xml",
-                          "images/mz_potvrdenie_o_prijme.jpg", "images/mz_potvrdenie_o_prijme_nove.jpg"})
-      QFile::copy(SourceDir() + u'/' + S(s), h.k.home.File(S(s)));
+    Nainstaluj(h.k.home, {"reports/frx_mzd_potpred.xml", "reports/frx_mzd_potpred_nove.xml",
+                          "images/mz_potvrdenie_o_prijme.jpg", "images/mz_potvrdenie_o_prijme_nove.jpg"});
   }
   // A computed-pay row of month nMesiac with the columns aStlpce (name, amount).
   void Vypocet(int nPracovnik, int nMesiac, const QList<std::pair<const char*, const char*>>& aStlpce) {
@@ -293,28 +293,46 @@ TEST(REP_MZDPotPredForm, MissingBlankForm) {
   EXPECT_EQ(d.Fdf(), QStringList{QFileInfo(sStary).fileName()});
 }
 
-// One employee: the review form of 2022 on, where the user types a difference into
-// row 04 and saves it; the file's row 04 carries it, row 03 the income less the
-// contributions with their differences.
+// One employee, run from the report list as the user runs it: the launcher offers
+// the official form only and "Tlač do PDF" is pressed by key; the review form of
+// 2022 on comes up, where the user types a difference into row 04 and saves it; the
+// file's row 04 carries it, row 03 the income less the contributions with their
+// differences.
 TEST(REP_MZDPotPredForm, ReviewedRowReachesTheForm) {
   TPotvrdenieKlient d;
   TFormularHost formulare(d.h.k.home);
   formulare.Formular(S("potvrdenie_23_multi.pdf"), {S("print")});
   d.Vypocet(d.h.Zamestnanec("Adamová", "Jana", "8555141234"), 1,
             {{"brutto_d", "1000"}, {"dan", "50"}, {"fond_zdr", "100"}, {"fondy_d", "100"}});
-  d.Otvor();
   TOtvorene otvorene;
-  bool bVidene = false;
-  OnModalWindow([&bVidene](QWidget* p) {
-    auto* f = qobject_cast<TMZD_PotUpravaNovaForm*>(p);
-    ASSERT_NE(f, nullptr);
-    bVidene = true;
-    TKlavesnica::Napis(f->findChild<QWidget*>(S("R04_ROZ")), S("12,50"), TKlavesnica::TOdchod::Tab);
-    QAction* a = f->Navigator->actions().value(6);
-    QTest::mouseClick(f->Navigator->widgetForAction(a), Qt::LeftButton);
-    QTest::keyClick(f, Qt::Key_Escape);
+  bool bUkazany = false, bVidene = false;
+  InstallSYS_ZostavyForm();
+  OnModalWindow([&](QWidget* w) {
+    auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+    ASSERT_NE(pLauncher, nullptr);
+    ASSERT_NE(dynamic_cast<TREP_MZDPotPredForm*>(pLauncher->frmZost.get()), nullptr);
+    bUkazany = true;
+    EXPECT_FALSE(pLauncher->btnObrazovka->isEnabled());
+    EXPECT_FALSE(pLauncher->btnTlaciaren->isEnabled());
+    ASSERT_TRUE(TKlavesnica::Zobraz(*w));
+    OnModalWindow([&bVidene](QWidget* p) {
+      auto* f = qobject_cast<TMZD_PotUpravaNovaForm*>(p);
+      ASSERT_NE(f, nullptr);
+      bVidene = true;
+      TKlavesnica::Napis(f->findChild<QWidget*>(S("R04_ROZ")), S("12,50"), TKlavesnica::TOdchod::Tab);
+      QAction* a = f->Navigator->actions().value(6);
+      QTest::mouseClick(f->Navigator->widgetForAction(a), Qt::LeftButton);
+      QTest::keyClick(f, Qt::Key_Escape);
+    });
+    // The launcher's output buttons have no accelerator: the user moves to the
+    // button and presses it with the space bar.
+    pLauncher->btnDesign->setFocus();
+    QTest::keyClick(pLauncher->btnDesign, Qt::Key_Space);
+    if (pLauncher->isVisible())
+      pLauncher->btnSkoncit->click();
   });
-  d.Spusti(true);
+  SYS_ZostavaLauncher()(902, 902, 90230, {}, 0);
+  ASSERT_TRUE(bUkazany);
   EXPECT_TRUE(bVidene);
   EXPECT_EQ(d.h.k.t.Messages(), QString());
   const QStringList a = d.Fdf();
@@ -350,10 +368,7 @@ TEST(REP_MZDPotPredForm, ReportOverTheFormPicture) {
     ASSERT_TRUE(formulare.host.pPreview);
     const auto& report = formulare.host.pPreview->Report();
     EXPECT_EQ(report.PageCount(), 2);
-    QStringList aTexty;
-    for (const auto& sheet : report.aSheets)
-      for (const auto& item : sheet.aItems)
-        aTexty << item.sText;
+    const QStringList aTexty = TextyNahladu(formulare);
     for (const char* s : {"Adamová Jana ", "2 000,00", "Iná firma, DIČ 2020654321, Rybárska 7 81101 Bratislava"})
       EXPECT_TRUE(aTexty.contains(S(s))) << s << '\n' << aTexty.join(u'|').toStdString();
     if (qEnvironmentVariableIsSet("KOLMARX_POTVRDENIE_PNG"))

@@ -1,4 +1,5 @@
 #include "reports/certificates/REP_MZDRocZucForm.h"
+#include "reports/certificates/TlacivoKlient.h"
 #include "reports/tax/HlasenieKlient.h"
 
 #include "support/FormularHost.h"
@@ -23,20 +24,13 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // with the shipped template and picture of 2025.
 struct TZuctovanie {
   explicit TZuctovanie(int nRok) : h(nRok) {
-    for (const char* s : {"reports", "images"})
-      QDir().mkpath(h.k.home.File(S(s)));
-    for (const char* s : {"reports/frx_mzd_roczucdane_2025.xml", "images/rzd25.jpg"})
-      QFile::copy(SourceDir() + u'/' + S(s), h.k.home.File(S(s)));
+    Nainstaluj(h.k.home, {"reports/frx_mzd_roczucdane_2025.xml", "images/rzd25.jpg"});
   }
-  // The texts of the preview's sheets.
+  // The texts of the preview's sheets, the preview closed.
   QStringList Texty() {
-    QStringList a;
-    if (!formulare.host.pPreview)
-      return a;
-    for (const auto& sheet : formulare.host.pPreview->Report().aSheets)
-      for (const auto& item : sheet.aItems)
-        a << item.sText;
-    formulare.host.pPreview->close();
+    const QStringList a = TextyNahladu(formulare);
+    if (formulare.host.pPreview)
+      formulare.host.pPreview->close();
     return a;
   }
   THlasenieKlient h;
