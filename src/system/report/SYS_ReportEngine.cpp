@@ -178,7 +178,7 @@ void TSYS_ReportEngine::CompileObject(TBand& band, const TSYS_ReportObject& obje
   TObject compiled{&object, {}, QImage()};
   const QString sWhere = QStringLiteral("objekt %1").arg(object.Name());
   try {
-    if (object.Kind() != TReportObjectKind::Picture)
+    if (object.Kind() != TReportObjectKind::Picture && object.Kind() != TReportObjectKind::RichText)
       compiled.aParts = SplitText(object);
   } catch (const EKolmar& e) {
     Fail(sWhere, e.Text());
@@ -514,7 +514,7 @@ TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
     item.sName = o.Name();
     item.sTag = o.Tag;
     item.sDescription = o.Description;
-    item.sText = ObjectText(object);
+    item.sText = o.Kind() == TReportObjectKind::RichText ? o.Text : ObjectText(object);
     item.font = o.Font;
     item.font.setHintingPreference(QFont::PreferNoHinting);
     item.align = o.Align;

@@ -32,6 +32,7 @@ QString ObjectElement(TReportObjectKind nKind) {
   case TReportObjectKind::Line: return QStringLiteral("line");
   case TReportObjectKind::Picture: return QStringLiteral("picture");
   case TReportObjectKind::QrCode: return QStringLiteral("qr");
+  case TReportObjectKind::RichText: return QStringLiteral("rich-text");
   }
   return QString();
 }
