@@ -8,7 +8,11 @@
 #include "system/report/SYS_ReportObject.h"
 #include "system/ui/report/REP_ParamForm.h"
 
+#include "system/ui/dialogs/SYS_PoznamkaForm.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QTextEdit>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,7 +20,38 @@ namespace TREP_MZDDokumentZamestnanca {
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
+
+// Calls its function on a double click into the watched viewport.
+class TDvojklik : public QObject {
+public:
+  TDvojklik(QObject* pParent, std::function<void()> f) : QObject(pParent), f(std::move(f)) {}
+
+protected:
+  bool eventFilter(QObject* pObject, QEvent* pEvent) override {
+    if (pEvent->type() != QEvent::MouseButtonDblClick)
+      return QObject::eventFilter(pObject, pEvent);
+    f();
+    return true;
+  }
+
+private:
+  std::function<void()> f;
+};
 } // namespace
+
+QTextEdit* RichEdit(QWidget* pParent, std::function<void()> fDvojklik) {
+  auto* pEdit = new QTextEdit(pParent);
+  pEdit->setObjectName(S("RTFTextEditor"));
+  pEdit->setAcceptRichText(true);
+  pEdit->viewport()->installEventFilter(new TDvojklik(pEdit, std::move(fDvojklik)));
+  return pEdit;
+}
+
+void OtvorEditor(QTextEdit* pEdit, const QString& sTitul) {
+  TSYS_PoznamkaForm editor(pEdit->window());
+  editor.Init(false, pEdit, sTitul);
+  editor.exec();
+}
 
 QLabel* ZamestnanecRow(QWidget* pParent, QVBoxLayout* pLayout) {
   auto* pRow = new QHBoxLayout;

@@ -1,9 +1,11 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLabel;
+class QTextEdit;
 class QVBoxLayout;
 class QWidget;
 class TSYS_DataSet;
@@ -38,6 +40,13 @@ TFirma Firma();
 
 // "dd.mm.yyyy", empty for an empty date.
 QString Datum(const QDate& d);
+
+// The rich edit of a document's body on pParent, named "RTFTextEditor": a double
+// click calls fDvojklik.
+QTextEdit* RichEdit(QWidget* pParent, std::function<void()> fDvojklik);
+// The larger rich-text editor titled sTitul on pEdit, modal; when it closes its text
+// replaces pEdit's (there is no cancel).
+void OtvorEditor(QTextEdit* pEdit, const QString& sTitul);
 
 // Puts the HTML sHtml into the rich-text object sObjekt; EKolmar when the
 // template has no such rich-text object.

@@ -6,12 +6,10 @@
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
-#include "system/ui/dialogs/SYS_PoznamkaForm.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/report/SYS_ReportForm.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -92,10 +90,7 @@ TREP_MZDPracovnaZmluvaForm::TREP_MZDPracovnaZmluvaForm() {
       .Row("pracovná zmluva zo dňa:", Date(S("edtZmluvaZoDna")));
   pKlient->addWidget(pSamostatny);
   pKlient->addWidget(new QLabel(S("(rozšírený RTF editor -> dvojklik myšou na text):"), PanelClient));
-  RTFTextEditor = new QTextEdit(PanelClient);
-  RTFTextEditor->setObjectName(S("RTFTextEditor"));
-  RTFTextEditor->setAcceptRichText(true);
-  RTFTextEditor->viewport()->installEventFilter(this);
+  RTFTextEditor = TREP_MZDDokumentZamestnanca::RichEdit(PanelClient, [this] { RTFTextEditorDblClick(); });
   pKlient->addWidget(RTFTextEditor, 1);
 
   auto* pPodpis = new QWidget(PanelClient);
@@ -110,18 +105,8 @@ QWidget* TREP_MZDPracovnaZmluvaForm::Editor(const char* sMeno) const {
   return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
 }
 
-bool TREP_MZDPracovnaZmluvaForm::eventFilter(QObject* pObject, QEvent* pEvent) {
-  if (pObject == RTFTextEditor->viewport() && pEvent->type() == QEvent::MouseButtonDblClick) {
-    RTFTextEditorDblClick();
-    return true;
-  }
-  return TREP_ParamForm::eventFilter(pObject, pEvent);
-}
-
 void TREP_MZDPracovnaZmluvaForm::RTFTextEditorDblClick() {
-  TSYS_PoznamkaForm editor(this);
-  editor.Init(false, RTFTextEditor, S("Text dodatku ku zmluve"));
-  editor.exec();
+  TREP_MZDDokumentZamestnanca::OtvorEditor(RTFTextEditor, S("Text dodatku ku zmluve"));
 }
 
 bool TREP_MZDPracovnaZmluvaForm::FInit(int npTrieda, int npZlozka) {

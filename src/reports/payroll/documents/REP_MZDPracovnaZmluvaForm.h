@@ -36,9 +36,6 @@ public:
   QCheckBox* chkTlacitRC = nullptr;
   QTextEdit* RTFTextEditor = nullptr;
 
-protected:
-  bool eventFilter(QObject* pObject, QEvent* pEvent) override;
-
 private:
   std::unique_ptr<TSYS_DataSet> QData;
 };
