@@ -330,8 +330,27 @@ void TSYS_ReportEngine::LayOut() {
   for (const auto& p : aBands)
     for (TSYS_ReportAggregate* pAggregate : p->aCounted)
       pAggregate->Reset();
-  for (TPage& page : aPages)
-    RunPage(page);
+  for (std::size_t i = 0; i < aPages.size();) {
+    const QString& sDataSet = aPages[i].pPage->DataSet;
+    std::size_t nKoniec = i + 1;
+    if (sDataSet.isEmpty()) {
+      RunPage(aPages[i]);
+      i = nKoniec;
+      continue;
+    }
+    while (nKoniec < aPages.size() && aPages[nKoniec].pPage->DataSet.compare(sDataSet, Qt::CaseInsensitive) == 0)
+      ++nKoniec;
+    TSYS_DataSet* pData = report.FindDataSet(sDataSet);
+    if (!pData)
+      Fail(QStringLiteral("strana %1").arg(aPages[i].pPage->Name()),
+           QStringLiteral("neznámy zdroj údajov %1 !").arg(sDataSet));
+    for (int nRiadok = 1; nRiadok <= pData->RecordCount(); ++nRiadok)
+      for (std::size_t j = i; j < nKoniec; ++j) {
+        pData->SetRecNo(nRiadok);
+        RunPage(aPages[j]);
+      }
+    i = nKoniec;
+  }
 }
 
 void TSYS_ReportEngine::RunPage(TPage& page) {

@@ -225,6 +225,7 @@ void TSYS_ReportReader::ReadPage(QXmlStreamReader& xml) {
   page.MarginBottom = a.Number(QStringLiteral("margin-bottom"), 10);
   page.Background = a.Text(QStringLiteral("background"));
   page.Visible = a.Bool(QStringLiteral("visible"), true);
+  page.DataSet = a.Text(QStringLiteral("dataset"));
   a.CheckAllTaken();
   while (xml.readNextStartElement()) {
     if (!BandKinds().contains(xml.name().toString()))

@@ -141,6 +141,7 @@ void TSYS_ReportWriter::WritePage(QXmlStreamWriter& xml, const TSYS_ReportPage& 
   xml.writeAttribute(QStringLiteral("margin-right"), Number(page.MarginRight));
   xml.writeAttribute(QStringLiteral("margin-bottom"), Number(page.MarginBottom));
   Optional(xml, QStringLiteral("background"), page.Background);
+  Optional(xml, QStringLiteral("dataset"), page.DataSet);
   if (!page.Visible)
     xml.writeAttribute(QStringLiteral("visible"), QStringLiteral("false"));
   for (const auto& b : page.Bands())
