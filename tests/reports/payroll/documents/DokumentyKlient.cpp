@@ -21,7 +21,7 @@ TDokumentyKlient::TDokumentyKlient() : sOldRok(SYS_Global->sRok) {
                                      .entryList({S("frx_mzd_pracovna_zmluva*"), S("mz_pracovna_zmluva*"),
                                                  S("frx_mzd_dohoda*"), S("mz_dohoda*"), S("mz_oznamenie_vynimka*"),
                                                  S("frx_mzd_vypoved*"), S("frx_mzd_ou_*"), S("frx_mzd_vyhlasenie_oop*"),
-                                                 S("mz_vyhlasenie_oop*"), S("mz_ou_*")}))
+                                                 S("oop_*"), S("mz_ou_*")}))
       QFile::copy(SourceDir() + u'/' + sPriecinok + u'/' + sSubor, home.File(sPriecinok + u'/' + sSubor));
   s.owner.Exec(S("INSERT INTO ksz.firma (rok) VALUES (2026) ON CONFLICT DO NOTHING"));
   Firma({{S("firma_nazov"), S("Alfa s.r.o.")}, {S("ulica"), S("Hlavná")}, {S("cislo"), S("5")},
