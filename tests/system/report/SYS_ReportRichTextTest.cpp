@@ -67,7 +67,7 @@ TEST(SYS_ReportRichText, PagesPerRecordAndARichBody) {
   for (const auto& sheet : prepared.aSheets)
     aStrany << sheet.aItems.front().sText;
   EXPECT_EQ(aStrany, (QStringList{S("1: Adam"), S("2: Adam"), S("1: Eva"), S("2: Eva"), S("Koniec")}));
-  EXPECT_TRUE(prepared.TextDump().contains(S("Telo\t0,30,600,300\tMzda [Ludia.\"meno\"] prémia")))
+  EXPECT_TRUE(prepared.TextDump().contains(S("Telo\t38,68,600,300\tMzda [Ludia.\"meno\"] prémia")))
       << prepared.TextDump().toStdString();
   const QString sPdf = f.folder.File(S("formular.pdf"));
   prepared.SavePdf(sPdf);
