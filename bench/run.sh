@@ -107,3 +107,4 @@ through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
 "$build/bench/bin/bench_vat_return_2025"
 "$build/bench/bin/bench_dpfo_b"
 "$build/bench/bin/bench_ju_interne"
+"$build/bench/bin/bench_dokumenty_zamestnancov"

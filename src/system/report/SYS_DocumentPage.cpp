@@ -184,6 +184,7 @@ void TSYS_DocumentPage::AddBox(const TItem& item) {
     [[fallthrough]];
   case TReportObjectKind::Picture:
   case TReportObjectKind::QrCode:
+  case TReportObjectKind::RichText:
     box.nKind = TBoxKind::Picture;
     box.picture = TSYS_PreparedReport::ItemImage(item, nPictureDpi);
     box.nBorder = item.nKind == TReportObjectKind::Line ? 0 : item.nFrame;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -45,7 +46,7 @@ void Read(QDataStream& s, TSYS_PreparedReport::TItem& item) {
   s >> nKind >> item.sName >> item.sText >> item.sTag >> item.sDescription >> item.rect >> item.font >> nAlign >>
       item.bWordWrap >> item.color >> item.fill >> item.frameColor >> nFrame >> item.nFrameWidth >> item.picture >>
       item.bKeepAspect >> nBand;
-  if (nKind < 0 || nKind > qint32(TReportObjectKind::QrCode) || nBand < 0 || nBand > qint32(TReportBandKind::Child))
+  if (nKind < 0 || nKind > qint32(TReportObjectKind::RichText) || nBand < 0 || nBand > qint32(TReportBandKind::Child))
     s.setStatus(QDataStream::ReadCorruptData);
   item.nKind = TReportObjectKind(nKind);
   item.align = Qt::Alignment(nAlign);
@@ -230,7 +231,10 @@ QString TSYS_PreparedReport::TextDump() const {
                .arg(qRound(item.rect.top()))
                .arg(qRound(item.rect.width()))
                .arg(qRound(item.rect.height()))
-               .arg(QString(item.sText).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+               .arg(QString(item.nKind == TReportObjectKind::RichText
+                                ? QTextDocumentFragment::fromHtml(item.sText).toPlainText()
+                                : item.sText)
+                        .replace(QLatin1Char('\n'), QLatin1Char(' ')));
   }
   return s;
 }

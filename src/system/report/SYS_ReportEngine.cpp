@@ -178,7 +178,7 @@ void TSYS_ReportEngine::CompileObject(TBand& band, const TSYS_ReportObject& obje
   TObject compiled{&object, {}, QImage()};
   const QString sWhere = QStringLiteral("objekt %1").arg(object.Name());
   try {
-    if (object.Kind() != TReportObjectKind::Picture)
+    if (object.Kind() != TReportObjectKind::Picture && object.Kind() != TReportObjectKind::RichText)
       compiled.aParts = SplitText(object);
   } catch (const EKolmar& e) {
     Fail(sWhere, e.Text());
@@ -330,8 +330,27 @@ void TSYS_ReportEngine::LayOut() {
   for (const auto& p : aBands)
     for (TSYS_ReportAggregate* pAggregate : p->aCounted)
       pAggregate->Reset();
-  for (TPage& page : aPages)
-    RunPage(page);
+  for (std::size_t i = 0; i < aPages.size();) {
+    const QString& sDataSet = aPages[i].pPage->DataSet;
+    std::size_t nKoniec = i + 1;
+    if (sDataSet.isEmpty()) {
+      RunPage(aPages[i]);
+      i = nKoniec;
+      continue;
+    }
+    while (nKoniec < aPages.size() && aPages[nKoniec].pPage->DataSet.compare(sDataSet, Qt::CaseInsensitive) == 0)
+      ++nKoniec;
+    TSYS_DataSet* pData = report.FindDataSet(sDataSet);
+    if (!pData)
+      Fail(QStringLiteral("strana %1").arg(aPages[i].pPage->Name()),
+           QStringLiteral("neznámy zdroj údajov %1 !").arg(sDataSet));
+    for (int nRiadok = 1; nRiadok <= pData->RecordCount(); ++nRiadok)
+      for (std::size_t j = i; j < nKoniec; ++j) {
+        pData->SetRecNo(nRiadok);
+        RunPage(aPages[j]);
+      }
+    i = nKoniec;
+  }
 }
 
 void TSYS_ReportEngine::RunPage(TPage& page) {
@@ -514,7 +533,7 @@ TSYS_ReportEngine::TLaidOut TSYS_ReportEngine::LayOutBand(TBand& band) {
     item.sName = o.Name();
     item.sTag = o.Tag;
     item.sDescription = o.Description;
-    item.sText = ObjectText(object);
+    item.sText = o.Kind() == TReportObjectKind::RichText ? o.Text : ObjectText(object);
     item.font = o.Font;
     item.font.setHintingPreference(QFont::PreferNoHinting);
     item.align = o.Align;

@@ -284,7 +284,8 @@ QString ItemHtml(const TItem& item) {
   case TReportObjectKind::Text: return TextHtml(item);
   case TReportObjectKind::Line: return LineHtml(item);
   case TReportObjectKind::Picture:
-  case TReportObjectKind::QrCode: break;
+  case TReportObjectKind::QrCode:
+  case TReportObjectKind::RichText: break;
   }
   return QStringLiteral("<img style=\"%1%2\" src=\"%3\" alt=\"\">\n")
       .arg(BoxCss(item.rect), FrameCss(item), PngDataUri(TSYS_PreparedReport::ItemImage(item, 192)));

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-enum class TReportObjectKind { Text, Line, Picture, QrCode };
+enum class TReportObjectKind { Text, Line, Picture, QrCode, RichText };
 
 // How a text object's box follows its text: fixed (clipped), wider for one line of
 // text, or higher for the word-wrapped text.
@@ -13,7 +13,8 @@ enum class TReportGrow { None, Width, Height };
 enum TReportFrameSide { frLeft = 1, frTop = 2, frRight = 4, frBottom = 8, frAll = 15 };
 
 // One object of a band. Positions and sizes are in 1/96 inch from the band's top left
-// corner. Text holds literal text with [expression] parts; an empty text of an object
+// corner. Text holds literal text with [expression] parts (of a rich-text object: HTML
+// that code puts there, printed as it stands and never read as expressions); an empty text of an object
 // bound to DataSet and DataField shows the field's value. The members are set by the
 // template reader and may be changed by code between runs.
 class TSYS_ReportObject {

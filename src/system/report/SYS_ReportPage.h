@@ -18,6 +18,10 @@ public:
   double MarginLeft = 10, MarginTop = 10, MarginRight = 10, MarginBottom = 10;
   QString Background; // picture file under the sheets of this page; empty for none
   bool Visible = true;
+  // A dataset whose every record prints this page and the pages after it that name
+  // the same dataset, the set of them once per record (the pages of one form per
+  // employee); empty: the page prints once.
+  QString DataSet;
 
   // The sheet in 1/96 inch, turned by the orientation.
   QSizeF SheetSize() const;

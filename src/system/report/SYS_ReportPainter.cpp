@@ -3,7 +3,9 @@
 #include "system/core/runtime/SYS_Error.h"
 
 #include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextDocument>
 #include <cmath>
 #include <qrencode.h>
 
@@ -31,6 +33,7 @@ void TSYS_ReportPainter::PaintItem(QPainter& painter, const TSYS_PreparedReport:
     return;
   case TReportObjectKind::Picture: PaintPicture(painter, item.picture, r, item.bKeepAspect); break;
   case TReportObjectKind::QrCode: PaintQr(painter, item); break;
+  case TReportObjectKind::RichText: PaintRichText(painter, item); break;
   }
   PaintFrame(painter, item);
 }
@@ -60,6 +63,29 @@ void TSYS_ReportPainter::PaintText(QPainter& painter, const TSYS_PreparedReport:
   painter.setFont(font);
   painter.setPen(item.color);
   painter.drawText(box, int(align) | nWrap, item.sText); // clipped to the box
+  painter.restore();
+}
+
+// The HTML is laid out on the painter's own device, at its resolution, so that
+// its point sizes come out as points; the box's width, in device pixels, breaks
+// the lines, and what does not fit in the box is cut at its bottom.
+void TSYS_ReportPainter::PaintRichText(QPainter& painter, const TSYS_PreparedReport::TItem& item) {
+  const double nScale = painter.worldTransform().m11();
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(painter.device());
+  document.setDefaultFont(item.font);
+  document.setDocumentMargin(nPadding * nScale);
+  document.setHtml(item.sText);
+  document.setTextWidth(item.rect.width() * nScale);
+  painter.save();
+  painter.translate(item.rect.topLeft());
+  painter.scale(1 / nScale, 1 / nScale);
+  const QRectF clip(QPointF(0, 0), item.rect.size() * nScale);
+  painter.setClipRect(clip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = clip;
+  context.palette.setColor(QPalette::Text, item.color);
+  document.documentLayout()->draw(&painter, context);
   painter.restore();
 }
 

@@ -14,6 +14,7 @@ private:
   static void PaintItem(QPainter& painter, const TSYS_PreparedReport::TItem& item);
   static void PaintText(QPainter& painter, const TSYS_PreparedReport::TItem& item);
   static void PaintPicture(QPainter& painter, const QImage& image, const QRectF& r, bool bKeepAspect);
+  static void PaintRichText(QPainter& painter, const TSYS_PreparedReport::TItem& item);
   static void PaintQr(QPainter& painter, const TSYS_PreparedReport::TItem& item);
   static void PaintFrame(QPainter& painter, const TSYS_PreparedReport::TItem& item);
 };

@@ -30,7 +30,8 @@ const QHash<QString, TReportObjectKind>& ObjectKinds() {
   static const QHash<QString, TReportObjectKind> a = {{QStringLiteral("text"), TReportObjectKind::Text},
                                                       {QStringLiteral("line"), TReportObjectKind::Line},
                                                       {QStringLiteral("picture"), TReportObjectKind::Picture},
-                                                      {QStringLiteral("qr"), TReportObjectKind::QrCode}};
+                                                      {QStringLiteral("qr"), TReportObjectKind::QrCode},
+                                                      {QStringLiteral("rich-text"), TReportObjectKind::RichText}};
   return a;
 }
 
@@ -224,6 +225,7 @@ void TSYS_ReportReader::ReadPage(QXmlStreamReader& xml) {
   page.MarginBottom = a.Number(QStringLiteral("margin-bottom"), 10);
   page.Background = a.Text(QStringLiteral("background"));
   page.Visible = a.Bool(QStringLiteral("visible"), true);
+  page.DataSet = a.Text(QStringLiteral("dataset"));
   a.CheckAllTaken();
   while (xml.readNextStartElement()) {
     if (!BandKinds().contains(xml.name().toString()))
@@ -292,7 +294,7 @@ void TSYS_ReportReader::ReadObject(QXmlStreamReader& xml, TSYS_ReportBand& band)
     object.FrameColor = a.Color(QStringLiteral("frame-color"), Qt::black);
     object.FrameWidth = a.Number(QStringLiteral("frame-width"), 1);
   }
-  if (nKind == TReportObjectKind::Text)
+  if (nKind == TReportObjectKind::Text || nKind == TReportObjectKind::RichText)
     ReadTextAttributes(a, object);
   if (nKind == TReportObjectKind::Picture) {
     object.Picture = a.Text(QStringLiteral("file"));

@@ -32,6 +32,7 @@ QString ObjectElement(TReportObjectKind nKind) {
   case TReportObjectKind::Line: return QStringLiteral("line");
   case TReportObjectKind::Picture: return QStringLiteral("picture");
   case TReportObjectKind::QrCode: return QStringLiteral("qr");
+  case TReportObjectKind::RichText: return QStringLiteral("rich-text");
   }
   return QString();
 }
@@ -140,6 +141,7 @@ void TSYS_ReportWriter::WritePage(QXmlStreamWriter& xml, const TSYS_ReportPage& 
   xml.writeAttribute(QStringLiteral("margin-right"), Number(page.MarginRight));
   xml.writeAttribute(QStringLiteral("margin-bottom"), Number(page.MarginBottom));
   Optional(xml, QStringLiteral("background"), page.Background);
+  Optional(xml, QStringLiteral("dataset"), page.DataSet);
   if (!page.Visible)
     xml.writeAttribute(QStringLiteral("visible"), QStringLiteral("false"));
   for (const auto& b : page.Bands())

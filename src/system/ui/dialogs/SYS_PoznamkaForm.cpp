@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QKeySequence>
 #include <QTextList>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -143,6 +144,10 @@ void TSYS_PoznamkaForm::BuildToolbar() {
       add("actTextItalic", "Kurzíva", [e](bool b) { MergeFormat(e, [b](QTextCharFormat& f) { f.setFontItalic(b); }); }, true);
   QAction* pUnder = add("actTextUnderline", "Podčiarknutie",
                         [e](bool b) { MergeFormat(e, [b](QTextCharFormat& f) { f.setFontUnderline(b); }); }, true);
+  // The shortcuts every text editor knows (Ctrl+B, Ctrl+I, Ctrl+U).
+  pBold->setShortcut(QKeySequence::Bold);
+  pItalic->setShortcut(QKeySequence::Italic);
+  pUnder->setShortcut(QKeySequence::Underline);
   Toolbar->addSeparator();
   auto position = [e](QTextCharFormat::VerticalAlignment n) {
     return [e, n](bool b) {
