@@ -27,6 +27,8 @@ QString Krokuj(QString s, const TKroky& aKroky) {
   for (const TREP_SablonaKrok& k : aKroky) {
     if (!s.contains(k.sZnak))
       continue;
+    if (!k.sChyba.isEmpty())
+      throw EKolmar(k.sChyba);
     if (k.bVynechat)
       return QString();
     s.replace(k.sZnak, k.bZnacky ? k.sHodnota : XmlEscape(k.sHodnota));
@@ -105,7 +107,7 @@ TKroky Zamestnanec(TKoren koren, TSYS_DataSet& priloha, int nRiadok) {
 QString TREP_MZDSocPoistSablona::Zastupca(int n) { return QStringLiteral("||P%1||").arg(n, 2, 10, QLatin1Char('0')); }
 
 TREP_SablonaKrok TREP_MZDSocPoistSablona::Text(int n, const QString& s, bool bVolitelny) {
-  return {Zastupca(n), s, bVolitelny && s.isEmpty(), false};
+  return {Zastupca(n), s, bVolitelny && s.isEmpty(), false, {}};
 }
 
 QStringList TREP_MZDSocPoistSablona::Citaj(const QString& sSubor) {
