@@ -104,7 +104,16 @@ TKroky Zamestnanec(TKoren koren, TSYS_DataSet& priloha, int nRiadok) {
 
 } // namespace
 
-QString TREP_MZDSocPoistSablona::Zastupca(int n) { return QStringLiteral("||P%1||").arg(n, 2, 10, QLatin1Char('0')); }
+QString TREP_MZDSocPoistSablona::Zastupca(int n) {
+  // Every row of a report asks for its placeholders again: they are made once.
+  static const QStringList aZastupcovia = [] {
+    QStringList a;
+    for (int i = 0; i < 100; ++i)
+      a << QStringLiteral("||P%1||").arg(i, 2, 10, QLatin1Char('0'));
+    return a;
+  }();
+  return n >= 0 && n < 100 ? aZastupcovia[n] : QStringLiteral("||P%1||").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 TREP_SablonaKrok TREP_MZDSocPoistSablona::Text(int n, const QString& s, bool bVolitelny) {
   return {Zastupca(n), s, bVolitelny && s.isEmpty(), false, {}};
