@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -37,14 +38,20 @@ inline void OtvorMarec(TREP_MZDSPForm& f) {
 // SELECT of vzor's rows with their totals, printed on one line with its goal of
 // nCiel statements and 3x the SELECT; bSplnene is cleared when it misses. A run
 // that fails or selects other than nOcakavane rows ends the bench with its name
-// sBench (1 returned).
+// sBench (1 returned). aProgram are files of the source tree sZdroj the export reads
+// from the program folder (its form template), copied there.
 inline int MerajExportSP(TBenchSession& s, const char* sBench, const QString& sNazov,
                          const std::function<void()>& fExport, const TSYS_DataSet& vzor, int nOcakavane,
-                         const QString& sSubor, int nCiel, bool& bSplnene) {
+                         const QString& sSubor, int nCiel, bool& bSplnene, const QString& sZdroj = {},
+                         const QStringList& aProgram = {}) {
   QTemporaryDir dir;
   const QString sOldExePath = SYS_Global->sExePath;
   SYS_Global->sExePath = dir.path() + u'/';
   QDir().mkpath(dir.filePath(QStringLiteral("XML")));
+  for (const QString& sProgram : aProgram) {
+    QDir().mkpath(QFileInfo(dir.filePath(sProgram)).path());
+    QFile::copy(sZdroj + u'/' + sProgram, dir.filePath(sProgram));
+  }
   const QString sSelect = QStringLiteral("SELECT p.*, sum(p.fond_nem_pod) OVER () AS np, sum(p.fond_sta_pod) OVER () "
                                          "AS sp, count(*) OVER () AS pocet FROM (") +
                           vzor.SQL.join(u'\n') + QStringLiteral(") p");

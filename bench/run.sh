@@ -101,6 +101,7 @@ through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
 "$build/bench/bin/bench_health_change"
 "$build/bench/bin/bench_eldp"
 "$build/bench/bin/bench_registration_list"
+"$build/bench/bin/bench_template_fill"
 "$build/bench/bin/bench_older_statements"
 "$build/bench/bin/bench_kv_kontrola"
 "$build/bench/bin/bench_vat_return"

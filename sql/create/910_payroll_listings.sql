@@ -69,6 +69,10 @@ ON CONFLICT DO NOTHING;
 INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
 VALUES (90222, 902, 'Hromadný registračý list FO (2013)', 'TREP_MZDHromRegListFOForm_old', 'N')
 ON CONFLICT DO NOTHING;
+-- The single registration list of one employee, on the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90223, 902, 'Registračý list FO', 'TREP_MZDRegListFOForm', 'N')
+ON CONFLICT DO NOTHING;
 INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right, typ)
 VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;

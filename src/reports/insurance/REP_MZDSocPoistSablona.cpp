@@ -27,6 +27,8 @@ QString Krokuj(QString s, const TKroky& aKroky) {
   for (const TREP_SablonaKrok& k : aKroky) {
     if (!s.contains(k.sZnak))
       continue;
+    if (!k.sChyba.isEmpty())
+      throw EKolmar(k.sChyba);
     if (k.bVynechat)
       return QString();
     s.replace(k.sZnak, k.bZnacky ? k.sHodnota : XmlEscape(k.sHodnota));
@@ -102,10 +104,19 @@ TKroky Zamestnanec(TKoren koren, TSYS_DataSet& priloha, int nRiadok) {
 
 } // namespace
 
-QString TREP_MZDSocPoistSablona::Zastupca(int n) { return QStringLiteral("||P%1||").arg(n, 2, 10, QLatin1Char('0')); }
+QString TREP_MZDSocPoistSablona::Zastupca(int n) {
+  // Every row of a report asks for its placeholders again: they are made once.
+  static const QStringList aZastupcovia = [] {
+    QStringList a;
+    for (int i = 0; i < 100; ++i)
+      a << QStringLiteral("||P%1||").arg(i, 2, 10, QLatin1Char('0'));
+    return a;
+  }();
+  return n >= 0 && n < 100 ? aZastupcovia[n] : QStringLiteral("||P%1||").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 TREP_SablonaKrok TREP_MZDSocPoistSablona::Text(int n, const QString& s, bool bVolitelny) {
-  return {Zastupca(n), s, bVolitelny && s.isEmpty(), false};
+  return {Zastupca(n), s, bVolitelny && s.isEmpty(), false, {}};
 }
 
 QStringList TREP_MZDSocPoistSablona::Citaj(const QString& sSubor) {

@@ -20,6 +20,9 @@ struct TREP_SablonaKrok {
   // The value is markup the program builds from fixed texts (an attribute with
   // its quotes), inserted as it stands; every other value is escaped.
   bool bZnacky = false;
+  // Not empty: a line holding sZnak refuses the whole file with this message (a
+  // date the agency must get and the user has not set).
+  QString sChyba;
 };
 
 // The form templates the program installs ("images/<name>.sbl", code page
@@ -37,7 +40,7 @@ public:
   // A step replacing placeholder n by s; with bVolitelny an empty s drops the line.
   static TREP_SablonaKrok Text(int n, const QString& s, bool bVolitelny = false);
   // A step dropping the line holding sZnak (a placeholder or a text).
-  static TREP_SablonaKrok Vynechaj(const QString& sZnak) { return {sZnak, QString(), true, false}; }
+  static TREP_SablonaKrok Vynechaj(const QString& sZnak) { return {sZnak, QString(), true, false, {}}; }
 
   // The template's lines; a template that cannot be read raises EKolmar naming it.
   static QStringList Citaj(const QString& sSubor);
