@@ -75,7 +75,7 @@ INSERT INTO ksz.mzd_dnp_polozka (cislo_subjektu, riadok, typ, datum_od, datum_do
     FROM hh JOIN h USING (cislo_subjektu) CROSS JOIN generate_series(1, 21) g
    WHERE (h.rok - 2024) * 12 + h.m <= 24 AND ((h.rok - 2024) * 12 + h.m - 1) * 21 + g <= 500;
 ANALYZE ksz.subjekty; ANALYZE ksz.mzd_vypocet; ANALYZE ksz.mzd_uvazok; ANALYZE ksz.mzd_dnp_hlavicka;
-ANALYZE ksz.mzd_dnp_polozka;
+ANALYZE ksz.mzd_dnp_polozka; ANALYZE ksz.mzd_zmluvy_hlavicka; ANALYZE ksz.mzd_zmluvy_polozka; ANALYZE ksz.mzd_zakladne_udaje;
 )";
 
 // The set-based queries of the same sums and lines.

@@ -7,6 +7,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/text/SYS_Format.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -46,6 +47,29 @@ const char* const sPracovnikSql =
     "CROSS JOIN LATERAL (SELECT CASE WHEN CAST(zp.zac_ppv + make_interval(years => y.n) AS date) <= k.e "
     "THEN y.n ELSE y.n - 1 END AS poc_rokov) r "
     "WHERE z.cislo_subjektu = :pracovnik";
+
+// The absences of types 1, 3 and 4 of the window (the sick-leave headers' months
+// from the month after the end month of the year before up to the end of the end's
+// year), adjacent periods joined. In the order of start and end a line whose start
+// is the day after the previous line's end continues that line's period; a line
+// with an empty date is a period of its own. Of each line l gives whether it begins
+// a period (zac), whether it ends one (kon) and the days of the lines so far (sucet);
+// of the first and last lines of the periods k takes a period's first line with the
+// end and the running days of its last line, so the days are those of its lines.
+const char* const sAbsencieSql =
+    "SELECT datum_od AS \"DATUM_OD\", CASE WHEN kon THEN datum_do ELSE dalsi_do END AS \"DATUM_DO\", "
+    "CAST(CASE WHEN kon THEN dni ELSE dalsi_sucet - sucet + dni END AS integer) AS \"DNI\" "
+    "FROM (SELECT n, datum_od, datum_do, dni, sucet, zac, kon, lead(datum_do) OVER v AS dalsi_do, "
+    "lead(sucet) OVER v AS dalsi_sucet FROM (SELECT dp.datum_od, dp.datum_do, "
+    "coalesce(dp.datum_do - dp.datum_od + 1, 0) AS dni, row_number() OVER w AS n, "
+    "sum(coalesce(dp.datum_do - dp.datum_od + 1, 0)) OVER w AS sucet, "
+    "NOT coalesce(lag(dp.datum_do) OVER w + 1 = dp.datum_od, false) AS zac, "
+    "NOT coalesce(lead(dp.datum_od) OVER w = dp.datum_do + 1, false) AS kon "
+    "FROM ksz.mzd_dnp_polozka dp JOIN ksz.mzd_dnp_hlavicka dh ON dh.cislo_subjektu = dp.cislo_subjektu "
+    "JOIN ksz.subjekty s ON s.cislo_subjektu = dh.cislo_subjektu "
+    "WHERE dh.pracovnik = :pracovnik AND (s.rok = :rok OR (s.rok = :rok - 1 AND dh.mesiac > :mesiac)) "
+    "AND dp.typ IN (1, 3, 4) WINDOW w AS (ORDER BY dp.datum_od, dp.datum_do ROWS UNBOUNDED PRECEDING)) l "
+    "WHERE zac OR kon WINDOW v AS (ORDER BY n)) k WHERE zac ORDER BY n";
 
 } // namespace
 
@@ -128,33 +152,12 @@ bool TREP_MZDZapListForm::FBeforeOK() {
 }
 
 void TREP_MZDZapListForm::Absencie(int nPracovnik, const QDate& dKoniec) {
-  // The window is the sick-leave headers' months, from the month after the end
-  // month of the year before up to the end of the end's year.
-  const auto q = TREP_MZDParamForm::Otvor(
-      S("SELECT dp.datum_od, dp.datum_do, dp.datum_do - dp.datum_od + 1 AS dni FROM ksz.mzd_dnp_polozka dp "
-        "JOIN ksz.mzd_dnp_hlavicka dh ON dh.cislo_subjektu = dp.cislo_subjektu "
-        "JOIN ksz.subjekty s ON s.cislo_subjektu = dh.cislo_subjektu "
-        "WHERE dh.pracovnik = :pracovnik AND (s.rok = :rok OR (s.rok = :rok - 1 AND dh.mesiac > :mesiac)) "
-        "AND dp.typ IN (1, 3, 4) ORDER BY dp.datum_od, dp.datum_do"),
-      {{S("pracovnik"), nPracovnik}, {S("rok"), dKoniec.year()}, {S("mesiac"), dKoniec.month()}});
-  tblPN.CreateDataSet();
-  for (q->First(); !q->Eof(); q->Next()) {
-    const QDate dOd = q->FieldByName(S("datum_od")).AsDate(), dDo = q->FieldByName(S("datum_do")).AsDate();
-    const int nDni = q->FieldByName(S("dni")).AsInteger();
-    // A period that begins the day after the last one ends continues it.
-    if (!tblPN.IsEmpty() && tblPN.FieldByName(S("DATUM_DO")).AsDate().addDays(1) == dOd) {
-      tblPN.Edit();
-      tblPN.FieldByName(S("DATUM_DO")).SetAsDate(dDo);
-      tblPN.FieldByName(S("DNI")).SetAsInteger(tblPN.FieldByName(S("DNI")).AsInteger() + nDni);
-    } else {
-      tblPN.Append();
-      tblPN.FieldByName(S("DATUM_OD")).SetAsDate(dOd);
-      tblPN.FieldByName(S("DATUM_DO")).SetAsDate(dDo);
-      tblPN.FieldByName(S("DNI")).SetAsInteger(nDni);
-    }
-    tblPN.Post();
-  }
-  tblPN.First();
+  // The server joins the periods in the statement that reads them and the table
+  // takes its rows in one go: joined row by row in the dialog they cost four times
+  // the reading.
+  tblPN.OpenRows(SYS_ConnectionForm->SQLConnect.Exec(S(sAbsencieSql), {{S("pracovnik"), nPracovnik},
+                                                                       {S("rok"), dKoniec.year()},
+                                                                       {S("mesiac"), dKoniec.month()}}));
 }
 
 void TREP_MZDZapListForm::Napln() {

@@ -82,8 +82,9 @@ TEST(REP_MZDZapListForm, TheContractsLengthInYearsAndDays) {
 
 // A contract ending in June 2025 lists the absences of the sick-leave headers of
 // 2025 and of July to December 2024, of sickness, non-work injury and care only; a
-// period beginning the day after the last one ended continues its row, a gap or an
-// overlap starts a new one.
+// period beginning the day after the last one ended continues its row, over the
+// headers' months and years too, a gap or an overlap starts a new one, which the
+// next adjacent period continues.
 TEST(REP_MZDZapListForm, TheAbsencesOfTheWindowJoined) {
   TZapList x;
   const auto z = x.Zamestnanec(S("100"));
@@ -92,11 +93,14 @@ TEST(REP_MZDZapListForm, TheAbsencesOfTheWindowJoined) {
   x.Absencia(n, 2024, 6, 1, QDate(2024, 6, 3), QDate(2024, 6, 7));     // June of the year before
   x.Absencia(n, 2024, 7, 1, QDate(2024, 6, 28), QDate(2024, 7, 5));    // its header is of July
   x.Absencia(n, 2024, 12, 4, QDate(2024, 12, 9), QDate(2024, 12, 10));
+  x.Absencia(n, 2024, 12, 3, QDate(2024, 12, 11), QDate(2024, 12, 31)); // continues
+  x.Absencia(n, 2025, 1, 1, QDate(2025, 1, 1), QDate(2025, 1, 3));      // and once more
   x.Absencia(n, 2025, 3, 1, QDate(2025, 3, 1), QDate(2025, 3, 10));
   x.Absencia(n, 2025, 3, 3, QDate(2025, 3, 11), QDate(2025, 3, 20));   // continues
   x.Absencia(n, 2025, 4, 1, QDate(2025, 4, 1), QDate(2025, 4, 10));
   x.Absencia(n, 2025, 4, 4, QDate(2025, 4, 12), QDate(2025, 4, 20));   // a gap of a day
   x.Absencia(n, 2025, 4, 1, QDate(2025, 4, 15), QDate(2025, 4, 22));   // an overlap
+  x.Absencia(n, 2025, 4, 3, QDate(2025, 4, 23), QDate(2025, 4, 24));   // continues the overlap's
   x.Absencia(n, 2025, 5, 2, QDate(2025, 5, 5), QDate(2025, 5, 9));     // work injury
   x.Absencia(n, 2025, 5, 5, QDate(2025, 5, 12), QDate(2025, 5, 16));   // maternity
   x.Absencia(n, 2026, 1, 1, QDate(2026, 1, 5), QDate(2026, 1, 9));     // after the end's year
@@ -105,9 +109,9 @@ TEST(REP_MZDZapListForm, TheAbsencesOfTheWindowJoined) {
   x.Otvor(n);
   x.Pdf("zaplist-absencie");
   EXPECT_EQ(x.t.MessageTexts(), QStringList());
-  EXPECT_EQ(x.Absencie(), (QStringList{S("28.06.2024-05.07.2024:8"), S("09.12.2024-10.12.2024:2"),
+  EXPECT_EQ(x.Absencie(), (QStringList{S("28.06.2024-05.07.2024:8"), S("09.12.2024-03.01.2025:26"),
                                        S("01.03.2025-20.03.2025:20"), S("01.04.2025-10.04.2025:10"),
-                                       S("12.04.2025-20.04.2025:9"), S("15.04.2025-22.04.2025:8")}));
+                                       S("12.04.2025-20.04.2025:9"), S("15.04.2025-24.04.2025:10")}));
 }
 
 // Opened from the overview the dialog has the employee and his contracts at once,
