@@ -178,7 +178,7 @@ double Dovolenky(TSession& s) {
 }
 
 // The same vacation records and lines by set-based SQL, rolled back.
-double DovolenkyMnozinovo(TSession& s) {
+double DovolenkyMnozinovo(TSession&) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   QElapsedTimer t;
   t.start();

@@ -461,7 +461,7 @@ QString SqlD(const TPravidla& pr, bool bD1) {
 
 class TZapis {
 public:
-  TZapis(TSYS_DokladZaznam& z, bool bDodatocny) : z(z), bDodatocny(bDodatocny) {}
+  TZapis(TSYS_DokladZaznam& z, bool bDodatocny) : bDodatocny(bDodatocny), z(z) {}
 
   // A new line of section sTyp with these fields from row i of r (field, column);
   // the row's flag becomes the correction code of a supplementary statement.

@@ -24,7 +24,7 @@ public:
     int nStvrtrok = 1;      // 1-4
     int nMesiace = 1;       // the months of the quarter: 1 all, 2 first two, 3 last two, 4 first, 5 last
     QString sDruh = QStringLiteral("R");
-    QDate dUhrady;          // payments count up to this day; invalid: today
+    QDate dUhrady{};        // payments count up to this day; invalid: today
   };
 
   // The first and last month the papers cover.

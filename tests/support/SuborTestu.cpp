@@ -1,5 +1,6 @@
 #include "support/SuborTestu.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -12,4 +13,10 @@ void ZapisSubor(const QString& sCesta, const QByteArray& a) {
   QFile f(sCesta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << sCesta.toStdString();
   ASSERT_EQ(f.write(a), a.size());
+}
+
+bool SuborNamiestoPriecinka(const QString& sCesta, const QByteArray& a) {
+  QDir(sCesta).removeRecursively();
+  QFile f(sCesta);
+  return f.open(QIODevice::WriteOnly) && f.write(a) == a.size();
 }

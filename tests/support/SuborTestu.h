@@ -6,3 +6,6 @@
 // written with the bytes given (a failure when it cannot be).
 QByteArray CitajSubor(const QString& sCesta);
 void ZapisSubor(const QString& sCesta, const QByteArray& a);
+// A file of the bytes a where folder sCesta stood (the folder removed first), so that
+// what writes into the folder fails; false when the file cannot be written.
+bool SuborNamiestoPriecinka(const QString& sCesta, const QByteArray& a = {});

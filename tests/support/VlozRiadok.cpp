@@ -15,3 +15,10 @@ void VlozRiadok(TSYS_Connection& c, const QString& sTabulka, const TSYS_Params& 
              .arg(sTabulka, aStlpce.join(QStringLiteral(", ")), aHodnoty.join(QStringLiteral(", "))),
          hodnoty);
 }
+
+void VlozRiadok(TSYS_Connection& c, const QString& sTabulka, const QList<std::pair<QString, QVariant>>& aStlpce) {
+  TSYS_Params p;
+  for (const auto& [sStlpec, v] : aStlpce)
+    p.Set(sStlpec, v);
+  VlozRiadok(c, sTabulka, p);
+}

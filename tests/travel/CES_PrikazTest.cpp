@@ -273,8 +273,9 @@ TEST(CES_PrikazForm, FinishingWithoutTheWayBack) {
     SCOPED_TRACE(c.sNazov);
     TCestyKlient k;
     const int nBaTn = k.Trasa(S("5"), S("Bratislava"), S("Trenčín"), "130");
-    if (c.bOpacna)
+    if (c.bOpacna) {
       ASSERT_GT(k.Trasa(S("6"), S("Nitra"), S("Trenčín"), "120"), 0);
+    }
     const int n = k.Pridaj(0, {k.nNitraBa, d10, S("0600"), S("0800")});
     ASSERT_EQ(k.Pridaj(n, {nBaTn, d10, S("0900"), S("1100")}), n) << k.t.Messages().toStdString();
 
@@ -286,9 +287,10 @@ TEST(CES_PrikazForm, FinishingWithoutTheWayBack) {
     QTest::keyClick(f.chkUkoncenie, Qt::Key_Space);
     EXPECT_EQ(k.t.prompter.aQuestions.size(), 1);
     EXPECT_TRUE(k.t.prompter.aInputs.isEmpty());
-    if (!c.aVstupy.isEmpty())
+    if (!c.aVstupy.isEmpty()) {
       EXPECT_EQ(k.t.prompter.aInputQuestions.constFirst(),
                 S("Zadajte vzdialenosť|Vzdialenosť cesty \"Trenčín\" -> \"Nitra\":|0"));
+    }
     const QString sVysledok =
         S(f.chkUkoncenie->isChecked() ? "ticked|" : "unticked|") + f.Polozka.FieldByName(S("odchod")).AsString() +
         S(">") + f.Polozka.FieldByName(S("prichod")).AsString() + S("|") +

@@ -2,6 +2,7 @@
 
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/SuborTestu.h"
 #include "support/TempHome.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -421,10 +422,7 @@ TEST(UCT_KVDPHXml, NothingToExportOrNowhereToWrite) {
   EXPECT_EQ(t.Subory(), QStringList());
 
   const int n = t.Vykaz({"R", 2025, 5, 0, 5}, {});
-  QDir(t.home.File(S("XML"))).removeRecursively();
-  QFile blokujuci(t.home.File(S("XML")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(t.home.File(S("XML"))));
   EXPECT_FALSE(t.Export({n}, 2025));
   const QStringList a = t.s.MessageTexts();
   ASSERT_EQ(a.size(), 2) << t.s.Messages().toStdString();

@@ -589,8 +589,9 @@ TEST(UCT_VstDanForm, VatRecordsTakeTheFoldersNextCodesInTurn) {
   for (qsizetype i = 0; i < aKody.size(); ++i) {
     SCOPED_TRACE(aKody.join(QLatin1Char(',')).toStdString());
     EXPECT_EQ(aKody[i].section(QLatin1Char(':'), 1), aRiadky[i]);
-    if (i > 0)
+    if (i > 0) {
       EXPECT_EQ(cislo(aKody[i]), cislo(aKody[i - 1]) + 1);
+    }
   }
 }
 

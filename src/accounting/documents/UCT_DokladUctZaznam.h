@@ -52,12 +52,12 @@ public:
   static bool UpdateObdobieDPH(int nDoklad, const QDate& dDatum, bool bJedinyNovyRiadok = false);
   // What the VAT record of the current line is saved with, beside the line itself.
   struct TSumaDPHRiadku {
-    QString sZnamienko;   // "-" input VAT, "+" output VAT
-    QString sOdsek;       // the paragraph of the reverse charge, when the document has one
-    QDate dDatumDPH;      // the record's VAT date
-    QDate dDatumKurzu;    // the rate date of a line that draws no advance
-    QString sAktMesiac;   // the VAT period and its year, as GetObdobieDPH gives them
-    QString sAktRokDPH;
+    QString sZnamienko{}; // "-" input VAT, "+" output VAT
+    QString sOdsek{};     // the paragraph of the reverse charge, when the document has one
+    QDate dDatumDPH{};    // the record's VAT date
+    QDate dDatumKurzu{};  // the rate date of a line that draws no advance
+    QString sAktMesiac{}; // the VAT period and its year, as GetObdobieDPH gives them
+    QString sAktRokDPH{};
     bool bOpravneObd = false; // the period is closed: the record is a corrective one
     bool bSDPH = false;       // the line's amounts include VAT
     bool bCerpanie = false;   // the line draws its advance ZALOHA

@@ -30,5 +30,5 @@ struct TUCT_Precislovanie {
   // of its dialog.
   bool Spusti(TSYS_PrehladGridForm& prehlad) const;
   // The documents renumbered by the last run (for its caller's tests and figures).
-  mutable QList<int> aPrecislovane;
+  mutable QList<int> aPrecislovane{};
 };

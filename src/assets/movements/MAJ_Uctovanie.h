@@ -10,13 +10,13 @@
 
 // The seven amounts a movement hands over; the kind's item codes choose among them.
 struct TMAJ_SumyPohybu {
-  Currency nVstCenaPred;  // A1, the input price before the movement
-  Currency nVstCenaPo;    // A2, after it
-  Currency nOpravky;      // A3
-  Currency nZostCena;     // A4
-  Currency nMesacnyPred;  // A5, the monthly depreciation before
-  Currency nMesacnyPo;    // A6, after
-  Currency nOd11;         // A7, the depreciation since 1 January
+  Currency nVstCenaPred{}; // A1, the input price before the movement
+  Currency nVstCenaPo{};   // A2, after it
+  Currency nOpravky{};     // A3
+  Currency nZostCena{};    // A4
+  Currency nMesacnyPred{}; // A5, the monthly depreciation before
+  Currency nMesacnyPo{};   // A6, after
+  Currency nOd11{};        // A7, the depreciation since 1 January
 };
 
 // The value of the record of item code sKod ("01" .. "09"; any other 0).

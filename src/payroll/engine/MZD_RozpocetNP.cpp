@@ -23,8 +23,6 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 bool Ano(const QString& s) { return s == QLatin1String("A"); }
 
-TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
-
 bool JeDohoda(const QString& sDruh) {
   return sDruh == QLatin1String("003") || sDruh == QLatin1String("004") || sDruh == QLatin1String("005");
 }

@@ -6,7 +6,6 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,10 +28,7 @@ TFNC_MzdVytvorELDPForm::TFNC_MzdVytvorELDPForm() {
       .Row("Zmluva:")
       .Row("Dátum odoslania formulára:", Date(S("DATUM_ODOSLANIA")));
   // The contract list stands beside its caption; it holds texts, not a field.
-  cmbZmluva = new QComboBox(pPanel);
-  cmbZmluva->setObjectName(S("cmbZmluva"));
-  cmbZmluva->setMinimumWidth(420);
-  layout.Layout()->addWidget(cmbZmluva, 1, 1, 1, -1);
+  cmbZmluva = MZD_ZmluvaText::Vyber(pPanel, layout.Layout(), 1);
   (new QVBoxLayout(PanelClient))->addWidget(pPanel);
   setTabOrder(DBPracovnik_refer, cmbZmluva);
   btnOK->setDefault(true);
@@ -49,13 +45,7 @@ void TFNC_MzdVytvorELDPForm::AfterCiselnik(const QString& sField, int nCS) {
   TFNC_ParamForm::AfterCiselnik(sField, nCS);
   if (sField.compare(S("pracovnik"), Qt::CaseInsensitive) != 0)
     return;
-  cmbZmluva->clear();
-  try {
-    cmbZmluva->addItems(MZD_ZmluvaText::Texty(nCS));
-    cmbZmluva->setCurrentIndex(cmbZmluva->count() > 0 ? 0 : -1);
-  } catch (...) {
-    SYS_Error->SetFail(S("Chyba: ") + ExceptionText(std::current_exception()));
-  }
+  MZD_ZmluvaText::Napln(cmbZmluva, nCS);
 }
 
 bool TFNC_MzdVytvorELDPForm::FBeforeOK() {

@@ -4,6 +4,9 @@
 #include "system/data/connection/SYS_Connection.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+
 namespace MZD_ZmluvaText {
 
 namespace {
@@ -31,6 +34,26 @@ int Cislo(const QString& sText) {
   if (!bOk)
     throw EKolmar(QStringLiteral("Zmluva zamestnanca je povinný údaj !"));
   return n;
+}
+
+QComboBox* Vyber(QWidget* pPanel, QGridLayout* pMriezka, int nRiadok) {
+  auto* p = new QComboBox(pPanel);
+  p->setObjectName(QStringLiteral("cmbZmluva"));
+  p->setMinimumWidth(420);
+  pMriezka->addWidget(p, nRiadok, 1, 1, -1);
+  return p;
+}
+
+void Napln(QComboBox* pVyber, int nPracovnik) {
+  pVyber->clear();
+  if (nPracovnik < 1)
+    return;
+  try {
+    pVyber->addItems(Texty(nPracovnik));
+    pVyber->setCurrentIndex(pVyber->count() > 0 ? 0 : -1);
+  } catch (...) {
+    SYS_Error->SetFail(QStringLiteral("Chyba: ") + ExceptionText(std::current_exception()));
+  }
 }
 
 } // namespace MZD_ZmluvaText

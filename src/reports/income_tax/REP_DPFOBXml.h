@@ -27,29 +27,29 @@ public:
 
   // What a tax year's form differs in; the newest year's row is the form as it stands.
   struct TVerzia {
-    int nRok;
-    bool bNerezidentSkupina;  // the non-resident's group of four, else a leaf "0"
-    TDeti eDeti;
-    bool bR34a;
-    const char* sUroky;       // the group of the bonus on mortgage interest
-    int nUrokyPoloziek;       // its children, 3 to 5
+    int nRok = 0;
+    bool bNerezidentSkupina = false;  // the non-resident's group of four, else a leaf "0"
+    TDeti eDeti{};
+    bool bR34a = false;
+    const char* sUroky = nullptr;     // the group of the bonus on mortgage interest
+    int nUrokyPoloziek = 0;           // its children, 3 to 5
     // Between the children and tabulka1: "@" is the interest group, "*name" the
     // element of the employment base, other names empty elements.
-    const char* sPredTabulkou;
-    bool bMikrodanovnik;      // mikrodanovnikPar2w written
-    bool bOds1a2ZoSadzby;     // vydavkyPar6ods11_ods1a2 from the 15 % box, else "0"
-    int nTabulka1a;           // rows of tabulka1a
-    int nPrvy6;               // number of the first of the eight §6 elements after tabulka1b
-    std::vector<TStrata> aStraty; // what stands between the §6 elements and r55
-    bool bR76;                // r76, r76a, r76b before r77
-    bool bDanVzdy;            // r116, r118, r124 written also when 0.00
-    bool bR116a, bR117ab, bR146a;
-    bool bPodielDaneVSkupine; // the share of tax as groups r151 and r153, else the older block
-    bool bR152Adresa;         // the older block's r152 with the legal form and address
-    const char* sPocet;       // the element after osobitneZaznamy and its value
-    const char* sPocetHodnota;
-    bool bPril1b, bPril1c, bPril3;
-    const char* sPodielyNaZisku;
+    const char* sPredTabulkou = nullptr;
+    bool bMikrodanovnik = false;      // mikrodanovnikPar2w written
+    bool bOds1a2ZoSadzby = false;     // vydavkyPar6ods11_ods1a2 from the 15 % box, else "0"
+    int nTabulka1a = 0;               // rows of tabulka1a
+    int nPrvy6 = 0;                   // number of the first of the eight §6 elements after tabulka1b
+    std::vector<TStrata> aStraty;     // what stands between the §6 elements and r55
+    bool bR76 = false;                // r76, r76a, r76b before r77
+    bool bDanVzdy = false;            // r116, r118, r124 written also when 0.00
+    bool bR116a = false, bR117ab = false, bR146a = false;
+    bool bPodielDaneVSkupine = false; // the share of tax as groups r151 and r153, else the older block
+    bool bR152Adresa = false;         // the older block's r152 with the legal form and address
+    const char* sPocet = nullptr;     // the element after osobitneZaznamy and its value
+    const char* sPocetHodnota = nullptr;
+    bool bPril1b = false, bPril1c = false, bPril3 = false;
+    const char* sPodielyNaZisku = nullptr;
     // The forms up to 2017: their own frame (the declaration "utf-8", hlavicka and
     // telo at the margin) and the body's older numbering; the fields below say how
     // these four forms differ among themselves.

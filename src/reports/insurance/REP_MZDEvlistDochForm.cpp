@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 using namespace SYS_Layout;
@@ -59,10 +58,7 @@ TREP_MZDEvlistDochForm::TREP_MZDEvlistDochForm() {
       .Row("Zmluva:")
       .Row("Dátum odoslania formulára", Date(S("DATUM_ODOSLANIA")));
   // The contract list stands beside its caption; it holds texts, not a field.
-  cmbZmluva = new QComboBox(pPanel);
-  cmbZmluva->setObjectName(S("cmbZmluva"));
-  cmbZmluva->setMinimumWidth(420);
-  layout.Layout()->addWidget(cmbZmluva, 1, 1, 1, -1);
+  cmbZmluva = MZD_ZmluvaText::Vyber(pPanel, layout.Layout(), 1);
   chkOpravny = new QCheckBox(S("Evidenčný list opravný"), PanelClient);
   chkOpravny->setObjectName(S("chkOpravny"));
   chkBezPozadia = new QCheckBox(S("Tlač zostavy bez pozadia"), PanelClient);
@@ -94,13 +90,7 @@ void TREP_MZDEvlistDochForm::AfterCiselnik(const QString& sField, int nCS) {
   TREP_ParamForm::AfterCiselnik(sField, nCS);
   if (sField.compare(S("pracovnik"), Qt::CaseInsensitive) != 0)
     return;
-  cmbZmluva->clear();
-  try {
-    cmbZmluva->addItems(MZD_ZmluvaText::Texty(nCS));
-    cmbZmluva->setCurrentIndex(cmbZmluva->count() > 0 ? 0 : -1);
-  } catch (...) {
-    SYS_Error->SetFail(S("Chyba: ") + ExceptionText(std::current_exception()));
-  }
+  MZD_ZmluvaText::Napln(cmbZmluva, nCS);
 }
 
 int TREP_MZDEvlistDochForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {

@@ -95,8 +95,10 @@ TKroky Zamestnanec(TKoren koren, TSYS_DataSet& priloha, int nRiadok) {
   int n = 48;
   for (const char* sFond : {"nem", "sta", "inv", "nez", "ura", "gar", "rez"})
     a << Text(n++, suma(S("zakfond_") + S(sFond)));
-  for (const char* sFond : {"nem", "sta", "inv", "nez"})
-    a << Text(n++, suma(S("fond_%1_pod").arg(S(sFond)))) << Text(n++, suma(S("fond_") + S(sFond)));
+  for (const char* sFond : {"nem", "sta", "inv", "nez"}) {
+    a << Text(n++, suma(S("fond_%1_pod").arg(S(sFond))));
+    a << Text(n++, suma(S("fond_") + S(sFond)));
+  }
   for (const char* sFond : {"ura", "gar", "rez"})
     a << Text(n++, suma(S("fond_%1_pod").arg(S(sFond))));
   return a;

@@ -16,8 +16,6 @@
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
-
 const QString sTemp = QStringLiteral("mzd_mzdovy_list");
 
 // The number with nDes decimals and the decimal comma, no thousands separator.

@@ -134,15 +134,7 @@ void TREP_MZDZapListForm::AfterCiselnik(const QString& sField, int nCS) {
   TREP_ParamForm::AfterCiselnik(sField, nCS);
   if (sField.compare(sPracovnik, Qt::CaseInsensitive) != 0)
     return;
-  cmbZmluva->clear();
-  if (nCS < 1)
-    return;
-  try {
-    cmbZmluva->addItems(MZD_ZmluvaText::Texty(nCS));
-    cmbZmluva->setCurrentIndex(cmbZmluva->count() > 0 ? 0 : -1);
-  } catch (const std::exception& e) {
-    SYS_Error->SetFail(S("Chyba: ") + QString::fromUtf8(e.what()));
-  }
+  MZD_ZmluvaText::Napln(cmbZmluva, nCS);
 }
 
 bool TREP_MZDZapListForm::FBeforeOK() {

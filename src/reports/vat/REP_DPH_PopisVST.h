@@ -54,7 +54,7 @@ struct TREP_DPH_PopisVST {
   // the taxes at x 432, 20 pixels apart, 24 below the row of base line nMedzera),
   // with the bevel of height nCiara at the right; empty for a dialog that lays out
   // its own rows.
-  std::span<const TRiadok> aRiadky;
+  std::span<const TRiadok> aRiadky{};
   int nMedzera = 0;
   int nCiara = 0;
 

@@ -54,7 +54,7 @@ private:
     // A picture taken from a field's image bytes; the last bytes and their image
     // are kept, so a value that repeats on every page is read once.
     TSYS_Field* pPictureField = nullptr;
-    QByteArray pictureData;
+    QByteArray pictureData{};
   };
   struct TBand;
   struct TGroup {

@@ -277,8 +277,9 @@ TEST_F(UCT_EuroPrepocetTest, AFailureRollsEverythingBack) {
       const QString sSprava = QString::fromUtf8(p.sSprava);
       const qsizetype i = aSpravy.indexOf(sSprava.contains(QLatin1String("%1")) ? sSprava.arg(Balik(p.sBalik)) : sSprava);
       EXPECT_GE(i, 0) << s.Messages().toStdString();
-      if (p.sOdmietnutie)
+      if (p.sOdmietnutie) {
         EXPECT_EQ(aSpravy.value(i - 1), QString::fromUtf8(p.sOdmietnutie)) << s.Messages().toStdString();
+      }
     }
     EXPECT_EQ(Skripty(), QString());
     EXPECT_EQ(Kniha(), sKniha);

@@ -50,8 +50,9 @@ TEST(UCT_JUPocStavForm, DifferenceFollowsTheItemsLeft) {
     EXPECT_EQ(t.s.Messages(), QStringLiteral("Počiatočný stav pokladní (100,00) sa nerovná sume počiatočných stavov "
                                              "pokladničných dokladov v účtovnom denníku (0,00) !"));
     sVysledok = t.Ulozene();
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-pocstav.png"))));
+    }
   });
   EXPECT_EQ(sStav, QStringLiteral("100.00|50.00|10.00|40.00|A|12.50"));
 }

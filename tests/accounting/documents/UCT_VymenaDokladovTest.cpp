@@ -189,10 +189,11 @@ TEST(UCT_VymenaDokladov, OnlyTheFirmsOwnFileIsTaken) {
     TUCT_VymenaDokladov::Import(TDruh::ZalohoveFaktury, sSubor, TVymenaKlient::nZlozkaZalFaktur);
     EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.pohladavky_hlavicka")), p.bPrijaty ? S("1") : S("0"));
     EXPECT_EQ(b.Text(S("SELECT count(*) FROM ksz.obchodni_partneri")), S("1"));
-    if (!p.bPrijaty)
+    if (!p.bPrijaty) {
       EXPECT_EQ(b.Spravy().mid(b.Spravy().size() - 2),
                 (QStringList{S("Súbor obsahuje zálohové faktúry inej firmy, import bude prerušený !"),
                              S("Import zálohových faktúr nebol úspešný !")}));
+    }
   }
 }
 
@@ -565,8 +566,9 @@ TEST(UCT_VymenaDokladov, AMessageQuotesALongValueCut) {
     const QStringList aSpravy = b.Spravy();
     for (const QString& sSprava : p.aSpravy)
       EXPECT_TRUE(aSpravy.contains(sSprava)) << aSpravy.join(u'\n').toStdString();
-    if (p.sHodnota.size() > 60)
+    if (p.sHodnota.size() > 60) {
       EXPECT_FALSE(aSpravy.join(u'\n').contains(p.sHodnota.left(61)));
+    }
     EXPECT_EQ(b.Stav(), sStav);
   }
 }

@@ -59,8 +59,9 @@ TEST(MAJ_KartyForm, NewCardTypedInTheForm) {
     EXPECT_EQ(pForm->DBU_vst_cena->text(), S("10 000,00"));
     EXPECT_EQ(pForm->DBU_sadzba->text(), S("16,7"));
     EXPECT_TRUE(pForm->DBU_sadzba->isEnabled());
-    if (o == TOdchod::Tab)
+    if (o == TOdchod::Tab) {
       EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-karta-majetku.png"))));
+    }
     TKlavesnica::Skratka(f.get(), Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
     sVysledok = t.Karta(f->Zaznam().nCislo_subjektu) + S(" ") + t.Zaznamy();
@@ -91,8 +92,9 @@ TEST(MAJ_KartyForm, TakenOverCardAsksForItsEarlierYears) {
     EXPECT_EQ(pOkno->DBRok_vypoctu->text(), S("2023"));
     TKlavesnica::Napis(pOkno->DBOdpis, S("1666.70"), o);
     TKlavesnica::Skratka(pOkno, Qt::Key_U, Qt::ControlModifier);
-    if (pOkno->tblOdpisy.State() == TDataSetState::Browse)
+    if (pOkno->tblOdpisy.State() == TDataSetState::Browse) {
       EXPECT_TRUE(pOkno->grab().save(QDir::temp().filePath(S("kolmarx-karta-predchadzajuce-roky.png"))));
+    }
     pOkno->accept();
   });
   TKlavesnica::Skratka(f.get(), Qt::Key_U, Qt::AltModifier);

@@ -89,8 +89,9 @@ TEST(MAJ_NahrOdpisyForm, TakesRowsOfTheYearsBeforeTheWorkingYear) {
     EXPECT_EQ(f.DBKoncena->text(), S("8 000,00"));
     Uloz(&f);
     ASSERT_EQ(f.tblOdpisy.State(), TDataSetState::Browse) << t.Spravy().toStdString();
-    if (o == TOdchod::Tab)
+    if (o == TOdchod::Tab) {
       EXPECT_TRUE(f.grab().save(QDir::temp().filePath(S("kolmarx-nahravanie-odpisov.png"))));
+    }
     f.close();
     EXPECT_EQ(t.Odpisy(), QString());
     ASSERT_TRUE(TMAJ_OdpisyZaznam::UlozRiadky(f.tblOdpisy, t.nKarta)) << t.Spravy().toStdString();

@@ -273,8 +273,9 @@ TEST(MAJ_Uctovanie, RuleFormRequiresTheItemsAccountsAndOneRulePerPair) {
       ASSERT_NE(p, nullptr) << sEditor;
       TKlavesnica::Napis(p, S(sText), TKlavesnica::TOdchod::Tab);
     }
-    if (!*k.sSprava)
+    if (!*k.sSprava) {
       EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-uctovanie-pohybov.png"))));
+    }
     m.t.prompter.aMessages.clear();
     TKlavesnica::Skratka(f.get(), Qt::Key_U, Qt::AltModifier);
     if (!*k.sSprava) {

@@ -31,8 +31,9 @@ TEST(CIS_DokumentyZaznam, WrittenByCodeReadsItsFile) {
                                              nWidgety);
     EXPECT_EQ(nWidgety, 0);
     EXPECT_EQ(n > 0, k.sSprava.isEmpty()) << c.session.Messages().toStdString();
-    if (!k.sSprava.isEmpty())
+    if (!k.sSprava.isEmpty()) {
       EXPECT_EQ(c.session.MessageTexts().value(0).toStdString(), k.sSprava.toStdString());
+    }
   }
   EXPECT_EQ(c.Owner(QStringLiteral("SELECT string_agg(popis || '|' || db || '|' || coalesce(encode(subor, 'escape'), ''), "
                                    "',' ORDER BY popis) FROM ksz.dokumenty"))

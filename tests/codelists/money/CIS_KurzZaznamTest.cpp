@@ -31,8 +31,9 @@ TEST(CIS_KurzZaznam, WrittenByCodeWithTheFormsRule) {
                                              nWidgety);
     EXPECT_EQ(nWidgety, 0);
     EXPECT_EQ(n > 0, !k.sSprava) << c.t.Messages().toStdString();
-    if (k.sSprava)
+    if (k.sSprava) {
       EXPECT_EQ(c.t.Messages(), QString::fromUtf8(k.sSprava));
+    }
   }
   EXPECT_EQ(c.Kurzy(), QStringLiteral("USD 2026-03-02 1.0825"));
 }

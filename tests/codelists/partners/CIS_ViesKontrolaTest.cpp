@@ -93,9 +93,10 @@ TEST(CIS_ViesKontrola, AnswersAndTheRequestSent) {
       EXPECT_EQ(a.mid(3), k.aSpravy);
     }
     EXPECT_EQ(c.Stav(n).left(2), QString::fromLatin1(k.sStav));
-    if (k.sStav[1] == '+')
+    if (k.sStav[1] == '+') {
       EXPECT_EQ(c.Owner(QStringLiteral("SELECT icdph_datum_kontroly::date FROM ksz.obchodni_partneri")).toDate(),
                 QDate::currentDate());
+    }
     EXPECT_EQ(SYS_ConnectionForm->TranCount(), 0);
     ASSERT_EQ(server.aRequests.size(), i);
     const QByteArray aPoziadavka = server.aRequests.last();

@@ -93,8 +93,9 @@ TEST(FNC_ExpImpFakturaForm, ImportDefaultsOnlyForIssuedInvoicesInDoubleEntry) {
     EXPECT_EQ(p->DBOkruh_refer->isVisibleTo(p.get()), c.bZobrazene);
     EXPECT_EQ(p->height(), nBez + (c.bZobrazene ? TFNC_ExpImpFakturaForm::nPosun : 0));
     QApplication::processEvents();
-    if (c.bZobrazene)
+    if (c.bZobrazene) {
       EXPECT_TRUE(p->grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-vymena-dokladov.png"))));
+    }
     p->rbtExp->setChecked(true);
     p->rbtExpClick();
     p->rbtExpClick();

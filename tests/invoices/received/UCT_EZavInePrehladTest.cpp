@@ -131,8 +131,9 @@ TEST(UCT_EZavInePrehlad, DeletionRefusalsAndTheVatRecordsOfTheLines) {
       c.t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '007' WHERE rok = 2026"));
     c.t.s.prompter.aMessages.clear();
     EXPECT_EQ(Prehlad()->FDelete(n), !k.sSprava) << c.t.s.Messages().toStdString();
-    if (k.sSprava)
+    if (k.sSprava) {
       EXPECT_EQ(c.t.s.MessageTexts().value(0), QString::fromUtf8(k.sSprava));
+    }
     EXPECT_EQ(Zvysky(c, n), k.sSprava ? QStringLiteral("2 2 1 1") : QStringLiteral("0 0 0 0"));
   }
 }

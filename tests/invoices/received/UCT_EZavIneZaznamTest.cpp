@@ -94,10 +94,12 @@ TEST(UCT_EZavIneZaznam, HeaderChecks) {
     TUCT_EZavIneZaznam z;
     z.Vytvor();
     EXPECT_EQ(c.t.Faktura(z, {}, k.fZmena, TEZavIneClient::nZlozka), k.bUlozene) << c.t.s.Messages().toStdString();
-    if (!k.bUlozene)
+    if (!k.bUlozene) {
       EXPECT_FALSE(c.t.s.MessageTexts().isEmpty());
-    if (k.sSprava)
+    }
+    if (k.sSprava) {
       EXPECT_EQ(c.t.s.MessageTexts().value(0), QString::fromUtf8(k.sSprava));
+    }
     EXPECT_EQ(Ulozene(c), k.bUlozene ? QStringLiteral("1 1 0") : QStringLiteral("0 0 0"));
     if (QLatin1String(k.sNazov) == QLatin1String("IBAN bez banky")) {
       z.Pole("P_KOD_B").SetAsInteger(c.t.nBanka);

@@ -128,8 +128,9 @@ TEST(UCT_EZavPrehlad, RefusedDeletionsKeepTheInvoice) {
       z.t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '007' WHERE rok = 2026"));
     z.t.s.prompter.aMessages.clear();
     EXPECT_EQ(Prehlad()->FDelete(n), !c.sSprava) << z.t.s.Messages().toStdString();
-    if (c.sSprava)
+    if (c.sSprava) {
       EXPECT_TRUE(z.t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << z.t.s.Messages().toStdString();
+    }
     EXPECT_EQ(Zvysky(z, n), c.sSprava ? QStringLiteral("1 1 1 1") : QStringLiteral("0 0 0 0"));
   }
 }

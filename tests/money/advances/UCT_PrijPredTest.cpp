@@ -272,8 +272,9 @@ TEST(UCT_PrijPred, BadInputIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(t.s.Messages().contains(QString::fromUtf8(c.sSprava))) << t.s.Messages().toStdString();
     EXPECT_EQ(t.Text(QStringLiteral("SELECT count(*) FROM ksz.preddavky_polozka")),
               QString::number(c.bDruhyRiadok ? 1 : 0));
-    if (!c.bDruhyRiadok)
+    if (!c.bDruhyRiadok) {
       EXPECT_EQ(t.StavZalohy(nZaloha), QStringLiteral("0|0.00|0"));
+    }
   }
 }
 

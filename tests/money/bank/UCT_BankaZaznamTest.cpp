@@ -82,8 +82,9 @@ TEST(UCT_BankaZaznam, NewLineNeedsADatedHeaderWithItsRate) {
     const bool bPrijaty = *p.sSprava == 0;
     EXPECT_EQ(z.FResetPolozka(), bPrijaty);
     EXPECT_EQ(t.s.Messages(), QString::fromUtf8(p.sSprava));
-    if (bPrijaty)
+    if (bPrijaty) {
       EXPECT_EQ(z.Pole("DATUM_KURZU").AsDate(), p.bCZK ? p.dKurzu : p.dDatum);
+    }
   }
 }
 
@@ -185,8 +186,9 @@ TEST(UCT_BankaZaznam, HeaderSumsFollowTheLines) {
   while (z.Polozka.RecordCount() > 0) {
     z.Polozka.First();
     ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
-    if (z.Polozka.RecordCount() == 5)
+    if (z.Polozka.RecordCount() == 5) {
       EXPECT_EQ(t.Sumy(z.nCislo_subjektu).section(QLatin1Char('|'), 0, 1), QStringLiteral("90.25|55.00"));
+    }
   }
   EXPECT_EQ(t.Sumy(z.nCislo_subjektu), QStringLiteral("0.00|0.00|0.00|0.00"));
 }

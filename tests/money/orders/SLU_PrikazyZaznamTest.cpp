@@ -202,10 +202,11 @@ TEST(SLU_PrikazyZaznam, PayerChecks) {
     NovyBeh(t);
     EXPECT_EQ(z.FUpdate(true), !*c.sSprava) << c.sNazov;
     EXPECT_EQ(t.s.Messages(), QString::fromUtf8(c.sSprava)) << c.sNazov;
-    if (!*c.sSprava)
+    if (!*c.sSprava) {
       EXPECT_EQ(t.Text(QStringLiteral("SELECT iban FROM ksz.prikazy_hlavicka WHERE cislo_subjektu = :d"),
                        z.nCislo_subjektu),
                 TPrikazClient::sIBANUctu);
+    }
   }
 }
 

@@ -172,8 +172,9 @@ TEST(MZD_Deti, TheMonthlyAmountByThePeriod) {
       TMZD_DetiForm f;
       ASSERT_TRUE(f.FRetrieve(d.nDeti)) << d.t.Messages().toStdString();
       EXPECT_EQ(f.lblCiastka->isVisibleTo(&f), *k.sCiastka != 0);
-      if (*k.sCiastka)
+      if (*k.sCiastka) {
         EXPECT_EQ(f.lblCiastka->text(), S(k.sCiastka));
+      }
     }
     SYS_Global->sRok = sRok;
   }

@@ -338,8 +338,9 @@ TEST(MZD_MzdoveUdaje, TypedIntoTheFormAsAClerkDoes) {
     EXPECT_FALSE(f->DBPocitat_mzdu->isEnabled());
     TKlavesnica::Napis(f->findChild<QWidget*>(S("mesacna_mzda")), S("500"), odchod);
     TKlavesnica::Napis(f->findChild<QWidget*>(S("narok")), S("23,5"), odchod);
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-mzdove-udaje.png"))));
+    }
     TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << w.t.Messages().toStdString();
     sVysledok = w.t.Messages() + S(" | ") + w.Riadok() + S(" | ") + w.Zostatky() + S(" | ") + w.Dovolenky() + S(" | ") +

@@ -134,7 +134,8 @@ TEST(MZD_Vyradenie, AThirdEmployeePaidInTheWorkingYearStopsTheRemovalOfAll) {
 // were, and he is listed in 2025 only.
 TEST(MZD_Vyradenie, AnEmployeeRemovedIn2026ShowsIn2025Only) {
   TVyradenie f;
-  const auto a = f.Zamestnanec("100"), b = f.Zamestnanec("200");
+  const auto a = f.Zamestnanec("100");
+  f.Zamestnanec("200");
   f.Mzda(a, 2025, 11);
   f.Mzda(a, 2025, 12);
   EXPECT_EQ(f.Zoznam(2025), S("100 200"));

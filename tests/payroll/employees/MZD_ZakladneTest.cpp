@@ -242,8 +242,9 @@ TEST(MZD_Zakladne, TypedIntoTheFormAsAClerkDoes) {
     EXPECT_EQ(p->Hlavicka.FieldByName(S("rodne1")).AsString(), S("886107"));
     TKlavesnica::Napis(p->findChild<QWidget*>(S("rodne2")), S("1021"), odchod);
     TKlavesnica::Napis(p->findChild<QWidget*>(S("telefon")), S("0905111222"), odchod);
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(p->grab().save(QDir::temp().filePath(S("kolmarx-zamestnanec.png"))));
+    }
     TKlavesnica::Skratka(p.get(), Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(p->Hlavicka.State(), TDataSetState::Browse) << m.s.Messages().toStdString();
     const int n = m.s.owner.Value(S("SELECT cislo_subjektu FROM ksz.mzd_zakladne_udaje")).toInt();

@@ -208,7 +208,8 @@ TEST(MZD_FunkciaMiezd, ANestedFunctionRunsThroughTheFunctionRunner) {
       EXPECT_TRUE(sSpravy.contains(S("Nie je označený žiadny partner, kredit sa nezmenil !"))) << sSpravy.toStdString();
       EXPECT_EQ(s.Mesiac(), S("7"));
     }
-    if (c.sKoniec)
+    if (c.sKoniec) {
       EXPECT_TRUE(sSpravy.endsWith(S(c.sKoniec) + texty.sNeuspech)) << sSpravy.toStdString();
+    }
   }
 }

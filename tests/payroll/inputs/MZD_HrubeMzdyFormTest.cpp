@@ -53,8 +53,9 @@ TEST(MZD_HrubeMzdyForm, ALineTypedAsAClerkDoes) {
     EXPECT_EQ(f->Polozka.FieldByName(S("hodiny")).AsCurrency(), Currency(18));
     TKlavesnica::Napis(f->DBHodiny, S("6,8"), odchod);
     EXPECT_EQ(p.s.MessageTexts(), QStringList{S("Úprava hodín na celé pol-hodiny !")});
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-hrube-mzdy.png"))));
+    }
     TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
     ASSERT_EQ(f->Polozka.State(), TDataSetState::Browse) << p.s.Messages().toStdString();
     EXPECT_EQ(f->RDevGrid->DataSet()->RecordCount(), 1);

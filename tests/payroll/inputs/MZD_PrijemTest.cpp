@@ -218,10 +218,11 @@ TEST(MZD_Prijem, LineChecksBeforeTheSave) {
     EXPECT_EQ(p.s.MessageTexts(), k.aSpravy);
     EXPECT_EQ(Riadky(p), nPred + (bUlozeny ? 1 : 0));
     EXPECT_EQ(p.MzVyp(), bUlozeny ? S("N") : S("A"));
-    if (bUlozeny)
+    if (bUlozeny) {
       EXPECT_EQ(p.s.owner.Value(S("SELECT coalesce(stroj, 0) FROM ksz.mzd_prijem_polozka ORDER BY cislo_objektu DESC "
                                   "LIMIT 1")).toInt(),
                 k.nStroj);
+    }
   }
   SYS_Global->SetPU(false);
 }

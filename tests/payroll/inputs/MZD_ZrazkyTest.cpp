@@ -196,12 +196,14 @@ TEST(MZD_Zrazky, ADeductionTypedIntoEachKindsForm) {
       ASSERT_EQ(f->Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
       TKlavesnica::Napis(f->DBDm_refer, S("401"), odchod);
       EXPECT_EQ(f->Polozka.FieldByName(S("dm")).AsInteger(), nDm);
-      if (f->DBPc)
+      if (f->DBPc) {
         EXPECT_FALSE(f->DBPc->isEnabled());
+      }
       TKlavesnica::Napis(f->findChild<QWidget*>(S("mnozstvo")), S("4"), odchod);
       EXPECT_EQ(f->Polozka.FieldByName(S("suma")).AsCurrency(), Currency(30));
-      if (odchod == TKlavesnica::TOdchod::Tab)
+      if (odchod == TKlavesnica::TOdchod::Tab) {
         EXPECT_TRUE(f->grab().save(QDir::temp().filePath(S("kolmarx-") + S(sObrazok) + S(".png"))));
+      }
       TKlavesnica::Skratka(f, Qt::Key_U, Qt::AltModifier);
       ASSERT_EQ(f->Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
       sVysledok = t.Riadky(f->nCislo_subjektu) + S(" ") + t.m.MzVyp(t.nPracovnik);

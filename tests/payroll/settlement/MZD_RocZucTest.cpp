@@ -44,8 +44,9 @@ struct TRocZuc {
   std::unique_ptr<TSYS_Zaznam> pZaznam = CreateTriedaZaznam(927);
   TMZD_RocZucZaznam& Zaznam() {
     auto& r = dynamic_cast<TMZD_RocZucZaznam&>(*pZaznam);
-    if (r.nCislo_subjektu != nRocZuc)
+    if (r.nCislo_subjektu != nRocZuc) {
       EXPECT_TRUE(r.FRetrieve(nRocZuc)) << t.Messages().toStdString();
+    }
     return r;
   }
   Currency N(const char* s) { return Zaznam().Pole(s).AsCurrency(); }
@@ -202,8 +203,9 @@ TEST(MZD_RocZuc, UpdateRecomputesTheClosingRowsFromTheTypedOnes) {
       a << f.N(s).RoundHalfUp(0).ToNumeric().section(QLatin1Char('.'), 0, 0);
     EXPECT_EQ(a.join(QLatin1Char('|')), S(p.sVysledok)) << p.sSuhrn << " " << p.sNbon << " " << p.sVbon;
     for (const auto& [sPole, sHodnota] : aTypovane)
-      if (QLatin1String(sPole) != QLatin1String("odpoc") && QLatin1String(sPole) != QLatin1String("manz"))
+      if (QLatin1String(sPole) != QLatin1String("odpoc") && QLatin1String(sPole) != QLatin1String("manz")) {
         EXPECT_EQ(f.N(sPole), C(sHodnota)) << sPole;
+      }
   }
 }
 

@@ -144,8 +144,9 @@ TEST_F(MZD_DruhMzdy, DeductionCodesFollowTheirBankDeduction) {
     const int n = Uloz(908, S(k.sRefer), k.nTyp, &sSprava);
     EXPECT_EQ(sSprava, k.sSprava.isEmpty() ? sZrusene : k.sSprava);
     EXPECT_EQ(n > 0, k.sSprava.isEmpty());
-    if (n > 0 && k.nTyp == nVlastny)
+    if (n > 0 && k.nTyp == nVlastny) {
       ASSERT_TRUE(DeleteSubjekt(n)) << t.Messages().toStdString();
+    }
   }
   EXPECT_EQ(Zaznam(908, S("479")), 0);
   EXPECT_GT(Uloz(908, S("479"), nVlastny), 0) << t.Messages().toStdString();

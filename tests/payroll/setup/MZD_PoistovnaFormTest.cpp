@@ -81,8 +81,9 @@ TEST(MZD_PoistovnaForm, TypedInsurersAndTheirBankConnection) {
     } else {
       EXPECT_NE(p->Hlavicka.State(), TDataSetState::Browse);
       ASSERT_FALSE(t.MessageTexts().isEmpty());
-      if (QString(S(k.sSprava)) != QLatin1String("*"))
+      if (QString(S(k.sSprava)) != QLatin1String("*")) {
         EXPECT_EQ(t.MessageTexts().first(), S(k.sSprava));
+      }
       ASSERT_NE(QApplication::focusWidget(), nullptr);
       EXPECT_EQ(QApplication::focusWidget()->objectName(), S(k.sFokus));
     }

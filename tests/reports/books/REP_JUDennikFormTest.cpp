@@ -206,8 +206,9 @@ TEST(REP_JUDennikForm, TypedAsAUserTypes) {
     sVysledok = QStringLiteral("%1 %2 %3 | %4")
                     .arg(d.Od().toString(QStringLiteral("dd.MM.yyyy")), d.Do().toString(QStringLiteral("dd.MM.yyyy")),
                          d.tblParam.FieldByName(QStringLiteral("ZISK")).AsString(), Riadky(*q, {"doklad"}).join(u' '));
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(d.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-dennik-dialog.png"))));
+    }
   });
   EXPECT_EQ(s, QStringLiteral("01.04.2025 30.06.2025 A | ID000001001D ID000001002D"));
 }

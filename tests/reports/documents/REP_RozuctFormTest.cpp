@@ -70,8 +70,9 @@ TEST(REP_RozuctForm, EveryKindPrintsFromItsTemplate) {
     EXPECT_EQ(t.s.Messages(), QString());
     t.s.prompter.aMessages.clear();
     EXPECT_EQ(host.frxReport.HasVariable(QStringLiteral("TM")), p.bTM);
-    if (p.sObjekt)
+    if (p.sObjekt) {
       EXPECT_EQ(host.frxReport.Object(QLatin1String(p.sObjekt)).Text, QString::fromUtf8(p.sNadpis));
+    }
   }
 }
 

@@ -93,8 +93,9 @@ TEST(REP_MZDOznamenieZPForm, NoticeOfTheCurrentEmployee) {
     const QString sText = PdfText(sPdf).simplified();
     for (const char* s : {"Novák", "Ján", "8001011111", "Dlhá 7", "94901 Nitra", "Alfa s.r.o., Hlavná , 81101"})
       EXPECT_TRUE(sText.contains(S(s))) << s << '\n' << sText.toStdString();
-    if (o.aPremenne.size() == 3)
+    if (o.aPremenne.size() == 3) {
       EXPECT_TRUE(PdfPage(sPdf, 1, 60).save(QDir::temp().filePath(S("kolmarx-zp-oznamenie.png"))));
+    }
   }
 }
 

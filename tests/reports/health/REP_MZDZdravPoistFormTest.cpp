@@ -122,13 +122,16 @@ TEST(REP_MZDZdravPoistForm, GoldenBatchFollowsTheSchema) {
         EXPECT_FALSE(p.bPovinny) << sKde;
         continue;
       }
-      if (p.sZaklad == S("xs:decimal") && p.nDesatinne == 2)
+      if (p.sZaklad == S("xs:decimal") && p.nDesatinne == 2) {
         EXPECT_TRUE(reDesatinne.match(s).hasMatch() || (s == S("0") && p.sNazov == S("DepositOffEmployeeAdd")))
             << sKde;
-      if (p.sZaklad == S("xs:integer"))
+      }
+      if (p.sZaklad == S("xs:integer")) {
         EXPECT_TRUE(reCele.match(s).hasMatch()) << sKde;
-      if (!p.sMax.isEmpty())
+      }
+      if (!p.sMax.isEmpty()) {
         EXPECT_LE(s.toDouble(), p.sMax.toDouble()) << sKde;
+      }
     }
   }
   EXPECT_EQ(a.value(S("PersonData")).value(14).sNazov, S("BaseOfAssessKurzarbeit"));

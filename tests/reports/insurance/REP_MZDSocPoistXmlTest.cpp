@@ -116,7 +116,7 @@ TEST(REP_MZDSocPoistXml, EachVersionsFileFromTheMonthsRows) {
     EXPECT_EQ(d.Spravy(), QStringList{S("W: Cez elektronickú podateľňu SP (EZU) treba odoslat súbor: \r\r") + d.Xml(S(p.sSubor))});
     EXPECT_EQ(Vzor(S(p.sSubor), a), QString());
     EXPECT_EQ(p.nRok == 2026 ? d.Schema2026(S(p.sSubor)) : Chyba(d.Xml(S(p.sSubor))), QString());
-    EXPECT_EQ(d.f.sTypVykazu, p.nRok == 2022 && p.nMesiac == 2 || p.nRok == 2021 ? S("0121") : S("0322"));
+    EXPECT_EQ(d.f.sTypVykazu, (p.nRok == 2022 && p.nMesiac == 2) || p.nRok == 2021 ? S("0121") : S("0322"));
   }
 }
 

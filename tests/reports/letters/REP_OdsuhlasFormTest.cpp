@@ -174,8 +174,9 @@ TEST(REP_OdsuhlasForm, HeaderLookupsFillTheirFields) {
     ASSERT_NE(p, nullptr);
     TKlavesnica::Napis(p, QLatin1String(c.sKod), TKlavesnica::TOdchod::Tab);
     EXPECT_EQ(pForm->tblParam.FieldByName(c.sPole).AsString(), c.sHodnota);
-    if (c.bUpomienka && QByteArray(c.sKod) == "BU2")
+    if (c.bUpomienka && QByteArray(c.sKod) == "BU2") {
       EXPECT_EQ(pForm->tblParam.FieldByName("KOD_BANKY_REFER").AsString(), QStringLiteral("1100"));
+    }
   }
   EXPECT_EQ(t.s.Messages(), QString());
 }

@@ -1,4 +1,5 @@
 #include "reports/payroll/MzdyVysledky.h"
+#include "support/VlozRiadok.h"
 
 #include "system/data/connection/SYS_Params.h"
 
@@ -28,15 +29,7 @@ int TMzdyVysledky::Zaznam(int nZlozka, const QString& sRefer, const QString& sNa
 
 void TMzdyVysledky::Vloz(const QString& sTabulka, int nCislo, TStlpce aStlpce) {
   aStlpce.prepend({S("cislo_subjektu"), nCislo});
-  QStringList aMena, aHodnoty;
-  TSYS_Params p;
-  for (const auto& [sStlpec, v] : aStlpce) {
-    aMena << sStlpec;
-    aHodnoty << S(":") + sStlpec;
-    p.Set(sStlpec, v);
-  }
-  // The columns are the test's own names.
-  t.owner.Exec(S("INSERT INTO %1 (%2) VALUES (%3)").arg(sTabulka, aMena.join(u','), aHodnoty.join(u',')), p);
+  VlozRiadok(t.owner, sTabulka, aStlpce);
 }
 
 int TMzdyVysledky::Vypocet(const QString& sRefer, int nMesiac, const TStlpce& aVypocet, const TStlpce& aUvazok) {
@@ -55,17 +48,17 @@ int TMzdyVysledky::Vypocet(const QString& sRefer, int nMesiac, const TStlpce& aV
     if (!bNasiel)
       v << c;
   }
-  Vloz(S("ksz.mzd_vypocet"), m.Register(931, 2026, sRefer), v);
+  Vloz(S("mzd_vypocet"), m.Register(931, 2026, sRefer), v);
   TStlpce u{{S("mesiac"), nMesiac}, {S("pracovnik"), z.nPracovnik}, {S("zmluva"), 1}, {S("hlavna"), S("A")}};
   u << aUvazok;
-  Vloz(S("ksz.mzd_uvazok"), m.Register(930, 2026, sRefer), u);
+  Vloz(S("mzd_uvazok"), m.Register(930, 2026, sRefer), u);
   return z.nPracovnik;
 }
 
 void TMzdyVysledky::Zmluva(int nPracovnik, int nMesiac, int nZmluva, const TStlpce& aUvazok) {
   TStlpce u{{S("mesiac"), nMesiac}, {S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}, {S("hlavna"), S("N")}};
   u << aUvazok;
-  Vloz(S("ksz.mzd_uvazok"), m.Register(930, 2026, QString::number(nPracovnik)), u);
+  Vloz(S("mzd_uvazok"), m.Register(930, 2026, QString::number(nPracovnik)), u);
 }
 
 void TMzdyVysledky::Ucet(int nPracovnik, const QString& sIban, const QString& sCislo, int nBanka) {
@@ -91,8 +84,8 @@ int TMzdyVysledky::Poistovna(bool bZdravotna, const QString& sRefer) {
 void TMzdyVysledky::Mesiac(int nPracovnik, int nMesiac, const TStlpce& aVypocet, const TStlpce& aUvazok, int nZmluva) {
   const TStlpce a{{S("mesiac"), nMesiac}, {S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}};
   if (nZmluva == 1)
-    Vloz(S("ksz.mzd_vypocet"), m.Register(931, 2026, S("v")),
+    Vloz(S("mzd_vypocet"), m.Register(931, 2026, S("v")),
          TStlpce{{S("vypl_miesto"), Kod(919, S("001"))}} + a + aVypocet);
-  Vloz(S("ksz.mzd_uvazok"), m.Register(930, 2026, S("u")),
+  Vloz(S("mzd_uvazok"), m.Register(930, 2026, S("u")),
        TStlpce{{S("hlavna"), nZmluva == 1 ? S("A") : S("N")}} + a + aUvazok);
 }

@@ -1,6 +1,7 @@
 #include "reports/payroll/PotvrdeniaKlient.h"
 
 #include "support/SourceDir.h"
+#include "support/VlozRiadok.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_Params.h"
@@ -34,15 +35,7 @@ TPotvrdeniaKlient::~TPotvrdeniaKlient() {
 }
 
 void TPotvrdeniaKlient::Vloz(const QString& sTabulka, const TStlpce& aStlpce) {
-  QStringList aMena, aHodnoty;
-  TSYS_Params p;
-  for (const auto& [sStlpec, v] : aStlpce) {
-    aMena << sStlpec;
-    aHodnoty << u':' + sStlpec;
-    p.Set(sStlpec, v);
-  }
-  // The columns are the test's own names.
-  t.owner.Exec(S("INSERT INTO %1 (%2) VALUES (%3)").arg(sTabulka, aMena.join(u','), aHodnoty.join(u',')), p);
+  VlozRiadok(t.owner, sTabulka, aStlpce);
 }
 
 TMzdyZamestnanci::TZamestnanec TPotvrdeniaKlient::Zamestnanec(const QString& sRefer, const TStlpce& aUdaje) {
@@ -64,7 +57,7 @@ void TPotvrdeniaKlient::Zmluva(const TMzdyZamestnanci::TZamestnanec& z, int nZml
 }
 
 void TPotvrdeniaKlient::Vypocet(int nPracovnik, int nRok, int nMesiac, const TStlpce& aStlpce) {
-  Vloz(S("ksz.mzd_vypocet"), TStlpce{{S("cislo_subjektu"), m.Register(931, nRok, S("v"))},
+  Vloz(S("mzd_vypocet"), TStlpce{{S("cislo_subjektu"), m.Register(931, nRok, S("v"))},
                                      {S("pracovnik"), nPracovnik},
                                      {S("mesiac"), nMesiac},
                                      {S("zmluva"), 1}} +
@@ -72,7 +65,7 @@ void TPotvrdeniaKlient::Vypocet(int nPracovnik, int nRok, int nMesiac, const TSt
 }
 
 void TPotvrdeniaKlient::Hodiny(int nPracovnik, int nRok, int nMesiac, const QString& sHodiny) {
-  Vloz(S("ksz.mzd_uvazok"), {{S("cislo_subjektu"), m.Register(930, nRok, S("u"))},
+  Vloz(S("mzd_uvazok"), {{S("cislo_subjektu"), m.Register(930, nRok, S("u"))},
                              {S("pracovnik"), nPracovnik},
                              {S("mesiac"), nMesiac},
                              {S("zmluva"), 1},
@@ -81,9 +74,9 @@ void TPotvrdeniaKlient::Hodiny(int nPracovnik, int nRok, int nMesiac, const QStr
 
 void TPotvrdeniaKlient::Prijem(int nPracovnik, int nRok, int nMesiac, const QDate& dDatum) {
   const int h = m.Register(907, nRok, S("p"));
-  Vloz(S("ksz.mzd_prijem_hlavicka"), {{S("cislo_subjektu"), h}, {S("pracovnik"), nPracovnik}, {S("zmluva"), 1},
+  Vloz(S("mzd_prijem_hlavicka"), {{S("cislo_subjektu"), h}, {S("pracovnik"), nPracovnik}, {S("zmluva"), 1},
                                       {S("mesiac"), nMesiac}});
-  Vloz(S("ksz.mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), 1}, {S("datum"), dDatum}});
+  Vloz(S("mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), 1}, {S("datum"), dDatum}});
 }
 
 void TPotvrdeniaKlient::Absencia(int nPracovnik, int nRok, int nMesiac, int nTyp, const QDate& dOd, const QDate& dDo) {
@@ -94,8 +87,8 @@ void TPotvrdeniaKlient::Absencia(int nPracovnik, int nRok, int nMesiac, int nTyp
               .toInt();
   if (h == 0) {
     h = m.Register(909, nRok, S("d"));
-    Vloz(S("ksz.mzd_dnp_hlavicka"), {{S("cislo_subjektu"), h}, {S("pracovnik"), nPracovnik}, {S("mesiac"), nMesiac}});
+    Vloz(S("mzd_dnp_hlavicka"), {{S("cislo_subjektu"), h}, {S("pracovnik"), nPracovnik}, {S("mesiac"), nMesiac}});
   }
-  Vloz(S("ksz.mzd_dnp_polozka"),
+  Vloz(S("mzd_dnp_polozka"),
        {{S("cislo_subjektu"), h}, {S("riadok"), 1}, {S("typ"), nTyp}, {S("datum_od"), dOd}, {S("datum_do"), dDo}});
 }

@@ -218,6 +218,6 @@ TEST(REP_MZDRekapForm, ByUnitAndForOneEmployee) {
   e->Napln();
   EXPECT_DOUBLE_EQ(Suma1(e->tblCast1, S("299b")), 1000);
   const QStringList a3 = Riadky(e->tblCast3);
-  EXPECT_EQ(a3.last(), S("Celková cena práce|%1|0.00").arg(1000 + 100 + 14 + 140, 0, 'f', 2));
-  EXPECT_TRUE(a3.contains(S("Odvody za podnik spolu|0.00|%1").arg(3 * (100 + 14 + 140), 0, 'f', 2))) << a3.join(u'\n').toStdString();
+  EXPECT_EQ(a3.last(), S("Celková cena práce|%1|0.00").arg(double(1000 + 100 + 14 + 140), 0, 'f', 2));
+  EXPECT_TRUE(a3.contains(S("Odvody za podnik spolu|0.00|%1").arg(double(3 * (100 + 14 + 140)), 0, 'f', 2))) << a3.join(u'\n').toStdString();
 }

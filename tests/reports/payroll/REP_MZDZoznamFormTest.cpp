@@ -5,6 +5,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/VlozRiadok.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/data/connection/SYS_Params.h"
 #include "system/report/SYS_Report.h"
@@ -49,16 +50,7 @@ struct TZoznamy {
     return d;
   }
   // A row of table sTabulka, the values bound.
-  void Vloz(const QString& sTabulka, const QList<std::pair<QString, QVariant>>& a) {
-    QStringList aMena, aHodnoty;
-    TSYS_Params p;
-    for (const auto& [s, h] : a) {
-      aMena << s;
-      aHodnoty << u':' + s;
-      p.Set(s, h);
-    }
-    t.owner.Exec(S("INSERT INTO %1 (%2) VALUES (%3)").arg(sTabulka, aMena.join(u','), aHodnoty.join(u',')), p);
-  }
+  void Vloz(const QString& sTabulka, const QList<std::pair<QString, QVariant>>& a) { VlozRiadok(t.owner, sTabulka, a); }
   // The header of the employee's record of month nMesiac in sTabulka (folder nZlozka).
   int Hlavicka(int nZlozka, const char* sTabulka, int nPracovnik, int nMesiac, const QList<std::pair<QString, QVariant>>& aDalej = {}) {
     QList<std::pair<QString, QVariant>> a{{S("pracovnik"), nPracovnik}, {S("mesiac"), nMesiac}};
@@ -92,7 +84,7 @@ TEST(REP_MZDZoznamForm, GrossWagesAndDeductionsOfAComputedMonthAlone) {
   const int n200 = x.v.Vypocet(S("200"), 4, {});
   const auto prijem = [&x, nDm](int nPracovnik, int nZmluva, int nRiadok, const char* sSuma, const QVariant& vDni) {
     const int h = x.Hlavicka(925, "ksz.mzd_prijem_hlavicka", nPracovnik, 5, {{S("zmluva"), nZmluva}, {S("stale"), S("N")}});
-    x.Vloz(S("ksz.mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), nRiadok}, {S("dm"), nDm},
+    x.Vloz(S("mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), nRiadok}, {S("dm"), nDm},
                                          {S("dni"), vDni}, {S("suma"), S(sSuma)}});
   };
   prijem(n100, 1, 2, "1200", 20);
@@ -101,7 +93,7 @@ TEST(REP_MZDZoznamForm, GrossWagesAndDeductionsOfAComputedMonthAlone) {
   prijem(n200, 1, 1, "800", 20); // May not computed
   for (const int n : {n100, n200}) {
     const int h = x.Hlavicka(933, "ksz.mzd_zrazky_hlavicka", n, 5, {{S("stale"), S("N")}});
-    x.Vloz(S("ksz.mzd_zrazky_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nZr}, {S("suma"), S("12.5")}});
+    x.Vloz(S("mzd_zrazky_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nZr}, {S("suma"), S("12.5")}});
   }
   auto d = x.Dialog("TREP_MZDHrubeMzdyForm");
   // Two lines of one wage type in the order of their line numbers.
@@ -159,14 +151,14 @@ TEST(REP_MZDZoznamForm, TaxBonusPerChildAndPerParent) {
   TZoznamy x;
   const int n100 = x.v.Vypocet(S("100"), 5, {}), n200 = x.v.Vypocet(S("200"), 5, {});
   const int nDeti = x.v.m.Register(904, 2026, S("100"));
-  x.Vloz(S("ksz.mzd_deti_hlavicka"), {{S("cislo_subjektu"), nDeti}, {S("pracovnik"), n100}});
-  x.Vloz(S("ksz.mzd_deti_polozka"), {{S("cislo_subjektu"), nDeti}, {S("riadok"), 1}, {S("meno"), S("Anna")}});
-  x.Vloz(S("ksz.mzd_deti_polozka"), {{S("cislo_subjektu"), nDeti}, {S("riadok"), 2}, {S("meno"), S("Boris")}});
+  x.Vloz(S("mzd_deti_hlavicka"), {{S("cislo_subjektu"), nDeti}, {S("pracovnik"), n100}});
+  x.Vloz(S("mzd_deti_polozka"), {{S("cislo_subjektu"), nDeti}, {S("riadok"), 1}, {S("meno"), S("Anna")}});
+  x.Vloz(S("mzd_deti_polozka"), {{S("cislo_subjektu"), nDeti}, {S("riadok"), 2}, {S("meno"), S("Boris")}});
   const auto bonus = [&x](int nPracovnik, int nRiadok, const QList<std::pair<QString, QVariant>>& aMesiace) {
     QList<std::pair<QString, QVariant>> a{{S("cislo_subjektu"), x.v.m.Register(903, 2026, S("b"))},
                                           {S("pracovnik"), nPracovnik},
                                           {S("riadok_deti"), nRiadok}};
-    x.Vloz(S("ksz.mzd_danovy_bonus"), a + aMesiace);
+    x.Vloz(S("mzd_danovy_bonus"), a + aMesiace);
   };
   bonus(n100, 2, {{S("m3"), 60}});
   bonus(n100, 1, {{S("m2"), 50}, {S("m3"), 100}, {S("m4"), 100}, {S("m5"), 100}, {S("m6"), 100}});
@@ -208,7 +200,7 @@ TEST(REP_MZDZoznamForm, VacationUsagePerContract) {
   const auto dovolenka = [&x](int nPracovnik, int nZmluva, const QList<std::pair<QString, QVariant>>& a) {
     QList<std::pair<QString, QVariant>> r{{S("cislo_subjektu"), x.v.m.Register(910, 2026, S("d"))},
                                           {S("pracovnik"), nPracovnik}, {S("zmluva"), nZmluva}};
-    x.Vloz(S("ksz.mzd_dovolenka"), r + a);
+    x.Vloz(S("mzd_dovolenka"), r + a);
   };
   dovolenka(z.nPracovnik, 2, {{S("narok"), 10}, {S("m3"), 2}, {S("cerpanie"), 12}, {S("preplatena"), 1}});
   dovolenka(z.nPracovnik, 1, {{S("narok"), 25}, {S("vlanajsia"), 3.5}, {S("m2"), 5}, {S("m4"), 1.5}, {S("cerpanie"), 6.5}});
@@ -232,7 +224,7 @@ TEST(REP_MZDZoznamForm, SickPayLinesOfEveryKindOnceComputed) {
   const TMzdyZamestnanci::TZamestnanec z = x.v.m.Zamestnanec(S("100"));
   const int h = x.Hlavicka(909, "ksz.mzd_dnp_hlavicka", z.nPracovnik, 5);
   for (int nTyp = 9; nTyp >= 1; --nTyp)
-    x.Vloz(S("ksz.mzd_dnp_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), nTyp}, {S("typ"), nTyp},
+    x.Vloz(S("mzd_dnp_polozka"), {{S("cislo_subjektu"), h}, {S("riadok"), nTyp}, {S("typ"), nTyp},
                                       {S("datum_od"), QDate(2026, 5, nTyp)}, {S("datum_do"), QDate(2026, 5, nTyp + 1)},
                                       {S("dni_n"), nTyp == 1 ? QVariant(3) : QVariant()}, {S("dni_v"), 2},
                                       {S("suma_n"), nTyp == 1 ? QVariant(S("45.5")) : QVariant()}, {S("suma_v"), S("20")}});
@@ -288,7 +280,7 @@ TEST(REP_MZDZoznamForm, AbsencesOfHoursOnWageType254) {
                            const QVariant& vSadzba, const char* sSuma) {
     const int h = x.Hlavicka(sStale[0] == 'A' ? 926 : 925, "ksz.mzd_prijem_hlavicka", z.nPracovnik, 5,
                              {{S("zmluva"), 1}, {S("stale"), S(sStale)}});
-    x.Vloz(S("ksz.mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nDm}, {S("hodiny"), vHod},
+    x.Vloz(S("mzd_prijem_polozka"), {{S("cislo_subjektu"), h}, {S("dm"), nDm}, {S("hodiny"), vHod},
                                          {S("sadzba"), vSadzba}, {S("suma"), S(sSuma)}});
   };
   const TMzdyZamestnanci::TZamestnanec a = x.v.m.Zamestnanec(S("100"), S("8001011234"));

@@ -112,8 +112,9 @@ TEST(REP_JUUctZavForm, TypedLinesRoundedBeforeTheSums) {
     sVysledok = QStringLiteral("%1 | %2 | %3 %4")
                     .arg(t.dialog.nRiadky_Z[1].ToNumeric(), t.dialog.nRiadky_K[16].ToNumeric(),
                          t.dialog.nRiadky_K[2].ToNumeric(), t.dialog.nRiadky_K[21].ToNumeric());
-    if (odchod == TKlavesnica::TOdchod::Tab)
+    if (odchod == TKlavesnica::TOdchod::Tab) {
       EXPECT_TRUE(t.dialog.grab().save(QDir::temp().filePath(QStringLiteral("kolmarx-ju-uctzav.png"))));
+    }
   });
   // At 1.1.2025 the card's depreciation of the whole year counts already.
   EXPECT_EQ(s, QStringLiteral("-13.0000 | 13.0000 | 8333.0000 10830.0000"));

@@ -344,12 +344,14 @@ TEST(REP_MZDHlasenie2010, PrintFails) {
       OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
     f.FRun();
     const QString sSpravy = h.k.t.Messages();
-    if (c.n != TChyba::Cast3)
+    if (c.n != TChyba::Cast3) {
       EXPECT_TRUE(sSpravy.startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r"))) << sSpravy.toStdString();
+    }
     EXPECT_TRUE(sSpravy.contains(S(c.sSprava))) << sSpravy.toStdString();
     EXPECT_EQ(otvorene.aSubory, QStringList());
-    if (c.n != TChyba::Fdf)
+    if (c.n != TChyba::Fdf) {
       EXPECT_EQ(QDir(h.k.home.File(S("FDF"))).entryList(QDir::Files), QStringList());
+    }
     if (c.n == TChyba::Pdf) {
       EXPECT_TRUE(QFileInfo(sKopia + S("/obsah")).isDir());
       EXPECT_EQ(QDir(h.k.home.File(S("PDF"))).entryList(QDir::Files), QStringList{S("hlasenie10_2.pdf")});

@@ -9,6 +9,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
+#include "support/SuborTestu.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/files/SYS_FdfSubor.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
@@ -213,8 +214,9 @@ TEST(REP_MZDHlasenieDanForm, VersionByTheYear) {
   for (const TCase& c : aCases) {
     const TREP_MZDHlasenieDanForm::TVerzia& v = TREP_MZDHlasenieDanForm::Verzia(c.nRok);
     EXPECT_EQ(S(v.sKod), S(c.sKod)) << c.nRok;
-    if (c.nVerzia)
+    if (c.nVerzia) {
       EXPECT_EQ(v.nRok, c.nVerzia) << c.nRok;
+    }
     EXPECT_NE(v.fZapis, nullptr) << c.nRok;
   }
   {
@@ -263,10 +265,7 @@ TEST(REP_MZDHlasenieDanForm, WhatEndsWithoutAFile) {
   THlasenieKlient h;
   h.RokSiestich();
   TREP_MZDHlasenieDanForm& f = h.Otvor();
-  QDir(h.k.home.Path()).rmdir(S("XML"));
-  QFile blokujuci(h.k.home.File(S("XML")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(h.k.home.File(S("XML"))));
   Formular<TMZD_HlasenieVstForm23>();
   f.btnExport->click();
   EXPECT_TRUE(h.k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))

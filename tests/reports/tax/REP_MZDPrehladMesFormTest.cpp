@@ -8,6 +8,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
+#include "support/SuborTestu.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 
@@ -388,8 +389,9 @@ TEST(REP_MZDPrehladMesForm, OlderVersionsAreTheDifference) {
     const QStringList a = k.Subory();
     ASSERT_EQ(a.size(), 1) << k.t.Messages().toStdString();
     EXPECT_EQ(QFileInfo(a[0]).fileName(), S("ryba_%1_05-07-2026.xml").arg(S(r.sSlovo)));
-    if (QLatin1String(r.sSlovo) == QLatin1String("prehlad26"))
+    if (QLatin1String(r.sSlovo) == QLatin1String("prehlad26")) {
       EXPECT_EQ(XsdError(a[0], S("prehlad2026.xsd")), QString());
+    }
   }
 }
 
@@ -426,10 +428,7 @@ TEST(REP_MZDPrehladMesForm, WhatEndsWithoutAFile) {
   TPrehladMesKlient k;
   Jun(k);
   TForm& f = k.Otvor(6);
-  QDir(k.home.Path()).rmdir(S("XML"));
-  QFile blokujuci(k.home.File(S("XML")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(k.home.File(S("XML"))));
   TVidene v;
   Formular(v);
   f.btnExport->click();

@@ -10,6 +10,7 @@
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/ReportTools.h"
+#include "support/SuborTestu.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/report/SYS_ReportPage.h"
@@ -257,11 +258,7 @@ TEST(REP_MZDPrehladZrazForm, WhatRefusesTheStatement) {
   }
   TPrehladMesKlient k(2011, 3);
   TDialog d(k);
-  QDir(k.home.Path()).rmdir(S("XML"));
-  QFile blokujuci(k.home.File(S("XML")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly));
-  blokujuci.write("stary");
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(k.home.File(S("XML")), "stary"));
   OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
   d.f.btnExport->click();
   EXPECT_TRUE(k.t.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
@@ -400,11 +397,7 @@ TEST(REP_MZDPrehladZrazForm, PrintOverTheFormsAndItsFailure) {
     EXPECT_EQ(PolaPdf(x.k.home.File(S("FDF/prehlad2_050726093000.pdf"))), TPolia({{S("SumaBonus"), S("70,00")}}));
   }
   TTlac2011 x;
-  QDir(x.k.home.File(S("FDF"))).removeRecursively();
-  QFile blokujuci(x.k.home.File(S("FDF")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly));
-  blokujuci.write("stary");
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(x.k.home.File(S("FDF")), "stary"));
   TDialog d(x.k);
   OnModalWindow([](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
   d.f.FRun();

@@ -11,6 +11,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
+#include "support/SuborTestu.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -252,8 +253,9 @@ TEST(REP_DPHPriznanieForm, ExportWritesTheFormOfTheYear) {
     const QByteArray aObsah = Subor(a[0]);
     EXPECT_EQ(Vzor(S(c.sGolden), aObsah), QString());
     EXPECT_EQ(d.Odovzdane(), S("sk.financnasprava.edane|--|%1|%2|").arg(S(c.sKod), a[0]));
-    if (c.nRok >= 2012)
+    if (c.nRok >= 2012) {
       EXPECT_EQ(Schema(a[0]), QString());
+    }
     EXPECT_EQ(aObsah.count("\r\n"), 98);
   }
 }
@@ -471,12 +473,7 @@ TEST(REP_DPHPriznanieForm, PrintsNothing) {
   }
   TDialog d(2009);
   TForm& f = d.Otvor();
-  QDir(d.home.File(S("FDF"))).removeRecursively();
-  {
-    QFile blokujuci(d.home.File(S("FDF"))); // a file where the folder should be
-    ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly));
-    blokujuci.write("older");
-  }
+  ASSERT_TRUE(SuborNamiestoPriecinka(d.home.File(S("FDF")), "older"));
   OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
   f.bCreatePDF = true;
   EXPECT_TRUE(f.FRun());

@@ -9,6 +9,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
+#include "support/SuborTestu.h"
 #include "support/TempHome.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
@@ -259,10 +260,7 @@ TEST(REP_DPH_Napocet_PriznanieForm, PrintsTheFdfPairUntil2017) {
     // An FDF folder that cannot be written: the reason, nothing handed to the viewer.
     TPriznanieDialog d(2016);
     TForm& f = d.Otvor(PodkladyQ4(d.t, "R", 2016, "600"));
-    QDir(d.home.File(S("FDF"))).removeRecursively();
-    QFile blokujuci(d.home.File(S("FDF")));
-    ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blokujuci.close();
+    ASSERT_TRUE(SuborNamiestoPriecinka(d.home.File(S("FDF"))));
     OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
     f.bCreatePDF = true;
     EXPECT_TRUE(f.FRun());

@@ -7,6 +7,7 @@
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
+#include "support/SuborTestu.h"
 #include "support/TempHome.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_Hodiny.h"
@@ -302,10 +303,7 @@ TEST(REP_SuhrnnyForm, AnUnwritableXmlFolderWritesNothing) {
   TSuhrnnyDialog d(2026);
   d.Skupiny(2026, 2);
   d.f.rbtSuhr2->setChecked(true);
-  QDir(d.home.File(S("XML"))).removeRecursively();
-  QFile blokujuci(d.home.File(S("XML")));
-  ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly)); // a file where the folder should be
-  blokujuci.close();
+  ASSERT_TRUE(SuborNamiestoPriecinka(d.home.File(S("XML"))));
   d.f.btnHR_Export->click();
   EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !"))) << d.t.s.Messages().toStdString();
   EXPECT_TRUE(QFileInfo(d.home.File(S("XML"))).isFile());

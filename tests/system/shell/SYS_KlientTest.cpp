@@ -934,11 +934,13 @@ TEST_F(KlientTest, CreateKlientLeavesNothingOfAFailedClient) {
   for (const TCase& c : aCases) {
     SCOPED_TRACE(c.sName);
     prompter.aMessages.clear();
-    if (c.bIniFull)
+    if (c.bIniFull) {
       ASSERT_TRUE(config.File().WriteString(TSYS_Config::KlientSection(999), QStringLiteral("Nazov"), QStringLiteral("Posledná")));
+    }
     const bool bCreated = klient.CreateKlient(c.sNazov, c.sDatabaza);
-    if (c.bIniFull)
+    if (c.bIniFull) {
       ASSERT_TRUE(config.File().EraseSection(TSYS_Config::KlientSection(999)));
+    }
     EXPECT_FALSE(module.SQLConnectAdmin.IsConnected());
     if (!c.sFail.isEmpty()) {
       EXPECT_FALSE(bCreated);

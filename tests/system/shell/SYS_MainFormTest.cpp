@@ -162,7 +162,7 @@ TEST(SYS_MainForm, AdministratorCreatesAClientInTheWizard) {
     // The new client's job, its name, the database typed over the proposed one,
     // double-entry bookkeeping, and Enter through to the creation.
     wizard->activateWindow();
-    QTest::qWaitForWindowActive(wizard);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
     QTest::keyClick(wizard->R1, Qt::Key_Return);
     TKlavesnica::Prepis(wizard->edtOznac, QStringLiteral("Gama s.r.o."));
     TKlavesnica::Prepis(wizard->edtDatabaza, sDatabase);

@@ -133,9 +133,10 @@ TEST_F(SKL_KartyFormTest, OpeningBalanceTypedAsAUser) {
     Napis(*p, c.aPolia, TOdchod::Tab);
     EXPECT_EQ(Uloz(*p), c.sSprava ? S(c.sSprava) : QString());
     EXPECT_EQ(Karty(), c.sSprava ? QString() : S("2026|708|t|t|t|7.0000|7.0000|2.3456|16.4200"));
-    if (!c.sSprava)
+    if (!c.sSprava) {
       EXPECT_TRUE(p->grab().save(QDir(qEnvironmentVariable("KOLMARX_SHOTS", QDir::tempPath()))
                                      .filePath(S("kolmarx-skladova-karta.png"))));
+    }
     p->hide();
   }
 }

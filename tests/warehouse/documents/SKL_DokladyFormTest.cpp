@@ -251,8 +251,9 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
                         TAnswer::Yes);
     Klaves(*p, Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(Dokladov(), nPred + 1) << t.Messages().toStdString();
-    if (!c.bOtazka)
+    if (!c.bOtazka) {
       EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
+    }
     p->hide();
   }
   EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('|', fakt_cena::numeric(19,2), skl_cena::numeric(19,2)), ' ' ORDER BY "

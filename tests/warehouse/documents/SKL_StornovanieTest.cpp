@@ -222,8 +222,9 @@ TEST_F(SKL_Stornovanie, RefusedReversals) {
                                                   .toString())
                                    : c.sText;
     EXPECT_TRUE(sLog.contains(sOcakavany)) << sLog.toStdString();
-    if (QLatin1String(c.sStav) == QLatin1String("2"))
+    if (QLatin1String(c.sStav) == QLatin1String("2")) {
       EXPECT_TRUE(sLog.endsWith(S("Stornovanie skladových dokladov nebolo úspešné !"))) << sLog.toStdString();
+    }
     EXPECT_EQ(Obsah(), sStav);
     Stav(2026, "2");
   }

@@ -333,9 +333,10 @@ TEST_F(SKL_Ciselniky, ReferencedRecordsStay) {
     EXPECT_EQ(DeleteSubjekt(c.nCislo), c.sTabulka == nullptr);
     EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.subjekty WHERE cislo_subjektu = :c"), {{S("c"), c.nCislo}}).toInt(),
               c.sTabulka ? 1 : 0);
-    if (c.sTabulka)
+    if (c.sTabulka) {
       EXPECT_TRUE(t.Messages().contains(S("Tabuľka \"%1\" už obsahuje referenciu na tento záznam !").arg(S(c.sTabulka))))
           << t.Messages().toStdString();
+    }
   }
 }
 

@@ -20,7 +20,7 @@ public:
     // The line that closes the fields' array.
     QString sKoniecPoli = QStringLiteral("    ]");
     // What stands before "/ID [ " where it is not sOdsadenie.
-    QString sOdsadenieId;
+    QString sOdsadenieId{};
   };
   // The frame of the financial statements' forms: five blanks, "<</Root 1 0 R >>".
   static TRamec RamecVykazov();

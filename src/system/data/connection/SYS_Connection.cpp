@@ -826,7 +826,7 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
   const auto send = [&](const QByteArray& sSql, TDruh druh = TDruh::Guard, TSent kind = TSent::Statement) {
     Sent(kind, sSql.constData());
     PQsendQueryParams(c, sSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    a.append({sSql, druh, QString::fromUtf8(sSql), {}});
+    a.append({sSql, druh, QString::fromUtf8(sSql), {}, {}});
   };
   if (bBeginPending) {
     send("BEGIN");
@@ -852,7 +852,7 @@ QList<TSYS_Connection::TPredbeh> TSYS_Connection::SendPredbeh(pg_conn* c, bool b
     bool bNew = false;
     const QByteArray sMeno = SendPrepared(c, sSql, int(p.params.aValues.size()), bNew);
     if (bNew)
-      a.append({sSql, TDruh::Prepare, p.sStatement, sMeno});
+      a.append({sSql, TDruh::Prepare, p.sStatement, sMeno, {}});
     Sent(TSent::Statement, p.sSql.constData());
     SendQuery(c, sMeno, sSql, TParamArrays(p.params.aValues, p.params.aNull, p.params.aBinary));
     a.append({p.sSql, p.bLock ? TDruh::Lock : TDruh::Later, p.sStatement, {}, p.sZapisal});
@@ -1012,7 +1012,7 @@ void TSYS_Connection::ReadAtCommit(const QString& sStatement, const TSYS_Params&
     return;
   }
   const TSqlText t = TSqlText::Parse(sStatement);
-  aAtCommit.append({TPending{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false}, std::move(onRead)});
+  aAtCommit.append({TPending{t.sSql.toUtf8(), Encoded(sStatement, t.aNames, params), sStatement, false, {}}, std::move(onRead)});
 }
 
 // A statement under the savepoint failed: back to the savepoint, which stays set.
@@ -1447,7 +1447,7 @@ void TSYS_Connection::AdvisoryLock(TLockKind kind, int nKey) {
     DropAhead(); // what was read ahead was read before the lock: asked after it, it is read again
     aHeldLocks.append(sLock);
     const TEncoded e{{QByteArray::number(int(kind)), QByteArray::number(nKey)}, {false, false}, {false, false}};
-    aPending.append({sLock, e, QString::fromLatin1(sLock), true});
+    aPending.append({sLock, e, QString::fromLatin1(sLock), true, {}});
     return;
   }
   Exec(QStringLiteral("SELECT pg_advisory_xact_lock(:kind, :key)"),

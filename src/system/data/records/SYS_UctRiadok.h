@@ -11,7 +11,7 @@ struct TUctStrana {
   int nUtvar = 0;
   int nOkruh = 0;
   int nPartner = 0;
-  QString sParznak;
+  QString sParznak{};
   int nStroj = 0;
   int nSkpmat = 0;
   int nPracovnik = 0;

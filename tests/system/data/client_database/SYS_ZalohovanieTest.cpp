@@ -394,8 +394,9 @@ TEST_F(SYS_Zalohovanie, CopyThatCannotBeWrittenLeavesTheBackupStanding) {
     const QStringList aSpravy = s.MessageTexts();
     ASSERT_EQ(aSpravy.size(), 1) << s.Messages().toStdString();
     EXPECT_TRUE(aSpravy[0].startsWith(p.sSprava)) << aSpravy[0].toStdString();
-    if (aSpravy[0].startsWith(QStringLiteral("Prenos")))
+    if (aSpravy[0].startsWith(QStringLiteral("Prenos"))) {
       EXPECT_TRUE(aSpravy[0].endsWith(QStringLiteral("\r\rZáloha sa vykonala len do adresára \"BACKUP\" SQL servera.")));
+    }
     EXPECT_EQ(Obsah(Dump()).left(5), QByteArray("PGDMP"));
     EXPECT_FALSE(DatumZalohy().isEmpty());
     EXPECT_EQ(Subory(), QStringList());

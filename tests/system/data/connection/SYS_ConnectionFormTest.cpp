@@ -129,8 +129,9 @@ TEST(SYS_ConnectionForm, RunInTransactionReportsAndEnds) {
     EXPECT_FALSE(m.SQLConnect.InTransaction());
     EXPECT_EQ(t.Ids(), QString::fromLatin1(c.sIds));
     EXPECT_EQ(t.prompter.aMessages.size(), c.sMessage.isEmpty() ? 0 : 1);
-    if (!t.prompter.aMessages.isEmpty())
+    if (!t.prompter.aMessages.isEmpty()) {
       EXPECT_EQ(t.prompter.aMessages[0].sText, c.sMessage);
+    }
   }
 
   // A failing COMMIT is reported by the caller's own text.

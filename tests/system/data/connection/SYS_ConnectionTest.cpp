@@ -295,8 +295,9 @@ TEST(SYS_Connection, LaterStatementsTravelWithTheNextOne) {
       vloz(t, 2, "príliš dlhý text");
       if (!bAzCommit) {
         zlyha([&] { t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (4)")); });
-        if (bSavepoints) // still readable, up to the failed statement
+        if (bSavepoints) { // still readable, up to the failed statement
           EXPECT_EQ(t.Ids(), QStringLiteral("1"));
+        }
       }
       zlyha([&] { t.c.Commit(); });
       EXPECT_FALSE(t.c.InTransaction());
@@ -1173,11 +1174,13 @@ TEST(SYS_Connection, ACommitWithTheNextTripIsAnsweredBeforeIt) {
       EXPECT_TRUE(bZapisane ? aUdalosti[0] == QStringLiteral("committed")
                             : aUdalosti[0].startsWith(QStringLiteral("failed %1").arg(QLatin1String(z.sStav))))
           << aUdalosti.join('\n').toStdString();
-      if (!bZapisane)
+      if (!bZapisane) {
         EXPECT_TRUE(aUdalosti[0].contains(z.sStav[0] == '2' ? QStringLiteral("d_id_check") : QStringLiteral("bez 13")))
             << aUdalosti[0].toStdString();
-      if (d.dalej != TDalej::Koniec)
+      }
+      if (d.dalej != TDalej::Koniec) {
         EXPECT_EQ(aUdalosti.value(1), QStringLiteral("read %1").arg(bZapisane ? 2 : 0));
+      }
       const TDruha druha(t);
       EXPECT_EQ(const_cast<TSYS_Connection&>(druha.c).Value(QStringLiteral("SELECT count(*) FROM d")).toInt(),
                 bZapisane ? 2 : 0);

@@ -52,8 +52,9 @@ TEST(SYS_CislovanieZlozky, ReadBehindTheLockSeesTheCodeCommittedMeanwhile) {
   for (const auto& p : aPripady) {
     SCOPED_TRACE(p.sNazov);
     TKlient k;
-    if (p.sPredtym)
+    if (p.sPredtym) {
       ASSERT_EQ(k.Novy(), QString::fromLatin1(p.sPredtym)) << k.s.Messages().toStdString();
+    }
     const int nPid = k.s.module.SQLConnect.Value(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     const QString sDruhy = QString::fromLatin1(p.sDruhy);
     THoldingSession druhy(k.s.db, nPid, [sDruhy] {

@@ -148,8 +148,9 @@ TEST_F(ZaznamPopis, ANumberKeptAsTextReadsAsANumber) {
     Otvor(ds, popis, 0);
     const TSYS_Field& f = ds.FieldByName(QStringLiteral("mesiac"));
     EXPECT_EQ(f.IsNull(), k.vPrecitane.isNull());
-    if (!k.vPrecitane.isNull())
+    if (!k.vPrecitane.isNull()) {
       EXPECT_EQ(f.AsInteger(), k.vPrecitane.toInt());
+    }
     ds.Edit();
     ds.FieldByName(QStringLiteral("mesiac")).SetValue(k.vZapisane);
     ds.Post();
