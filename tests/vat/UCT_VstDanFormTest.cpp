@@ -5,6 +5,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
+#include "support/TripyKlaves.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -664,18 +665,18 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   const auto fRiadok = [&](const char* sKod, const char* sSuma) {
     TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
-    c.ResetCounts();
-    TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab);
-    const qint64 nTrips = c.Counts().nTrips;
-    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod;
+    const TTripyKlaves kod = TTripyKlaves::Zmeraj(
+        c, [&] { TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab); });
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod << kod.Stopa();
     TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QString::fromLatin1(sSuma), TKlavesnica::TOdchod::Tab);
-    return nTrips;
+    return kod;
   };
   fDoklad();
-  EXPECT_EQ(fRiadok("920", "100"), 12);
-  EXPECT_EQ(fRiadok("920", "50"), 1);
-  EXPECT_EQ(fRiadok("920", "25"), 1);
+  for (const auto& [sSuma, nTrips] : {std::pair{"100", 12}, {"50", 1}, {"25", 1}}) {
+    const TTripyKlaves kod = fRiadok("920", sSuma);
+    EXPECT_EQ(kod.nTrips, nTrips) << sSuma << "\n" << kod.Stopa();
+  }
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
@@ -691,7 +692,7 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.kody_dph_polozka SET sadzba = 10 WHERE cislo_subjektu = :c"),
                  {{QStringLiteral("c"), t.nKodVst}});
   fDoklad();
-  EXPECT_GT(fRiadok("930", "100"), 0);
+  EXPECT_GT(fRiadok("930", "100").nTrips, 0);
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|10.00|10.00|2026-06-10"));

@@ -4,6 +4,7 @@
 #include "invoices/received/UCT_EZavZaznam.h"
 #include "ZamkyEditorov.h"
 #include "support/Klavesnica.h"
+#include "support/TripyKlaves.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -314,4 +315,40 @@ TEST(UCT_EZavForm, TypedWithTabOrWithEnterAlike) {
   });
   EXPECT_TRUE(sFaktura.startsWith(QStringLiteral("1.0000|"))) << sFaktura.toStdString();
   EXPECT_TRUE(sFaktura.endsWith(QStringLiteral(" 7001 2026-04-02 2026-04-17"))) << sFaktura.toStdString();
+}
+
+// Three lines typed into a new received invoice by keys as a bookkeeper types them,
+// the supplier's code typed into the header and the VAT code's into each line with its
+// deduction. The first line reads the code lists; the later lines find the code in
+// what the session kept; a later line's keys and save cost the trips counted here, and
+// a trip more fails with the statements by trip. The lines are saved as typed, with
+// their VAT.
+TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TEZavClient t;
+  TUCT_EZavForm f;
+  ASSERT_TRUE(f.FReset(TEZavClient::nZlozka)) << t.s.Messages().toStdString();
+  f.resize(1200, 760);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Nakup materialu"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBParznak, QStringLiteral("7001"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.4."), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.4."), TKlavesnica::TOdchod::Tab);
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Material"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QString::number(10 * (i + 1)), TKlavesnica::TOdchod::Tab);
+  });
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', p.riadok, p.text_r, k.refer, p.odsek, "
+                                  "p.suma_r::numeric(19,2)), ';' ORDER BY p.riadok) FROM ksz.zavazky_polozka p "
+                                  "JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba WHERE p.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("1|Material|920|1|10.00;2|Material|920|1|20.00;3|Material|920|1|30.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', s.refer, h.suma::numeric(19,2)) FROM ksz.zavazky_hlavicka h "
+                                  "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("P0001|72.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 25}, {3, 16}});
 }
