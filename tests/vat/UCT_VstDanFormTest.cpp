@@ -645,9 +645,9 @@ TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
 // A VAT code typed into three lines of a document by keys: the session reads the
 // catalogue and the code list for the first line only (the trips of each typed
 // code are counted on the session's connection: the first line's 12 with the lists'
-// stamps, then only the year's parameters that the code's exit reads under their lock,
-// no catalogue read), and the three lines are saved with
-// the code and its rate. Another session then renames the code and lowers its rate:
+// stamps, then none: the code, the catalogue and the year's parameters its exit reads
+// come from what the session keeps, checked once for the document), and the three
+// lines are saved with the code and its rate. Another session then renames the code and lowers its rate:
 // the next document of the first session finds the code by its new name and its
 // line takes the new rate.
 TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDocument) {
@@ -673,7 +673,7 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
     return kod;
   };
   fDoklad();
-  for (const auto& [sSuma, nTrips] : {std::pair{"100", 12}, {"50", 1}, {"25", 1}}) {
+  for (const auto& [sSuma, nTrips] : {std::pair{"100", 12}, {"50", 0}, {"25", 0}}) {
     const TTripyKlaves kod = fRiadok("920", sSuma);
     EXPECT_EQ(kod.nTrips, nTrips) << sSuma << "\n" << kod.Stopa();
   }

@@ -428,5 +428,5 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 26}, {5, 16}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 26}, {0, 16}});
 }

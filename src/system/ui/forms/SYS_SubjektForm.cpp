@@ -1,5 +1,6 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include "system/core/runtime/SYS_Error.h"
@@ -264,16 +265,19 @@ bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
 }
 
 // A record opened or begun is where the code lists kept by the session are checked
-// against their stamps, asked ahead to travel with the record's first trip.
+// against their stamps, and the stored parameters against their fingerprint, asked
+// ahead to travel with the record's first trip.
 bool TSYS_SubjektForm::FRetrieve(int npCS) {
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
+  TSYS_ParametreSedenia::NovyZaznam();
   return pZaznam->FRetrieve(npCS);
 }
 
 bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
+  TSYS_ParametreSedenia::NovyZaznam();
   return pZaznam->FReset(nZlozka, sRokZaznamu);
 }
 
