@@ -350,5 +350,5 @@ TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 25}, {3, 16}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 25}, {0, 16}});
 }

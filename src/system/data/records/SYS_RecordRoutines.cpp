@@ -9,6 +9,7 @@
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/records/SYS_KatalogTabulky.h"
 #include "system/data/connection/SYS_SqlText.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -260,10 +261,10 @@ void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo) {
   }
   ds.FieldByName(sPole).SetAsInteger(nCislo);
   try {
-    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-                                      {{QStringLiteral("cislo"), nCislo}});
-    refer.SetAsString(r.RowCount() ? r.AsString(0, 0) : QString());
-    nazov.SetAsString(r.RowCount() ? r.AsString(0, 1) : QString());
+    // The code and name a record window typed or picked are those the session keeps.
+    const TSYS_ZoznamySedenia::TSubjekt subjekt = TSYS_ZoznamySedenia::Subjekt(nCislo);
+    refer.SetAsString(subjekt.sRefer);
+    nazov.SetAsString(subjekt.sNazov);
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nCislo), e);
   }

@@ -92,6 +92,11 @@ TSYS_ParametreSedenia::TPouzitie::TPouzitie() {
   TStav& s = Stav();
   if (s.nPouziti++ > 0)
     return;
+  // A field's handler entering something (a date the field's value decides) reads
+  // under the field's check of the record; a save checks as every save does.
+  bVPoli = s.nPoli > 0 && !s.bOdlozene;
+  if (bVPoli)
+    return;
   s.bOvereny = false;
   ++s.nPouzitie;
   TSYS_Connection& c = Work();
@@ -113,7 +118,7 @@ void Skoncene(TStav& s) {
 
 TSYS_ParametreSedenia::TPouzitie::~TPouzitie() {
   TStav& s = Stav();
-  if (--s.nPouziti == 0)
+  if (--s.nPouziti == 0 && !bVPoli)
     Skoncene(s);
 }
 

@@ -28,6 +28,9 @@ public:
     ~TPouzitie();
     TPouzitie(const TPouzitie&) = delete;
     TPouzitie& operator=(const TPouzitie&) = delete;
+
+  private:
+    bool bVPoli = false; // an entry of a field left (not a save's): the field's check holds
   };
 
   // A field left in a record window (its value written, its look-up and handlers run):
