@@ -22,11 +22,15 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 void Fail(const QString& sContext, const EKolmar& e) { SYS_Error->SetFail(FailText(sContext, e.Text())); }
 
 // One column of the record's header row; an empty result when the row is missing.
+// A code list's value (a partner's short name) as the session keeps it; any other
+// table's from the server.
 TSYS_Result HeaderValue(int nTrieda, int nCislo, const QString& sColumn) {
   const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
-  return Work().Exec(QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
-                         .arg(sTable, CheckedIdentifier(sColumn.toLower())),
-                     {{QStringLiteral("cislo"), nCislo}});
+  return TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
+                                         .arg(sTable, CheckedIdentifier(sColumn.toLower())),
+                                     {{QStringLiteral("cislo"), nCislo}},
+                                     {},
+                                     {}});
 }
 
 QString ReadFail(const QString& sColumn, int nTrieda) {
