@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 // %1 employees of working year %2.
@@ -99,8 +100,11 @@ struct TVysledokHlasenia {
 // sMnozinovo through the same connection, four times, the first to fill the cache;
 // sXml's files are removed before each run. A run that fails, writes other than one
 // file or whose query gives other than nRiadkov rows throws.
-inline TVysledokHlasenia ZmerajExport(TBenchSession& s, QPushButton* btnExport, const QString& sMnozinovo,
-                                      int nRiadkov, const QString& sXml) {
+// fSpusti runs the export or print (the dialog's button, its FRun); nSuborov files
+// it must write into sXml.
+inline TVysledokHlasenia ZmerajExport(TBenchSession& s, const std::function<void()>& fSpusti,
+                                      const QString& sMnozinovo, int nRiadkov, const QString& sXml,
+                                      qsizetype nSuborov = 1) {
   std::vector<double> aMnozinovo, aExport, aPomer;
   TVysledokHlasenia v;
   for (int i = 0; i < 4; ++i) {
@@ -114,14 +118,16 @@ inline TVysledokHlasenia ZmerajExport(TBenchSession& s, QPushButton* btnExport, 
     PotvrdFormular();
     const TBenchTrips trips(s.module.SQLConnect);
     t.restart();
-    btnExport->click();
+    fSpusti();
     const double nExport = Ms(t);
     v.nPrikazov = trips.WithoutSavepoints();
     v.nCesty = trips.Trips();
     const QStringList aSubory = QDir(sXml).entryList(QDir::Files);
-    if (aSubory.size() != 1 || nVybrane != nRiadkov || SYS_Error->Failed())
+    if (aSubory.size() != nSuborov || nVybrane != nRiadkov || SYS_Error->Failed())
       throw EKolmar(QStringLiteral("the export failed (%1 rows selected, %2 files)").arg(nVybrane).arg(aSubory.size()));
-    v.nVelkost = QFileInfo(sXml + u'/' + aSubory[0]).size();
+    v.nVelkost = 0;
+    for (const QString& sSubor : aSubory)
+      v.nVelkost += QFileInfo(sXml + u'/' + sSubor).size();
     if (i == 0) // the first run reads the pages into the cache
       continue;
     aMnozinovo.push_back(nMnozinovo);
@@ -132,6 +138,11 @@ inline TVysledokHlasenia ZmerajExport(TBenchSession& s, QPushButton* btnExport, 
   v.nExport = Median(aExport);
   v.nPomer = Median(aPomer);
   return v;
+}
+
+inline TVysledokHlasenia ZmerajExport(TBenchSession& s, QPushButton* btnExport, const QString& sMnozinovo,
+                                      int nRiadkov, const QString& sXml) {
+  return ZmerajExport(s, [btnExport] { btnExport->click(); }, sMnozinovo, nRiadkov, sXml);
 }
 
 inline TVysledokHlasenia ZmerajHlasenie(TBenchSession& s, TREP_MZDHlasenieDanForm& f, const QString& sXml, int nRok, int nZamestnancov) {

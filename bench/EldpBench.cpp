@@ -4,6 +4,8 @@
 // statements per year and per export, the median of three, each beside one
 // set-based query of the same data.
 //   bench_eldp [sheets]
+// With $KOLMARX_BENCH_STOPA set, every statement of one more run of function 132 by
+// round trip goes to the output.
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -147,6 +149,16 @@ int main(int argc, char** argv) {
       aJednaTvorba.push_back(nJedna);
       aExport.push_back(nExport);
       aJedenExport.push_back(nJeden);
+    }
+    if (qEnvironmentVariableIsSet("KOLMARX_BENCH_STOPA")) {
+      // Where function 132 spends its round trips: every statement of one more run.
+      QStringList aRiadky;
+      {
+        const TBenchStopa stopa(c, aRiadky);
+        TMZD_VytvorenieELDP::Vytvor(nPracovnik, sZmluva, QDate(2026, 1, 15));
+      }
+      for (const QString& sRiadok : aRiadky)
+        std::printf("    %s\n", qPrintable(sRiadok));
     }
     const int nRokov = nDo - nOd + 1;
     std::printf("  function 132 (%d lines)          %8.1f ms (median of 3), %lld statements (%.2f per year)\n", nRiadkov,

@@ -1,11 +1,12 @@
 // The type B income tax return: opening its dialog over the single-entry money
-// journal of the year at two sizes, and its XML of every year from 2020 to 2025.
+// journal of the year at two sizes, and its XML of every year from 2014 to 2025.
 // The opening (FInit): the statements it sends (goal at most 5, alike at both sizes)
 // and its time against one set-based query of the same sums (goal: within 3x at the
 // larger size), the median of three openings. The export, 100 times per year: the
 // statements it sends (the firm's row of the year, one) and its time against the
 // firm's row read through the same connection plus a plain write of the same bytes
-// (goal: within 3x).
+// (goal: within 3x), and against the 2025 export (goal for the years before 2025:
+// the same one statement, within 3x).
 //   bench_dpfo_b [exports per year] [smaller journal] [larger journal]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     s.owner.ExecScript(QStringLiteral(
         "INSERT INTO ksz.firma (rok, dic, sknace, fo_priezvisko, fo_meno, ulica, cislo, psc, obec, mobil, email) "
         "  SELECT r, '1012345678', '62.01.0', 'Nováková', 'Jana', 'Šancová & spol.', '12', '81105', 'Bratislava', "
-        "  '0900 123 456', 'jana@example.sk' FROM generate_series(2020, 2025) r "
+        "  '0900 123 456', 'jana@example.sk' FROM generate_series(2014, 2025) r "
         "ON CONFLICT (rok) DO UPDATE SET dic = excluded.dic, sknace = excluded.sknace, "
         "  fo_priezvisko = excluded.fo_priezvisko, fo_meno = excluded.fo_meno, ulica = excluded.ulica, "
         "  cislo = excluded.cislo, psc = excluded.psc, obec = excluded.obec, mobil = excluded.mobil, "
@@ -185,8 +186,9 @@ int main(int argc, char** argv) {
       p->SetValue(Currency(QString::fromLatin1(s)));
     f.chkDan15Percent->setChecked(true);
     f.cmbEDane->setCurrentIndex(f.cmbEDane->count() - 1); // the file only
-    bool bSplnene = true;
-    for (int nRok = 2025; nRok >= 2020; --nRok) {
+    bool bSplnene = true, bAko2025 = true;
+    double n2025 = 0;
+    for (int nRok = 2025; nRok >= 2014; --nRok) {
       SYS_Global->sRok = QString::number(nRok);
       TBenchTrips trips(s.module.SQLConnect);
       QElapsedTimer t;
@@ -226,12 +228,18 @@ int main(int argc, char** argv) {
       }
       const double nTrvalo = Ms(t) / nExportov;
       const double nPomer = nExport / nZaklad;
+      if (nRok == 2025)
+        n2025 = nExport;
+      const double nPomer2025 = nExport / n2025;
       bSplnene = bSplnene && nPomer <= 3 && nPrikazov == 1;
+      bAko2025 = bAko2025 && nPomer2025 <= 3 && nPrikazov == 1;
       std::printf("  %d: export %7.3f ms, %.1f statements, %lld bytes; firm row + plain write %7.3f ms   ratio %.2f;"
-                  " the durable write alone %7.3f ms\n",
-                  nRok, nExport, nPrikazov, qlonglong(aObsah.size()), nZaklad, nPomer, nTrvalo);
+                  " the durable write alone %7.3f ms; against 2025 %.2f\n",
+                  nRok, nExport, nPrikazov, qlonglong(aObsah.size()), nZaklad, nPomer, nTrvalo, nPomer2025);
     }
     std::printf("  goal one statement per export and within 3x: %s\n", bSplnene ? "met" : "MISSED");
+    std::printf("  goal 2014 to 2024 with the statements of 2025 and within 3x of its export: %s\n",
+                bAko2025 ? "met" : "MISSED");
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_dpfo_b: %s\n", qPrintable(e.Text()));

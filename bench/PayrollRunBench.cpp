@@ -64,8 +64,12 @@ struct TSession : TBenchSession {
     owner.Exec(QStringLiteral("INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (:rok, 'N') ON CONFLICT DO NOTHING"), p);
     owner.Exec(QStringLiteral("INSERT INTO ksz.lokal_param (rok) VALUES (:rok) ON CONFLICT DO NOTHING"), p);
     owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = :rok"), p);
-    owner.Exec(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok) VALUES (:rok, 40) ON CONFLICT (rok) "
-                              "DO UPDATE SET tyz_uvazok = 40"),
+    // With the year's subsistence minimum, as a firm's configuration has it: without
+    // it every employee's tax base counts as high and is warned of.
+    owner.Exec(QStringLiteral("INSERT INTO ksz.mzd_konfig_modul (rok, tyz_uvazok, ziv_minimum) VALUES (:rok, 40, (SELECT "
+                              "CAST(hodnota AS numeric) FROM ksz.mzd_zakonne_hodnoty WHERE rok = :rok AND kod = "
+                              "'konfig.ziv_minimum')) ON CONFLICT (rok) DO UPDATE SET tyz_uvazok = 40, ziv_minimum = "
+                              "EXCLUDED.ziv_minimum"),
                p);
     if (!VyplnKalend(QString::number(nRok)))
       throw EKolmar(QStringLiteral("calendar failed"));

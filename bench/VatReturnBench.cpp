@@ -6,24 +6,34 @@
 // second quarter of 2014 (the form before 2016, computed by months) over papers of
 // 10 000 and 100 000 lines: its procedure, one call per pass whatever the size,
 // against one set-based GROUP BY of the same lines (goal: within 3x), and the
-// export of a supplementary return (two passes). Median of three.
+// export of a supplementary return (two passes). Then the print over the official
+// forms of the second quarter of 2014, 2011 and 2009 (the return and its
+// confirmation of filing as FDF files, both forms filled) over papers of 10 000 and
+// 100 000 lines, against the DPH-12 or DPH-11 export of the same return: the same
+// statements as the export, which sends the computation's alone (goal at both
+// sizes), and within 3x of its time (goal). Median of three.
 //   bench_vat_return [lines]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchTrips.h"
+#include "support/AcroForm.h"
 #include "reports/vat/REP_DPHPriznanieForm.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2012.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/ui/forms/SYS_PrilohyRoutines.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -106,6 +116,84 @@ bool Stvrtrok2014(int nRiadkov) {
   return true;
 }
 
+// The print of the second quarter of nRok over papers of nRiadkov lines against the
+// export of the same return; false when a goal is missed or a run fails.
+bool Tlac(int nRok, int nRiadkov) {
+  TBenchSession s;
+  const int nPodklady = s.PodkladyDPH(nRok, 5, nRiadkov);
+  s.owner.ExecScript(QStringLiteral(
+      "UPDATE ksz.podklady_dph_hlavicka SET obdobie_mesiac = 0, obdobie_stvrtrok = 2, mesiac_od = 4, mesiac_do = 6;"
+      "INSERT INTO ksz.lokal_param (rok, mesacny_platca, danove_obdobie) VALUES (%1, 'N', '204') "
+      "  ON CONFLICT (rok) DO UPDATE SET mesacny_platca = 'N', danove_obdobie = '204';"
+      "ANALYZE ksz.podklady_dph_polozka; ANALYZE ksz.podklady_dph_hlavicka;").arg(nRok));
+  Q_UNUSED(nPodklady);
+  QTemporaryDir dir;
+  for (const char* sPriecinok : {"XML", "FDF", "PDF"})
+    QDir().mkpath(dir.filePath(QLatin1String(sPriecinok)));
+  SYS_Global->sExePath = dir.path() + u'/';
+  SYS_Global->sRok = QString::number(nRok);
+  SYS_Global->sDatabaza = QStringLiteral("Bench_%1").arg(nRok);
+  const TSYS_DocumentOpener fOpener = SYS_DocumentOpener();
+  SYS_DocumentOpener() = [](const QUrl&) { return true; };
+  TREP_DPHPriznanieForm f;
+  f.FormCreate();
+  if (!f.FInit(61, 64)) {
+    std::fprintf(stderr, "bench_vat_return: the dialog of %d did not open\n", nRok);
+    return false;
+  }
+  const TREP_DPH_PriznanieFdf::TTlacivo& t = nRok >= 2012   ? TREP_DPH_PriznanieFdf::Tlacivo2012()
+                                             : nRok >= 2011 ? TREP_DPH_PriznanieFdf::Tlacivo2011()
+                                             : nRok >= 2010 ? TREP_DPH_PriznanieFdf::Tlacivo2010()
+                                                            : TREP_DPH_PriznanieFdf::Tlacivo2009();
+  for (const QString& sFormular : {t.sVykaz, t.sPotvrdenie}) {
+    QFile pdf(dir.filePath(QStringLiteral("PDF/") + sFormular + QStringLiteral(".pdf")));
+    pdf.open(QIODevice::WriteOnly);
+    pdf.write(AcroFormPdf({QStringLiteral("icdph"), QStringLiteral("01"), QStringLiteral("01des"),
+                           QStringLiteral("rok"), t.aVysledky[0].first}));
+  }
+  f.cmbEDane->setCurrentIndex(2); // the file only
+  std::vector<double> aExport, aTlac, aPomer;
+  qint64 nExportPrikazov = 0, nTlacPrikazov = 0;
+  for (int i = 0; i < 4; ++i) {
+    Potvrd();
+    TBenchTrips trips(s.module.SQLConnect);
+    QElapsedTimer c;
+    c.start();
+    f.btnExportClick();
+    const double nExport = Ms(c);
+    nExportPrikazov = trips.WithoutSavepoints();
+    Potvrd();
+    trips.Reset();
+    c.restart();
+    f.bCreatePDF = true;
+    f.FRun();
+    const double nTlac = Ms(c);
+    nTlacPrikazov = trips.WithoutSavepoints();
+    if (SYS_Error->RunFailed()) {
+      std::fprintf(stderr, "bench_vat_return: the print of %d failed\n", nRok);
+      SYS_DocumentOpener() = fOpener;
+      return false;
+    }
+    if (i == 0)
+      continue;
+    aExport.push_back(nExport);
+    aTlac.push_back(nTlac);
+    aPomer.push_back(nTlac / nExport);
+  }
+  SYS_DocumentOpener() = fOpener;
+  // Each form's file, one a second at most (the name carries the time to the second).
+  const QDir fdf(dir.filePath(QStringLiteral("FDF")));
+  const bool bSubory = !fdf.entryList({t.sVykaz + QStringLiteral("_*.fdf")}).isEmpty() &&
+                       !fdf.entryList({t.sPotvrdenie + QStringLiteral("_*.fdf")}).isEmpty();
+  const bool bSplnene = nTlacPrikazov == nExportPrikazov && bSubory && (nRiadkov < 100000 || Median(aPomer) <= 3);
+  std::printf("  %d, %6d lines: print %s + %s %8.1f ms, %lld statements; export %8.1f ms, %lld statements   "
+              "ratio %.2f: %s\n",
+              nRok, nRiadkov, qPrintable(t.sVykaz), qPrintable(t.sPotvrdenie), Median(aTlac),
+              qlonglong(nTlacPrikazov), Median(aExport), qlonglong(nExportPrikazov), Median(aPomer),
+              bSplnene ? "met" : "MISSED");
+  return bSplnene;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +257,13 @@ int main(int argc, char** argv) {
     for (const int n : {10000, 100000})
       if (!Stvrtrok2014(n))
         return 1;
+    std::printf("VAT return before 2016 printed over its official forms, second quarter\n");
+    bool bTlac = true;
+    for (const int nRok : {2014, 2011, 2009})
+      for (const int n : {10000, 100000})
+        bTlac = Tlac(nRok, n) && bTlac;
+    std::printf("  goal the export's statements at both sizes and within 3x of it over 100000 lines: %s\n",
+                bTlac ? "met" : "MISSED");
     return 0;
   } catch (const EKolmar& e) {
     std::fprintf(stderr, "bench_vat_return: %s\n", qPrintable(e.Text()));

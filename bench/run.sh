@@ -79,6 +79,7 @@ done
 "$build/bench/bin/bench_pohyby_miezd"
 "$build/bench/bin/bench_uzavierka_mesiaca"
 "$build/bench/bin/bench_hlasenie_rocne"
+"$build/bench/bin/bench_potvrdenie"
 "$build/bench/bin/bench_mzdove_vstupy"
 "$build/bench/bin/bench_sklad_dotazy"
 "$build/bench/bin/bench_uzivatelia"

@@ -33,7 +33,20 @@ CREATE TABLE ksz.mzd_zakladne_udaje (
   rc_zp            varchar(20),
   tin              varchar(20),
   dat_zac_oop      date,
-  dat_kon_oop      date
+  dat_kon_oop      date,
+  -- The employee's last answers in the declaration of the 2 % (3 %) share of his tax.
+  v2p_podmienky_na_3  char(1),
+  v2p_ico             varchar(20),
+  v2p_meno_1          varchar(100),
+  v2p_meno_2          varchar(100),
+  v2p_suhlas          char(1),
+  v2p_neuplatnit_50aa char(1),
+  v2p_rodic_a_rc      varchar(20),
+  v2p_rodic_a_priezvisko varchar(20),
+  v2p_rodic_a_meno    varchar(20),
+  v2p_rodic_b_rc      varchar(20),
+  v2p_rodic_b_priezvisko varchar(20),
+  v2p_rodic_b_meno    varchar(20)
 );
 
 -- An employee's contracts record (class 924), one per employee, with one line per
@@ -327,7 +340,9 @@ CREATE INDEX mzd_uvazok_mesiac ON ksz.mzd_uvazok (mesiac);
 
 -- The computed pay of one employee in one month (class 931), the pay slip: ucet is
 -- what is sent to the employee's account, zaloha the advance, dan, zvldan and
--- bondan the taxes and the tax bonus, fond_* the contributions.
+-- bondan the taxes and the tax bonus, fond_* the contributions; skk_dan, skk_bondan
+-- and skk_zvldan the same three in Slovak crowns, kept of 2008, the year whose pay
+-- was computed in crowns and whose quarterly tax statement is printed in them.
 CREATE TABLE ksz.mzd_vypocet (
   cislo_subjektu   integer PRIMARY KEY REFERENCES ksz.subjekty ON DELETE CASCADE,
   mesiac           smallint,
@@ -378,6 +393,7 @@ CREATE TABLE ksz.mzd_vypocet (
   fond_zdr_pod     numeric(19,4),
   zakfond_nem      numeric(19,4),
   zakfond_nem_u    numeric(19,4),
+  skk_zakfond_nem  numeric(19,4),  -- the sickness base in crowns, kept from the pay of 2008 and before
   fond_nem         numeric(19,4),
   fond_nem_pod     numeric(19,4),
   zakfond_gar      numeric(19,4),
@@ -386,6 +402,9 @@ CREATE TABLE ksz.mzd_vypocet (
   zakfond_sta      numeric(19,4),
   zakfond_sta_u    numeric(19,4),
   skk_zakfond_sta  numeric(19,4),  -- the old-age base in crowns, kept from the pay of 2008 and before
+  skk_dan          numeric(19,4),
+  skk_bondan       numeric(19,4),
+  skk_zvldan       numeric(19,4),
   fond_sta         numeric(19,4),
   fond_sta_pod     numeric(19,4),
   zakfond_inv      numeric(19,4),

@@ -73,3 +73,37 @@ INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, atribut_real, nazov_right
 VALUES (268, NULL, 'pracovnik', NULL, 'Hromadný registračný list FO', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (268, 902) ON CONFLICT DO NOTHING;
+-- The employees' yearly certificate of taxable income and tax advances.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90230, 902, 'Potvrdenie o príjmoch a preddavkoch na daň', 'TREP_MZDPotPredForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The declaration of the 2 % (3 %) share of an employee's tax, on the annual tax
+-- settlements' overview (the marked record is a settlement).
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90231, 927, 'Vyhlásenie o poukázaní sumy do výšky 2% (3%) zaplatenej dane', 'TREP_MZDPercentoDaneForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The print of the annual settlements carried out, on the settlements' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90232, 927, 'Ročné zúčtovnie preddavkov na daň', 'TREP_MZDRocZucForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The employer's request for the tax bonus its tax advances did not cover.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90233, 902, 'Daňový bonus - žiadosť', 'TREP_MZDDanBonZiadostForm', 'N')
+ON CONFLICT DO NOTHING;
+-- The request for the annual settlement, on the settlements' overview, and the
+-- declaration for the non-taxable part of the tax base, on the employees' overview.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90234, 927, 'Žiadosť o vykonanie RZD', 'TREP_MZDZiadostRZDForm', 'N'),
+       (90235, 902, 'Vyhlásenie na uplatnenie nezdaniteľnej časti základu dane', 'TREP_MZDVyhlasenieNCZDForm', 'N')
+ON CONFLICT DO NOTHING;
+
+-- The certificates an employee asks for, on the employees' overview: for a sickness
+-- benefit, of income, of wage for a month, of the employment when a contract ends,
+-- and the employer's notice of the tax withheld at source in a month.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90240, 902, 'Potvrdenie na nemocenskú dávku', 'TREP_MZDPotNemocForm', 'N'),
+       (90241, 902, 'Potvrdenie o príjme', 'TREP_MZDPotPrijForm', 'N'),
+       (90242, 902, 'Potvrdenie o mzde/odmene za zárobkovú činnosť', 'TREP_MZDPotMzdaForm', 'N'),
+       (90243, 902, 'Zápočtový list', 'TREP_MZDZapListForm', 'N'),
+       (90244, 902, 'Oznámenie pre zrážkovú daň', 'TREP_MZDOznZrazForm', 'N')
+ON CONFLICT DO NOTHING;

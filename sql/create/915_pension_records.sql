@@ -82,3 +82,14 @@ VALUES (93601, 936, 'ksz.mzd_eldp_hlavicka.pracovnik', 'ksz.mzd_eldp_hlavicka.pr
         'Evidenčné listy dôchodkového poistenia', 'S')
 ON CONFLICT (cislo_vztahu) DO NOTHING;
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (93601, 902) ON CONFLICT DO NOTHING;
+
+-- The sheet's two prints over the scanned form: a stored sheet, the current record
+-- of the sheets' overview; and the sheet computed from the payroll for an employee
+-- and contract, on the employees' overview, its employee by relation 25. Beside
+-- them the month's statement of the supplementary pension contributions for one
+-- company, printed or written as the company's file.
+INSERT INTO ksz.zostavy (cislo_zostavy, cislo_triedy, nazov, param_okno, predvoleny)
+VALUES (90226, 936, 'Evidenčný list dôchodkového poistenia', 'TREP_MZDELDPForm', 'N'),
+       (90227, 902, 'Evidenčný list dôchodkového poistenia', 'TREP_MZDEvlistDochForm', 'N'),
+       (90228, 902, 'Dôchodkové sporenie', 'TREP_MZDDochSporForm', 'N')
+ON CONFLICT DO NOTHING;

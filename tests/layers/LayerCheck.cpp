@@ -132,7 +132,10 @@ const QList<QStringList>& TLayerCheck::Layers() {
        QStringLiteral("reports/vat"), QStringLiteral("reports/documents"),
        QStringLiteral("reports/letters"), QStringLiteral("reports/analyses"), QStringLiteral("reports/lists"),
        QStringLiteral("reports/insurance"), QStringLiteral("reports/tax"), QStringLiteral("reports/payroll"),
-       QStringLiteral("reports/health"), QStringLiteral("reports/income_tax")}};
+       QStringLiteral("reports/health"), QStringLiteral("reports/income_tax")},
+      // The employees' certificates and declarations share the payroll listings' choice
+      // of employees and the tax statements' dialog parts and form fields.
+      {QStringLiteral("reports/certificates")}};
   return a;
 }
 

@@ -126,18 +126,27 @@ void TMZD_DanovyBonus::Vypocitaj(const QList<TDieta>& aDeti, const Currency& nZa
   v.mnDeti_bonus_2x = 0;
 }
 
+// After the children, the year's records holding an amount of the month for a child
+// line that is gone: as a child without the bonus they get 0, so that the records
+// of the month add up to the bonus paid.
 QString TMZD_DanovyBonus::SqlDeti(int nMesiac) {
   return S("SELECT p.riadok, coalesce(p.bonus, 'N') = 'A', "
         "CAST(p.dat_nar + interval '15 years' AS date) >= CAST(:prvy AS date), "
         "CAST(p.dat_nar + interval '18 years' AS date) >= CAST(:prvy AS date), "
         "coalesce(b.cislo_subjektu, 0), b.%1, "
-        "CAST(p.dat_nar + interval '6 years' AS date) >= CAST(:prvy AS date) "
+        "CAST(p.dat_nar + interval '6 years' AS date) >= CAST(:prvy AS date), 0 AS poradie, p.cislo_objektu "
         "FROM ksz.mzd_deti_polozka p JOIN ksz.mzd_deti_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
         "LEFT JOIN LATERAL (SELECT d.cislo_subjektu, d.%1 FROM ksz.mzd_danovy_bonus d "
         "  JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
         "  WHERE d.pracovnik = h.pracovnik AND d.riadok_deti = p.riadok AND s.rok = :rok "
         "  ORDER BY d.cislo_subjektu LIMIT 1) b ON true "
-        "WHERE h.pracovnik = :pracovnik ORDER BY p.riadok, p.cislo_objektu")
+        "WHERE h.pracovnik = :pracovnik "
+        "UNION ALL SELECT d.riadok_deti, false, false, false, d.cislo_subjektu, d.%1, false, 1, d.cislo_subjektu "
+        "FROM ksz.mzd_danovy_bonus d JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
+        "WHERE d.pracovnik = :pracovnik AND s.rok = :rok AND d.%1 <> 0 AND NOT EXISTS (SELECT 1 FROM "
+        "  ksz.mzd_deti_polozka p JOIN ksz.mzd_deti_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+        "  WHERE h.pracovnik = d.pracovnik AND p.riadok = d.riadok_deti) "
+        "ORDER BY poradie, 1, cislo_objektu")
       .arg(QStringLiteral("m%1").arg(nMesiac));
 }
 

@@ -65,7 +65,9 @@ TMZD_UvazokZaznam::THodnoty Hodnoty(const TMZD_VypocetStav& s, bool bHodnoty = t
       {"neuplatnit_min_odvod_zp", s.msNeuplatnit_min_odvod_ZP},
       {"priem_hod_mzda", C(s.mnPriem_hod_mzda)},
       {"trener", s.msTrener},
-      {"d_kal_bez_pr", C(s.mnZD_Kal_bez_pr)},
+      // Days without interruption exist only where the computation counts them:
+      // the years before leave the column empty.
+      {"d_kal_bez_pr", s.bDniBezPrerusenia ? C(s.mnZD_Kal_bez_pr) : QVariant()},
   };
   TMZD_UvazokZaznam::PridajFondy(a, s);
   return a;
@@ -93,6 +95,8 @@ TSYS_ZaznamPopis TMZD_UvazokZaznam::Popis(const QString& sTabulka, const THodnot
 
 void TMZD_UvazokZaznam::Vypln(TSYS_Zaznam& zaznam, const THodnoty& aHodnoty) {
   for (const auto& [sStlpec, v] : aHodnoty) {
+    if (!v.isValid())
+      continue; // no value: the column stays empty
     TSYS_Field& f = zaznam.Pole(sStlpec);
     if (v.metaType() == QMetaType::fromType<Currency>())
       f.SetAsCurrency(v.value<Currency>());

@@ -98,7 +98,7 @@ TMZD_UvazokZaznam::THodnoty Hodnoty(const TMZD_VypocetStav& s) {
       {"d_kal_zp_priloha", C(s.mnD_kal_ZP_pre_odp)},
       {"plat_13_14", C(s.mnPlat_13_14)},
       {"fond_zdr_bez_dopoctu", C(s.mnFond_Zdr_bez_dopoctu)},
-      {"d_kal_bez_pr", C(s.mnD_kal_bez_pr)},
+      {"d_kal_bez_pr", s.bDniBezPrerusenia ? C(s.mnD_kal_bez_pr) : QVariant()},
   };
   TMZD_UvazokZaznam::PridajFondy(a, s);
   return a;

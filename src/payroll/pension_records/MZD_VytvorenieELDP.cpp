@@ -51,18 +51,27 @@ const QString sDoby = QStringLiteral(
     "AND u.vynimka_dp = 'A' AND u.fond_sta = 0 "
     "ORDER BY 1, 3, 4");
 
-// The contract's old-age month bases of the years (scope's second character 1 or 2).
-const QString sZaklady = QStringLiteral(
-    "SELECT s.rok, u.mesiac::integer, sum(CASE WHEN substr(u.rozsahsp, 2, 1) IN ('1', '2') "
-    "THEN coalesce(u.zakfond_sta, 0) ELSE 0 END), max(coalesce(u.d_kal, 0)) "
+// A contract month's old-age base as the sheet counts it: of a scope whose second
+// character is 1 (insured) or 2 (the months of an invalidly ended employment).
+const QString sStarobnyZaklad =
+    QStringLiteral("CASE WHEN substr(u.rozsahsp, 2, 1) IN ('1', '2') THEN coalesce(u.zakfond_sta, 0) ELSE 0 END");
+
+// The contract's old-age month bases of the years.
+const QString sZaklady = QStringLiteral("SELECT s.rok, u.mesiac::integer, sum(") + sStarobnyZaklad + QStringLiteral("), max(coalesce(u.d_kal, 0)) "
     "FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
     "WHERE u.pracovnik = :p AND u.zmluva = :z AND s.rok BETWEEN :r1 AND :r2 GROUP BY s.rok, u.mesiac");
 
-// The crown bases of the years 2004 to 2008, all contracts.
-const QString sKoruny = QStringLiteral(
-    "SELECT s.rok, sum(coalesce(v.skk_zakfond_sta, 0)) FROM ksz.mzd_vypocet v "
-    "JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
-    "WHERE v.pracovnik = :p AND s.rok BETWEEN 2004 AND 2008 GROUP BY s.rok");
+// The year bases of the years r1 to r2: the crown years from all computed pay, the
+// euro years from the contract's months.
+const QString sRocneZaklady =
+    QStringLiteral("SELECT s.rok, sum(coalesce(v.skk_zakfond_sta, 0)) FROM ksz.mzd_vypocet v "
+                   "JOIN ksz.subjekty s ON s.cislo_subjektu = v.cislo_subjektu "
+                   "WHERE v.pracovnik = :p AND s.rok BETWEEN :r1 AND least(:r2, 2008) GROUP BY s.rok "
+                   "UNION ALL SELECT s.rok, sum(") +
+    sStarobnyZaklad +
+    QStringLiteral(") FROM ksz.mzd_uvazok u JOIN ksz.subjekty s ON s.cislo_subjektu = u.cislo_subjektu "
+                   "WHERE u.pracovnik = :p AND u.zmluva = :z AND s.rok BETWEEN greatest(:r1, 2009) AND :r2 "
+                   "GROUP BY s.rok");
 
 struct TDoba {
   int nTyp = 0;
@@ -138,6 +147,15 @@ void Pridaj(TMZD_ELDPZaznam& z, const TMZD_VytvorenieELDP::TRiadok& r) {
 
 Currency TMZD_VytvorenieELDP::Podiel(const Currency& nZaklad, const Currency& nKal, int nDni) {
   return Currency::MultiplyDivide(nZaklad, Currency(nDni), nKal, 3, Currency::TRound::Down).RoundHalfUp(2);
+}
+
+QHash<int, Currency> TMZD_VytvorenieELDP::RocneZaklady(int nPracovnik, int nZmluva, int nOd, int nDo) {
+  const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
+      sRocneZaklady, {{S("p"), nPracovnik}, {S("z"), nZmluva}, {S("r1"), nOd}, {S("r2"), nDo}});
+  QHash<int, Currency> a;
+  for (int i = 0; i < r.RowCount(); ++i)
+    a[int(r.AsInteger(i, 0))] = r.AsCurrency(i, 1);
+  return a;
 }
 
 QList<TMZD_VytvorenieELDP::TInterval> TMZD_VytvorenieELDP::Zluc(const QList<TInterval>& aRiadky) {
@@ -225,9 +243,6 @@ int TMZD_VytvorenieELDP::Vytvor(int nPracovnik, const QString& sZmluvaText, cons
           else
             z.Pole(sPole).Clear();
         }
-        if (!z.FUpdate(true))
-          throw EKolmar(S("Uloženie ELDP nebolo úspešné !"));
-
         const QDate dZac = z.Pole("zec_zac_ppv").AsDate();
         QDate dKon = z.Pole("zec_ukon_ppv").AsDate();
         if (!dKon.isValid()) {
@@ -283,17 +298,15 @@ int TMZD_VytvorenieELDP::Vytvor(int nPracovnik, const QString& sZmluvaText, cons
           }
         }
         if (dZac.isValid() && dKon.isValid() && dZac.year() <= 2008) {
-          const TSYS_Result koruny = c.Exec(sKoruny, {{S("p"), nPracovnik}});
-          QHash<int, Currency> aKoruny;
-          for (int i = 0; i < koruny.RowCount(); ++i)
-            aKoruny[int(koruny.AsInteger(i, 0))] = koruny.AsCurrency(i, 1);
+          const QHash<int, Currency> aKoruny = RocneZaklady(nPracovnik, nZmluva, 2004, 2008);
           for (int nRok = std::max(2004, dZac.year()); nRok <= std::min(2008, dKon.year()); ++nRok)
             aUlozit.append({nRok - 1994, nRok, S("A"), std::max(QDate(nRok, 1, 1), dZac),
                             std::min(QDate(nRok, 12, 31), dKon), aKoruny.value(nRok), 0});
         }
         for (const TRiadok& r : aUlozit)
           Pridaj(z, r);
-        if (!aUlozit.isEmpty() && !z.FUpdate(true))
+        // The header and its lines in one save.
+        if (!z.FUpdate(true))
           throw EKolmar(S("Uloženie ELDP nebolo úspešné !"));
         nVysledok = z.nCislo_subjektu;
       });

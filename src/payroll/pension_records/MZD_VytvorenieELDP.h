@@ -2,6 +2,7 @@
 #include "system/core/numbers_dates/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,12 @@ public:
   struct TInterval {
     QDate dOd, dDo;
   };
+
+  // The old-age base of each year nOd..nDo of employee nPracovnik's contract nZmluva
+  // as the sheet counts it, the printed sheet as the stored one: up to 2008 the crown
+  // base of all his computed pay, from 2009 the contract's month bases. One
+  // statement; a year without pay is missing. Raises EKolmar on a database error.
+  static QHash<int, Currency> RocneZaklady(int nPracovnik, int nZmluva, int nOd, int nDo);
 
   // Makes the sheet; its record number, 0 after a reported failure (nothing is left).
   static int Vytvor(int nPracovnik, const QString& sZmluvaText, const QDate& dOdoslanie);

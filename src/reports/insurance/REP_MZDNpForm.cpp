@@ -1,6 +1,7 @@
 #include "reports/insurance/REP_MZDNpForm.h"
 
 #include "reports/insurance/REP_MZDNpUdaje.h"
+#include "reports/insurance/REP_MZDSocPoistSablona.h"
 #include "reports/insurance/REP_MZDSocPoistUdaje.h"
 #include "reports/insurance/REP_MZDSocPoistXml.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -69,7 +70,29 @@ void TREP_MZDNpForm::btnExportClick() {
   if (const TREP_MvppVerzia* v = TREP_MvppVerzia::PreVpp(u.RokVyplaty(), u.MesiacVyplaty()))
     ExportVPP(*v);
   else
-    SYS_Error->SetFail(S("Export VPP za obdobie %1 nie je k dispozícii !").arg(u.Obdobie()));
+    ExportVPP2012();
+}
+
+void TREP_MZDNpForm::ExportVPP2012() {
+  const TREP_MZDNpUdaje u = Udaje();
+  TREP_MvppHlavicka h;
+  Zapis(
+      [&] {
+        sTypVykazu = TREP_MZDNpUdaje::GetKodVykazu(u.nRok, u.nMesiac);
+        TREP_SocPoistFondy f = u.LoadFondy();
+        QPriloha = u.OpenPriloha();
+        return f;
+      },
+      [&](const TREP_SocPoistFondy& f) {
+        h = Hlavicka(u.RokVyplaty(), u.MesiacVyplaty());
+        // The template names the account as the schema of 2013 does: bank, code, number.
+        Banka(*TREP_MvppVerzia::PreVpp(2013, 1), h);
+        Adresa(h);
+        return TREP_MZDSocPoistSablona::Subor(TREP_MZDSocPoistSablona::Vypln(
+            TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/vp_") + sTypVykazu + S(".sbl")),
+            TREP_MvppVerzia::TKoren::Vpp, h, f, *QPriloha));
+      },
+      [&] { return TREP_MZDSocPoistXml::Subor(h, S("VPP")); });
 }
 
 void TREP_MZDNpForm::ExportVPP(const TREP_MvppVerzia& v) {

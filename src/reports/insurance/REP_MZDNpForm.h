@@ -16,11 +16,14 @@ public:
   bool FInit(int npTrieda, int npZlozka) override;
   bool FBeforeOK() override;
 
-  // After the checks, the XML of the version of the period of payment; a period
-  // whose version the program does not write is refused.
+  // After the checks, the XML of the version of the period of payment, up to
+  // 12/2012 the filled template.
   void btnExportClick();
   // The XML file of version v; its outcome reported.
   void ExportVPP(const TREP_MvppVerzia& v);
+  // The periods of payment up to 12/2012, which no schema covers: the installed
+  // template "images/vp_<code>.sbl" filled, one employee line per row.
+  void ExportVPP2012();
   void PrintVykaz() override;
   void PrintPrilohy() override;
 

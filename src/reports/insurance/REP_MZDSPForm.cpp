@@ -267,6 +267,20 @@ void TREP_MZDSPForm::Banka(const TREP_MvppVerzia& v, TREP_MvppHlavicka& h) const
     h.sKodBanky = GetReferSubjektu(banka.AsInteger());
 }
 
+void TREP_MZDSPForm::Adresa(TREP_MvppHlavicka& h) const {
+  const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
+  const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
+  h.sUlica = mzdy("ulica2");
+  h.sCislo1 = mzdy("cislo21");
+  h.sCislo2 = mzdy("cislo22");
+  h.sFax = mzdy("fax");
+  h.sStat = mzdy("stat");
+  h.sPsc = firma("psc");
+  h.sObec = firma("obec");
+  h.sFirmaTel = firma("telefon");
+  h.sEmail = firma("email");
+}
+
 void TREP_MZDSPForm::Zapis(const std::function<TREP_SocPoistFondy()>& fNacitaj,
                            const std::function<QByteArray(const TREP_SocPoistFondy&)>& fObsah,
                            const std::function<QString()>& fSubor) {

@@ -81,6 +81,10 @@ protected:
   // account block, the bank's name (in 2013 also its code); a bank not set, or not
   // found, leaves them empty (the look-up reports its own failure).
   void Banka(const TREP_MvppVerzia& v, TREP_MvppHlavicka& h) const;
+  // The employer's address and contacts the templates of 2012 and before name: the
+  // configuration's street, house number in two parts, fax and country, the firm's
+  // postcode, municipality, telephone and e-mail.
+  void Adresa(TREP_MvppHlavicka& h) const;
   // The document of version v over the rows of QPriloha, as the file's bytes; a
   // blank IBAN warned of.
   QByteArray Dokument(const TREP_MvppVerzia& v, const TREP_MvppHlavicka& h, const TREP_SocPoistFondy& f) const;

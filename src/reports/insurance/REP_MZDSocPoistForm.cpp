@@ -159,30 +159,14 @@ QString TREP_MZDSocPoistForm::Obdobie() const {
   return QStringLiteral("%1%2").arg(Mesiac(), 2, 10, QLatin1Char('0')).arg(Rok());
 }
 
-void TREP_MZDSocPoistForm::Adresa(TREP_MvppHlavicka& h) const {
-  const auto mzdy = [this](const char* s) { return QMzdy->IsEmpty() ? QString() : QMzdy->FieldByName(S(s)).AsString(); };
-  const auto firma = [this](const char* s) { return QFirma->IsEmpty() ? QString() : QFirma->FieldByName(S(s)).AsString(); };
-  h.sUlica = mzdy("ulica2");
-  h.sCislo1 = mzdy("cislo21");
-  h.sCislo2 = mzdy("cislo22");
-  h.sFax = mzdy("fax");
-  h.sStat = mzdy("stat");
-  h.sPsc = firma("psc");
-  h.sObec = firma("obec");
-  h.sFirmaTel = firma("telefon");
-  h.sEmail = firma("email");
-}
-
 void TREP_MZDSocPoistForm::ExportMVPP2012() {
-  // The file carries a byte-order mark.
   ZapisMVPP(false, [this](const TREP_SocPoistFondy& f, TREP_MvppHlavicka& h) {
     // The template names the account as the schema of 2013 does: bank, code, number.
     Banka(*TREP_MvppVerzia::Pre(2013, 1), h);
     Adresa(h);
-    const QStringList aRiadky = TREP_MZDSocPoistSablona::Vypln(
-        TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")), h, f,
-        *QPriloha);
-    return QByteArray("\xEF\xBB\xBF") + (aRiadky.join(S("\r\n")) + S("\r\n")).toUtf8();
+    return TREP_MZDSocPoistSablona::Subor(TREP_MZDSocPoistSablona::Vypln(
+        TREP_MZDSocPoistSablona::Citaj(SYS_Global->sExePath + S("images/socpoist_") + sTypVykazu + S(".sbl")),
+        TREP_MvppVerzia::TKoren::Mvpp, h, f, *QPriloha));
   });
 }
 

@@ -52,6 +52,4 @@ private:
   // and the header, the file of fObsah's bytes written and named; a failure
   // reported with its text and no file written.
   void ZapisMVPP(bool bKurzarbeit, const std::function<QByteArray(const TREP_SocPoistFondy&, TREP_MvppHlavicka&)>& fObsah);
-  // The configuration's and the firm's address and contacts into h.
-  void Adresa(TREP_MvppHlavicka& h) const;
 };

@@ -52,7 +52,7 @@ TREP_MZDParamForm::TREP_MZDParamForm(const TPopis& p) : popis(p) {
     g->addWidget(chkOznacene, g->rowCount(), 0, 1, 2);
     connect(chkOznacene, &QCheckBox::clicked, this, &TREP_MZDParamForm::chkOznaceneClick);
   }
-  if (popis.bStruktura) {
+  if (popis.bStruktura || popis.bTriedenie) {
     auto* pTriedenie = new QGroupBox(QStringLiteral("Triedenie"), PanelClient);
     pTriedenie->setObjectName(QStringLiteral("grpTriedenie"));
     auto* t = new QVBoxLayout(pTriedenie);
@@ -263,18 +263,21 @@ TREP_MZDParamForm::TPodmienky TREP_MZDParamForm::Podmienky(const TStlpce& stlpce
                     .arg(QString::fromUtf8(v.sText), tblParam.FieldByName(v.sPole + QStringLiteral("_REFER")).AsString());
     p.sFilter += p.aCasti.last() + u' ';
   }
-  if (chkOznacene && chkOznacene->isChecked() && !stlpce.sOznacene.isEmpty()) {
-    QStringList aId;
-    for (const int n : aSubjekty)
-      aId << QString::number(n);
-    p.sSql += QStringLiteral(" AND (%1 = ANY(CAST(:v_oznacene AS integer[])))").arg(stlpce.sOznacene);
-    p.params.Set(QStringLiteral("v_oznacene"), u'{' + (aId.isEmpty() ? QStringLiteral("0") : aId.join(u',')) + u'}');
-    p.aCasti << QStringLiteral("(Označené záznamy)");
-    p.sFilter += p.aCasti.last() + u' ';
-  }
+  if (chkOznacene && chkOznacene->isChecked() && !stlpce.sOznacene.isEmpty())
+    Oznacene(p, stlpce.sOznacene);
   if (popis.bFilter && SYS_FilterForm)
     p.sSql += SYS_FilterForm->GetFilterString();
   return p;
+}
+
+void TREP_MZDParamForm::Oznacene(TPodmienky& p, const QString& sStlpec) const {
+  QStringList aId;
+  for (const int n : aSubjekty)
+    aId << QString::number(n);
+  p.sSql += QStringLiteral(" AND (%1 = ANY(CAST(:v_oznacene AS integer[])))").arg(sStlpec);
+  p.params.Set(QStringLiteral("v_oznacene"), u'{' + (aId.isEmpty() ? QStringLiteral("0") : aId.join(u',')) + u'}');
+  p.aCasti << QStringLiteral("(Označené záznamy)");
+  p.sFilter += p.aCasti.last() + u' ';
 }
 
 QString TREP_MZDParamForm::Skupiny() const {

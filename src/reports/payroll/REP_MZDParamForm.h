@@ -32,6 +32,7 @@ public:
     bool bOznacene;         // chkOznacene
     bool bLookupy;          // the employee, unit and pay-point lookups
     bool bFilter;           // the user filter of the filter window
+    bool bTriedenie = false; // the order of employees without the structure
   };
   // The columns a listing's statement compares the choices with: the employee, the
   // unit, the pay point and the marked records' ids.
@@ -72,6 +73,9 @@ public:
   // The conditions of the chosen employee, unit and pay point (in this order), of the
   // marked records and of the user filter, over the listing's columns.
   TPodmienky Podmienky(const TStlpce& stlpce) const;
+  // The condition that sStlpec is one of the marked records of the calling overview
+  // (nobody when none is marked), added to p.
+  void Oznacene(TPodmienky& p, const QString& sStlpec) const;
   // The select list's group keys utvar_refer and vypl_miesto_refer for the
   // structure, over the unit's (subutv) and the pay point's (subvypl) register rows.
   QString Skupiny() const;

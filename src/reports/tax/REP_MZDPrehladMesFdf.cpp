@@ -1,5 +1,6 @@
 #include "reports/tax/REP_MZDPrehladMesFdf.h"
 
+#include "reports/tax/REP_FdfPolia.h"
 #include "reports/tax/REP_MZDPrehladMesXml.h"
 #include "system/core/text/SYS_ExportRoutines.h"
 #include "system/core/files/SYS_FdfSubor.h"
@@ -9,18 +10,7 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString Ciarka(const Currency& c) { return CurrToStrDot(c, 2).replace(u'.', u','); }
-
-QString Znak(bool b) { return b ? S("x") : QString(); }
-
-QString Dve(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// A phone as the form takes it: the text before the first "/" and up to eight
-// characters after it, blanks kept.
-std::pair<QString, QString> Telefon(const QString& s) {
-  const qsizetype n = s.indexOf(u'/');
-  return {n < 0 ? QString() : s.left(n), s.mid(n + 1, 8)};
-}
+using P = TREP_FdfPolia;
 
 TSYS_FdfSubor::TRamec Ramec(const QString& sZatvorka, const QString& sId, const QStringList& aKoniec) {
   TSYS_FdfSubor::TRamec r{S("     "), aKoniec};
@@ -29,53 +19,20 @@ TSYS_FdfSubor::TRamec Ramec(const QString& sZatvorka, const QString& sId, const 
   return r;
 }
 
-// The first page's and the closing page's frame: "]", "/F" and "/ID" five blanks in.
-TSYS_FdfSubor::TRamec RamecStrany() {
-  return Ramec(S("     "), QString(),
-               {S("    >>"), S("  >>"), S("endobj"), S("trailer"), S("<< /Root 1 0 R >>"), S("%%EOF")});
-}
-
-// An amount's two fields: the euro part under sPole, the cents under sPole + sCenty.
-void Suma(TSYS_FdfSubor& f, const QString& sPole, const Currency& c, const char* sCenty = "d") {
-  const auto [sEura, sCenty2] = TREP_MZDPrehladMesFdf::Casti(c);
-  f.Pole(sPole, sEura, false).Pole(sPole + QLatin1String(sCenty), sCenty2, false);
-}
-
-// A signed amount: the sign field, then the parts of the absolute amount.
-void SumaZnak(TSYS_FdfSubor& f, const QString& sPole, const Currency& c) {
-  const QString s = Ciarka(c);
-  f.Pole(sPole + u'z', s.startsWith(u'-') ? S("-") : s == QLatin1String("0,00") ? QString() : S("+"), false);
-  const auto [sEura, sCenty] = TREP_MZDPrehladMesFdf::Casti(c < Currency() ? -c : c);
-  f.Pole(sPole, sEura, false).Pole(sPole + u'd', sCenty, false);
-}
-
-void Datum(TSYS_FdfSubor& f, const QString& sPole, const QDate& d) {
-  f.Pole(sPole + S("_den"), d.isValid() ? Dve(d.day()) : QString(), false);
-  f.Pole(sPole + S("_mes"), d.isValid() ? Dve(d.month()) : QString(), false);
-  f.Pole(sPole + S("_rok"), d.isValid() ? QString::number(d.year()) : QString(), false);
-}
-
-void Horne(TSYS_FdfSubor& f, const char* sPole, const QString& s) { f.Pole(S(sPole), s.toUpper()); }
+void Horne(TSYS_FdfSubor& f, const char* sPole, const QString& s) { P::Text(f, S(sPole), s); }
 
 } // namespace
-
-std::pair<QString, QString> TREP_MZDPrehladMesFdf::Casti(const Currency& c) {
-  const QString s = Ciarka(c);
-  if (s == QLatin1String("0,00"))
-    return {};
-  return {s.left(s.size() - 3), s.right(2)};
-}
 
 QByteArray TREP_MZDPrehladMesFdf::PrvaStrana(const TREP_MZDPrehladMesUdaje& u, const QString& sPdf) {
   TSYS_FdfSubor f(S("\t"));
   const QString sRok = QString::number(u.nRok);
   f.Pole(S("DIC"), u.sDic, false);
   Horne(f, "danovy_urad", u.sUrad);
-  f.Pole(S("rdp"), Znak(!u.bOpravny), false).Pole(S("odp"), Znak(u.bOpravny), false);
+  f.Pole(S("rdp"), P::Znak(!u.bOpravny), false).Pole(S("odp"), P::Znak(u.bOpravny), false);
   f.Pole(S("mesiac"), QString::number(u.nMesiac), false).Pole(S("rok"), sRok.right(2), false);
   const bool bZistenie = u.bOpravny && u.dOpravny.isValid();
-  f.Pole(S("Zistenie_den"), bZistenie ? Dve(u.dOpravny.day()) : QString(), false);
-  f.Pole(S("Zistenie_mes"), bZistenie ? Dve(u.dOpravny.month()) : QString(), false);
+  f.Pole(S("Zistenie_den"), bZistenie ? P::Dve(u.dOpravny.day()) : QString(), false);
+  f.Pole(S("Zistenie_mes"), bZistenie ? P::Dve(u.dOpravny.month()) : QString(), false);
   f.Pole(S("Zistenie_rok"), bZistenie ? QString::number(u.dOpravny.year()).right(2) : QString(), false).Riadok({});
   Horne(f, "priezvisko", u.sPriezvisko);
   Horne(f, "meno", u.sMeno);
@@ -87,8 +44,8 @@ QByteArray TREP_MZDPrehladMesFdf::PrvaStrana(const TREP_MZDPrehladMesUdaje& u, c
   Horne(f, "cislo", u.sCislo);
   Horne(f, "psc", u.sPsc);
   Horne(f, "obec", u.sObec);
-  const auto [sTelPred, sTel] = Telefon(u.sTelefon);
-  const auto [sFaxPred, sFax] = Telefon(u.sFax);
+  const auto [sTelPred, sTel] = P::Telefon(u.sTelefon);
+  const auto [sFaxPred, sFax] = P::Telefon(u.sFax);
   Horne(f, "tel_predvolba", sTelPred);
   Horne(f, "tel_cislo", sTel);
   Horne(f, "fax_predvolba", sFaxPred);
@@ -100,35 +57,35 @@ QByteArray TREP_MZDPrehladMesFdf::PrvaStrana(const TREP_MZDPrehladMesUdaje& u, c
   Horne(f, "Vyhlasenie_tel_predvolba", sTelPred);
   Horne(f, "Vyhlasenie_tel_cislo", sTel);
   const QDate& d = u.dVyhotovenie;
-  f.Pole(S("Vyhlasenie_den"), d.isValid() ? Dve(d.day()) : QString(), false);
-  f.Pole(S("Vyhlasenie_mes"), d.isValid() ? Dve(d.month()) : QString(), false);
+  f.Pole(S("Vyhlasenie_den"), d.isValid() ? P::Dve(d.day()) : QString(), false);
+  f.Pole(S("Vyhlasenie_mes"), d.isValid() ? P::Dve(d.month()) : QString(), false);
   f.Pole(S("Vyhlasenie_rok"), d.isValid() ? QString::number(d.year()).right(2) : QString(), false).Riadok({});
   const auto& r = u.aRiadky;
-  Suma(f, S("I_r0"), r[0]);
-  Datum(f, S("I_r1"), u.dDatum01);
-  Suma(f, S("I_r1"), r[1]);
-  SumaZnak(f, S("I_r2"), r[2]);
-  SumaZnak(f, S("I_r3"), r[3]);
-  Suma(f, S("I_r4"), r[4]);
-  SumaZnak(f, S("I_r5"), r[5]);
-  SumaZnak(f, S("I_r6"), r[6]);
-  Suma(f, S("I_r7"), r[7]);
-  Datum(f, S("I_r8"), u.dDatum08);
-  Suma(f, S("I_r8"), r[8]);
+  P::Suma(f, S("I_r0"), r[0]);
+  P::Datum(f, S("I_r1"), u.dDatum01);
+  P::Suma(f, S("I_r1"), r[1]);
+  P::SumaZnak(f, S("I_r2"), r[2]);
+  P::SumaZnak(f, S("I_r3"), r[3]);
+  P::Suma(f, S("I_r4"), r[4]);
+  P::SumaZnak(f, S("I_r5"), r[5]);
+  P::SumaZnak(f, S("I_r6"), r[6]);
+  P::Suma(f, S("I_r7"), r[7]);
+  P::Datum(f, S("I_r8"), u.dDatum08);
+  P::Suma(f, S("I_r8"), r[8]);
   f.Riadok({});
   for (int n = 9; n <= 14; ++n)
-    Suma(f, S("II_r") + QChar(u'A' + n - 9), r[n]);
+    P::Suma(f, S("II_r") + QChar(u'A' + n - 9), r[n]);
   f.Riadok({});
-  f.Pole(S("III_poukazanie"), Znak(u.bZiadostB), false).Pole(S("III_postou"), Znak(u.bPoukazka), false);
-  f.Pole(S("III_ucet"), Znak(u.bUcet), false).Pole(S("III_stvrtrok"), u.sStvrtrok, false);
-  Suma(f, S("III_suma"), u.nBonus);
+  f.Pole(S("III_poukazanie"), P::Znak(u.bZiadostB), false).Pole(S("III_postou"), P::Znak(u.bPoukazka), false);
+  f.Pole(S("III_ucet"), P::Znak(u.bUcet), false).Pole(S("III_stvrtrok"), u.sStvrtrok, false);
+  P::Suma(f, S("III_suma"), u.nBonus);
   f.Pole(S("III_cislo_uctu"), u.sUcet, false).Pole(S("III_kod_banky"), u.sBanka, false).Riadok({});
-  f.Pole(S("IV_poukazanie"), Znak(u.bZiadostP), false).Pole(S("IV_postou"), Znak(u.bPoukazkaP), false);
-  f.Pole(S("IV_ucet"), Znak(u.bUcetP), false).Pole(S("IV_rok"), u.sRokP.mid(2, 2), false);
-  Suma(f, S("IV_suma"), u.nPremium);
+  f.Pole(S("IV_poukazanie"), P::Znak(u.bZiadostP), false).Pole(S("IV_postou"), P::Znak(u.bPoukazkaP), false);
+  f.Pole(S("IV_ucet"), P::Znak(u.bUcetP), false).Pole(S("IV_rok"), u.sRokP.mid(2, 2), false);
+  P::Suma(f, S("IV_suma"), u.nPremium);
   f.Pole(S("IV_cislo_uctu"), u.sUcetP, false).Pole(S("IV_kod_banky"), u.sBankaP, false).Riadok({});
   f.Tlac(S("\t"));
-  return f.Obsah(sPdf, S("<97fb02b45ad58b6aa2b6872c3aa1944c><9de158208a4c769cd4170b2fe84a6777>"), RamecStrany());
+  return f.Obsah(sPdf, S("<97fb02b45ad58b6aa2b6872c3aa1944c><9de158208a4c769cd4170b2fe84a6777>"), P::RamecStrany());
 }
 
 QByteArray TREP_MZDPrehladMesFdf::Zamestnanci(const TREP_MZDPrehladMesUdaje& u, int nPrva, const QString& sPdf) {
@@ -148,7 +105,7 @@ QByteArray TREP_MZDPrehladMesFdf::Zamestnanci(const TREP_MZDPrehladMesUdaje& u, 
       const TREP_PrehladCast5Riadok& z = u.aCast5[i];
       f.Riadok(s7 + S("<< /T (%1)/Kids ").arg(n + 1)).Riadok(s10 + u'[');
       const auto suma = [&](const char* sPole, const Currency& c) {
-        const auto [sEura, sCenty] = Casti(c);
+        const auto [sEura, sCenty] = P::Casti(c);
         f.Pole(s8, S(sPole), sEura, false).Pole(s8, S(sPole) + S("-d"), sCenty, false);
       };
       f.Pole(s8, S("RodneCislo-a"), z.sRodneCislo.left(6), false);
@@ -162,7 +119,7 @@ QByteArray TREP_MZDPrehladMesFdf::Zamestnanci(const TREP_MZDPrehladMesUdaje& u, 
       suma("SocialnePoistenie", z.nPoistSp);
       suma("ZdravotnePoistenie", z.nPoistZp);
       suma("ZrazenePreddavky", z.nPreddavky);
-      f.Pole(s8, S("NCZD"), Znak(z.bOdpocet), false).Pole(s8, S("RocneZuctovanie"), Znak(z.bRocneZuctovanie), false);
+      f.Pole(s8, S("NCZD"), P::Znak(z.bOdpocet), false).Pole(s8, S("RocneZuctovanie"), P::Znak(z.bRocneZuctovanie), false);
       suma("VyplatenyBonus", z.nBonusA);
       suma("VyplatenyBonusB", z.nBonusB);
       suma("VyplatenyPremia", z.nPremia);
@@ -179,21 +136,15 @@ QByteArray TREP_MZDPrehladMesFdf::Zamestnanci(const TREP_MZDPrehladMesUdaje& u, 
 QByteArray TREP_MZDPrehladMesFdf::Potvrdenie(const TREP_MZDPrehladMesUdaje& u, const QString& sPdf) {
   TSYS_FdfSubor f(S("      "));
   f.Pole(S("Mesiac"), QString::number(u.nMesiac), false).Pole(S("Rok"), QString::number(u.nRok), false);
-  QString sSubjekt = u.sObchodne;
-  if (sSubjekt.isEmpty()) {
-    sSubjekt = u.sPriezvisko + u' ' + u.sMeno;
-    if (!u.sTitul.isEmpty())
-      sSubjekt += S(", ") + u.sTitul;
-  }
-  Horne(f, "Subjekt", sSubjekt);
+  Horne(f, "Subjekt", P::Subjekt(u.sObchodne, u.sPriezvisko, u.sMeno, u.sTitul));
   f.Pole(S("Rodne_cislo"), QString(), false).Pole(S("DIC"), u.sDic, false);
-  f.Pole(S("Ulica"), StrToFDF(u.sUlica.toUpper()) + u' ' + StrToFDF(u.sCislo.toUpper()), false);
+  f.Pole(S("Ulica"), P::Ulica(u.sUlica, u.sCislo), false);
   Horne(f, "PSC", u.sPsc);
   Horne(f, "Obec", u.sObec);
-  f.Pole(S("Stat"), S("SK"), false).Pole(S("Riadny"), Znak(!u.bOpravny), false).Pole(S("Opravny"), Znak(u.bOpravny), false);
+  f.Pole(S("Stat"), S("SK"), false).Pole(S("Riadny"), P::Znak(!u.bOpravny), false).Pole(S("Opravny"), P::Znak(u.bOpravny), false);
   f.Pole(S("pocet_stran"), QString::number(TREP_MZDPrehladMesXml::StranyCast5(u.aCast5.size())), false);
   f.Pole(S("Datum"), u.dVyhotovenie.isValid() ? u.dVyhotovenie.toString(S("dd.MM.yyyy")) : QString(), false);
-  f.Pole(S("SumaBonus"), Ciarka(u.nBonus), false).Pole(S("SumaPremia"), Ciarka(u.nPremium), false);
+  f.Pole(S("SumaBonus"), P::Ciarka(u.nBonus), false).Pole(S("SumaPremia"), P::Ciarka(u.nPremium), false);
   f.Riadok({}).Tlac(S("\t"));
-  return f.Obsah(sPdf, S("<d9664e013e40eb1b410d492f60a00950><fd19c945feefe8d7d2ba0f2d6f95099a>"), RamecStrany());
+  return f.Obsah(sPdf, S("<d9664e013e40eb1b410d492f60a00950><fd19c945feefe8d7d2ba0f2d6f95099a>"), P::RamecStrany());
 }

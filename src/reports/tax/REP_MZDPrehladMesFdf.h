@@ -16,8 +16,4 @@ public:
   static QByteArray Potvrdenie(const TREP_MZDPrehladMesUdaje& u, const QString& sPdf);
 
   static constexpr int nStranSuboru = 30;
-
-  // An amount's euro and cent parts with the decimal comma (1234,56 gives "1234"
-  // and "56"), both empty for 0,00.
-  static std::pair<QString, QString> Casti(const Currency& c);
 };

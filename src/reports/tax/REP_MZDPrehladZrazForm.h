@@ -9,13 +9,16 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class TMZD_PrehladVstForm10;
+struct TSYS_FormularStrana;
 
 // "Prehľad o zrazených preddavkoch na daň": the employer's quarterly statement of
 // the tax advances withheld from employment income, with its requests that the tax
 // office pay out the differences of the tax bonus and of the employee premium. The
-// dialog holds the statement's header and both requests; "Export ..." computes the
-// months of the working year, lets the user review the quarter's and writes the
-// XML for e-filing. From 2013 the employer files the monthly statement instead, so
+// dialog holds the statement's header and both requests; the statement computes the
+// months of the working year and lets the user review the quarter's, then
+// "Export ..." writes the XML for e-filing and the launcher's output the official
+// forms of the statement and of its request (up to 2009 the print over the pictures
+// of the older form). From 2013 the employer files the monthly statement instead, so
 // the report refuses those years.
 class TREP_MZDPrehladZrazForm : public TREP_ParamForm {
   Q_OBJECT
@@ -37,6 +40,11 @@ public:
   // forms, any other the XML. A failure is reported as "Chyba pri vytváraní zostavy !"
   // with its cause, and nothing is written.
   void PrintExportPrehlad2010(int nMode);
+  // The statement of the years up to 2009 printed over the pictures of its form: the
+  // month table (in crowns in 2008) reviewed in the older input dialog and read back
+  // however it is closed, the variables of the template. A failure is reported as
+  // "Chyba pri vytváraní zostavy !" with its cause, and nothing is printed.
+  void PrintPrehlad2009();
 
   QLineEdit* edtHS_Urad = nullptr;
   QComboBox *cmbHS_Druh = nullptr, *cmbHS_Stvrtrok = nullptr;
@@ -60,6 +68,10 @@ private:
   void Skupina(QGridLayout* g, int& r, const char* sText, const char* sPripona, TREP_ZiadostOPoukazanie& z);
   // The dialog's header and requests, the firm's data and what the review form f
   // holds of quarter nStvrtrok.
+  // The statement's two forms filled from u: by the program when both blank forms
+  // are installed, else their lines on our own page.
+  void Tlac2010(const TREP_MZDPrehladZrazXml::TUdaje& u);
+  TSYS_FormularStrana Strana2010(const TREP_MZDPrehladZrazXml::TUdaje& u) const;
   TREP_MZDPrehladZrazXml::TUdaje Udaje(const TMZD_PrehladVstForm10& f, int nStvrtrok,
                                        const std::array<bool, 12>& aBonus) const;
 };

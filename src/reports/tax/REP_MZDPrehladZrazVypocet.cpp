@@ -39,15 +39,18 @@ void Citaj(const TSYS_Result& r, std::array<Currency, 12>& a, int nPosun = 0) {
 
 } // namespace
 
-TREP_MZDPrehladZrazVypocet::TSumy TREP_MZDPrehladZrazVypocet::Sumy(int nRok) {
+TREP_MZDPrehladZrazVypocet::TSumy TREP_MZDPrehladZrazVypocet::Sumy(int nRok, bool bKoruny) {
   const TSYS_Params rok{{S("rok"), nRok}};
+  const char* sDan = bKoruny ? "skk_dan" : "dan";
+  const char* sBonus = bKoruny ? "skk_bondan" : "bondan";
+  const char* sZrazena = bKoruny ? "skk_zvldan" : "zvldan";
   QList<TSYS_Connection::TRead> aCitania{
-      {Vypocet("dan", ""), rok, {}, {}},
+      {Vypocet(sDan, ""), rok, {}, {}},
       {S(sZrazky), {{S("rok"), nRok}, {S("druh"), S("470")}, {S("znamienko"), 1}}, {}, {}},
-      {Vypocet("bondan", ""), rok, {}, {}},
+      {Vypocet(sBonus, ""), rok, {}, {}},
       {S(sZrazky), {{S("rok"), nRok}, {S("druh"), S("472")}, {S("znamienko"), -1}}, {}, {}},
-      {Vypocet("zvldan", " AND v.mesiac = 12"), {{S("rok"), nRok - 1}}, {}, {}},
-      {Vypocet("zvldan", " AND v.mesiac BETWEEN 1 AND 11"), rok, {}, {}}};
+      {Vypocet(sZrazena, " AND v.mesiac = 12"), {{S("rok"), nRok - 1}}, {}, {}},
+      {Vypocet(sZrazena, " AND v.mesiac BETWEEN 1 AND 11"), rok, {}, {}}};
   SYS_ConnectionForm->SQLConnect.ExecReads(aCitania);
   for (const TSYS_Connection::TRead& r : aCitania)
     if (r.error)
@@ -95,5 +98,33 @@ TREP_MZDPrehladZrazVypocet::TTabulka TREP_MZDPrehladZrazVypocet::Tabulka(const T
     t.R(nD, nTreti) += t.R(nC, m);
     t.R(nH, nTreti) += t.R(nG, m);
   }
+  return t;
+}
+
+TREP_MZDPrehladZrazVypocet::TTabulka TREP_MZDPrehladZrazVypocet::Tabulka2009(const TSumy& s, int nStvrtrok,
+                                                                            bool bKoruny) {
+  TTabulka t;
+  for (int m = 1; m <= 12; ++m) {
+    const Currency nBonus = s.aBonus[m - 1];
+    const auto r = [&t, m](int n) -> Currency& { return t.R(n, m); };
+    r(1) = s.aDan[m - 1];
+    r(2) = bKoruny ? Currency() : s.a470[m - 1];
+    r(4) = r(1) + r(2) + r(3);
+    // The bonus is paid out of the advances as far as they reach; what it leaves
+    // out of the withholding tax of the month before.
+    const Currency nBonus5 = std::min(Kladne(r(4)), nBonus);
+    r(5) = -nBonus5;
+    r(6) = r(7) = r(4) + r(5);
+    r(8) = s.aZrazenaPred[m - 1];
+    r(9) = -std::min(r(8), nBonus - nBonus5);
+    r(10) = r(11) = r(8) + r(9);
+    r(12) = nBonus;
+    r(13) = std::min(Kladne(r(4) + r(8)), nBonus);
+    r(14) = r(12) - r(13);
+    t.aBonus[m - 1] = r(14) != Currency();
+  }
+  const int nTreti = 3 * nStvrtrok;
+  for (int m = nTreti - 2; m <= nTreti; ++m)
+    t.R(nRiadkov2009, nTreti) += t.R(14, m);
   return t;
 }

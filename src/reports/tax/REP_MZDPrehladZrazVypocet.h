@@ -20,9 +20,10 @@ public:
     std::array<Currency, 12> aDan{}, a470{}, aBonus{}, aPremia{}, aZrazenaPred{};
   };
   // The sums of year nRok: one grouped statement per sum, all sent in one trip, the
-  // years bound. A month outside 1 to 12 has no place in the statement and is left
-  // out. A failed statement raises its failure.
-  static TSumy Sumy(int nRok);
+  // years bound; with bKoruny the tax, the bonus and the withholding tax in crowns
+  // (the year 2008). A month outside 1 to 12 has no place in the statement and is
+  // left out. A failed statement raises its failure.
+  static TSumy Sumy(int nRok, bool bKoruny = false);
 
   struct TTabulka {
     // Row n (1 to 21) of month m (1 to 12).
@@ -35,4 +36,11 @@ public:
   // The rows of every month from the sums; rows D and H only in the third month of
   // quarter nStvrtrok (1 to 4), the rows C and G of its three months summed.
   static TTabulka Tabulka(const TSumy& s, int nStvrtrok);
+
+  // The older form of the years up to 2009: rows 1 to 11 and A to D (1 to 15),
+  // without the premium; row 2 left at 0 with bKoruny (the deductions of the
+  // settlement were not kept in crowns). Row 15 (D) only in the third month of
+  // quarter nStvrtrok, the rows 14 (C) of its months summed.
+  static constexpr int nRiadkov2009 = 15;
+  static TTabulka Tabulka2009(const TSumy& s, int nStvrtrok, bool bKoruny);
 };

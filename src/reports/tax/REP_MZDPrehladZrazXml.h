@@ -26,6 +26,7 @@ public:
     bool bOpravny = false;
     int nStvrtrok = 1;
     QString sPriezvisko, sMeno, sTitul, sObchodne, sForma;
+    QString sVyhotovil; // who prepared it: the printed form names them, the XML does not
     QDate dVyhotovenie;
     std::array<std::array<Currency, 21>, 3> aSumy{};
     std::array<std::array<QDate, 21>, 3> aDatumy{};

@@ -3,6 +3,7 @@
 #include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPH_Napocet_PriznanieForm.h"
 #include "reports/vat/REP_DPH_Priznanie.h"
+#include "reports/vat/REP_DPH_PriznanieFdf.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieXml.h"
 #include "reports/vat/REP_VolbyDPH.h"
@@ -255,7 +256,8 @@ std::optional<TREP_DPH_Priznanie> TREP_DPHPriznanieForm::Vypocet(const TREP_DPH_
   return p;
 }
 
-void TREP_DPHPriznanieForm::Vytvor(const TREP_DPH_Forma& forma, bool bExport, const QString& sKod, TXml fXml) {
+void TREP_DPHPriznanieForm::Vytvor(const TREP_DPH_Forma& forma, bool bExport, const QString& sKod, TXml fXml,
+                                   const TREP_DPH_PriznanieFdf::TTlacivo& t) {
   Spracuj([&] {
     const std::optional<TREP_DPH_Priznanie> p = Vypocet(forma);
     if (!p)
@@ -265,20 +267,28 @@ void TREP_DPHPriznanieForm::Vytvor(const TREP_DPH_Forma& forma, bool bExport, co
       ExportXml(sSubor, fXml(*p), sKod, EDaneMode());
       return;
     }
-    // The official forms of these years are not filled yet: the lines on the page
-    // of our own, as the later return prints them without its forms.
-    TlacFormulara({}, TREP_DPH_Napocet_PriznanieForm::Strana(*p));
+    // The return and its confirmation of filing over the year's official forms; the
+    // lines on the page of our own where a form is not installed.
+    const QString sVykaz = SYS_Global->sExePath + S("PDF/") + t.sVykaz + S(".pdf"),
+                  sPotvrdenie = SYS_Global->sExePath + S("PDF/") + t.sPotvrdenie + S(".pdf");
+    TlacFormulara({{FdfSubor(t.sVykaz + u'_'), TREP_DPH_PriznanieFdf::Vykaz(*p, sVykaz, t), sVykaz},
+                   {FdfSubor(t.sPotvrdenie + u'_'), TREP_DPH_PriznanieFdf::Potvrdenie(*p, sPotvrdenie, t), sPotvrdenie}},
+                  TREP_DPH_Napocet_PriznanieForm::Strana(*p));
   });
 }
 
 void TREP_DPHPriznanieForm::CreatePriznanie2012(bool bExport) {
-  Vytvor(TREP_DPH_Forma::Forma2012(), bExport, S("DPH-12"), &TREP_DPH_PriznanieXml::Riadky2016);
+  Vytvor(TREP_DPH_Forma::Forma2012(), bExport, S("DPH-12"), &TREP_DPH_PriznanieXml::Riadky2016,
+         TREP_DPH_PriznanieFdf::Tlacivo2012());
 }
 
 void TREP_DPHPriznanieForm::CreatePriznanie2010(bool bExport) {
-  Vytvor(TREP_DPH_Forma::Forma2010(), bExport, S("DPH-11"), &TREP_DPH_PriznanieXml::Riadky2010);
+  Vytvor(TREP_DPH_Forma::Forma2010(), bExport, S("DPH-11"), &TREP_DPH_PriznanieXml::Riadky2010,
+         sTypVykazu == QLatin1String("10") ? TREP_DPH_PriznanieFdf::Tlacivo2010() : TREP_DPH_PriznanieFdf::Tlacivo2011());
 }
 
-void TREP_DPHPriznanieForm::CreatePriznanie2007() { Vytvor(TREP_DPH_Forma::Forma2007(), false, QString(), nullptr); }
+void TREP_DPHPriznanieForm::CreatePriznanie2007() {
+  Vytvor(TREP_DPH_Forma::Forma2007(), false, QString(), nullptr, TREP_DPH_PriznanieFdf::Tlacivo2009());
+}
 
 KOLMAR_REGISTER_CLASS(TREP_ParamForm, TREP_DPHPriznanieForm);

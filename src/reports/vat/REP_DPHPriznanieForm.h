@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/vat/REP_DPH_PriznanieFdf.h"
 #include "system/ui/report/REP_ParamForm.h"
 
 #include <optional>
@@ -18,7 +19,8 @@ struct TREP_DPH_Priznanie;
 // months of it) of a working year up to 2015, computed from the working papers of
 // its periods. The form of the working year reviews the lines in its line dialog;
 // "Export ..." writes the e-filing XML ("DPH-12" from 2012, "DPH-11" before) and
-// the launcher's print to PDF prints the lines.
+// the launcher's print to PDF fills the year's official forms of the return and
+// of its confirmation of filing.
 class TREP_DPHPriznanieForm : public TREP_ParamForm {
   Q_OBJECT
 public:
@@ -63,7 +65,8 @@ public:
 
 private:
   // The run of a writer: the computation of forma, then the XML of fXml handed
-  // to e-filing as sKod (bExport) or the print of the lines.
+  // to e-filing as sKod (bExport) or the print over the official forms of t.
   using TXml = QStringList (*)(const TREP_DPH_Priznanie&);
-  void Vytvor(const TREP_DPH_Forma& forma, bool bExport, const QString& sKod, TXml fXml);
+  void Vytvor(const TREP_DPH_Forma& forma, bool bExport, const QString& sKod, TXml fXml,
+              const TREP_DPH_PriznanieFdf::TTlacivo& t);
 };

@@ -523,6 +523,28 @@ TEST(MZD_VypocetMiezd2023Mzda, TheTaxBonusOfTheYears) {
   }
 }
 
+// A child's line removed after May 2024 was computed: his record's May falls to 0 on
+// the recomputation, and the records of the month add up to the bonus of the one
+// child left (140.00, under 20 % of 800.00).
+TEST(MZD_VypocetMiezd2023Mzda, AChildLineGoneKeepsNoBonusOfTheMonth) {
+  TClientSession t;
+  TMzdyMzda f{t, 2024};
+  const auto z = f.Zamestnanec(S("B1"), false);
+  f.vstupy.Dieta(z, QDate(2014, 3, 1));
+  f.vstupy.Dieta(z, QDate(2010, 3, 1));
+  f.Mzda(z, C("800.00"));
+  ASSERT_EQ(f.Spusti().back(), S("Výpočet miezd bol úspešne vykonaný !"));
+  ASSERT_EQ(f.Bonusy(z), S("1:108 2:108"));
+  t.owner.Exec(S("DELETE FROM ksz.mzd_deti_polozka WHERE riadok = 2 AND cislo_subjektu = (SELECT cislo_subjektu "
+                 "FROM ksz.mzd_deti_hlavicka WHERE pracovnik = :p)"),
+               {{S("p"), z.nPracovnik}});
+  const QStringList aLog = f.Spusti();
+  ASSERT_FALSE(aLog.isEmpty());
+  EXPECT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+  EXPECT_EQ(f.Mzda(z, S("bondan deti_bonus")), S("140 1"));
+  EXPECT_EQ(f.Bonusy(z), S("1:140 2:0"));
+}
+
 // Net pay of May 2024: deductions beyond the pay are all made, the one the pay no
 // longer covers warned of, the rest an overpayment; a bank payment takes the net
 // pay; a sickness insurance deduction raises the contribution and marks the scope of
@@ -563,4 +585,125 @@ TEST(MZD_VypocetMiezd2023Mzda, DeductionsNetPayAndWarnings) {
 
   EXPECT_TRUE(f.Chyby(urcita).contains(S("Zmluva 1:doba určitá do 30.05.2024"))) << f.Chyby(urcita).toStdString();
   EXPECT_FALSE(f.Chyby(koniec).contains(S("doba určitá"))) << f.Chyby(koniec).toStdString();
+}
+
+// Six employees of May of 2023, 2024 and 2025, each computed by hand from the rules of
+// these years and the year's delivered values, the firm's rates those of TMzdyMzda
+// (employee 4 % health, 1.4 % sickness, 4 % old-age, 3 % invalidity, 1 % unemployment;
+// employer 10 %, 1.4 %, 14 %, 3 %, 0.5 %, 0.25 % guarantee, 4.75 % reserve, 0.8 %
+// accident; non-taxable part 400.00) and a pensioner paying neither invalidity nor
+// unemployment insurance; the maximum bases the year's delivered ones, none reached.
+// Contributions are rounded down to the cent; the tax 19 % of the base up to the
+// month's limit (2023 3 453.79, 2024 3 961.50, 2025 4 036.79) and 25 % above, each
+// part rounded through the mills.
+//
+// P1 500.00, health deductible: 380 - 2 x (500 - 380) = 140.00; health 4 % of 360.00 = 14.40,
+//    employer's 10 % of 500.00 = 50.00; 7.00 + 20.00 + 15.00 + 5.00; together 61.40;
+//    tax 19 % of 500 - 400 - 61.40 = 38.60: 7.33; net 500 - 7.33 - 61.40 = 431.27.
+// P2 1 500.00, children of 10 and 16: contributions 13.4 % = 201.00; bonus base 1 299.00;
+//    2023, 2024 140.00 + 140.00 = 280.00 under the limit 27 % = 350.73, 140.00 each;
+//    2025 100.00 + 50.00 = 150.00 (base below 2 145.00) under 36 % = 467.64, 75.00 each;
+//    tax 19 % of 899.00 = 170.81; net 1 500 + bonus - 170.81 - 201.00 = 1 408.19 / 1 278.19.
+// P3 4 500.00, a child of 5: contributions 603.00; bonus base 3 897.00; 2023, 2024 140.00
+//    (limit 20 % = 779.40); 2025 the reduction (3 897.00 - 2 145.00) / 10 = 175.20 takes
+//    all of 100.00: bonus 0, the child counted; tax base 3 497.00: 2023 656.22 + 25 % of
+//    43.21 = 10.80, 667.02; 2024, 2025 19 % = 664.43; net 3 369.98 / 3 372.57 / 3 232.57;
+//    3 897.00 above 300.00 x 92.8 / 12 = 2 320.00: the high-tax-base warning.
+// P4 800.00, pensioner since 2020: no invalidity and no unemployment on either side; health
+//    32.00, sickness 11.20, old-age 32.00 = 75.20; no non-taxable part (pension of an
+//    earlier year); tax 19 % of 724.80 = 137.71; net 587.09.
+// P5 1 200.00, by bank, deductions 100.00 (481) and 50.00 (482): contributions 160.80; tax
+//    19 % of 639.20 = 121.45; net 917.75 less 150.00 = 767.75 to the account, nothing in cash.
+// P6 agreement 003 with 300.00 of irregular income, its first month: one share of 300.00
+//    in scope 0110111: old-age 12.00, invalidity 9.00, health 12.00 = 33.00; employer
+//    42.00, 9.00, 0.75, 14.25, 2.40, health 30.00; tax base below 0: no tax; net 267.00.
+TEST(MZD_VypocetMiezd2023Mzda, SixEmployeesOfEachYearGiveTheRowsWorkedOutByHand) {
+  const char* sStlpce = "brutto_d odpoc odpoc_zp fond_zdr fond_nem fond_sta fond_inv fond_nez fondy_d fond_zdr_pod "
+                        "fond_nem_pod fond_sta_pod fond_inv_pod fond_nez_pod fond_gar_pod fond_rez_pod fond_ura_pod "
+                        "deti_bonus bondan spolu dan plat ucet poist pozic";
+  const struct {
+    const char* sNazov;
+    const char* aRiadok[3]; // 2023, 2024, 2025
+    const char* aBonusy[3];
+  } aZam[] = {
+      {"P1 health deductible",
+       {"500 400 140 14.4 7 20 15 5 61.4 50 7 70 15 2.5 1.25 23.75 4 0 0 500 7.33 431.27 0 0 0"}, {}},
+      {"P2 children of 10 and 16",
+       {"1500 400 0 60 21 60 45 15 201 150 21 210 45 7.5 3.75 71.25 12 2 280 1780 170.81 1408.19 0 0 0",
+        "1500 400 0 60 21 60 45 15 201 150 21 210 45 7.5 3.75 71.25 12 2 280 1780 170.81 1408.19 0 0 0",
+        "1500 400 0 60 21 60 45 15 201 150 21 210 45 7.5 3.75 71.25 12 2 150 1650 170.81 1278.19 0 0 0"},
+       {"1:140 2:140", "1:140 2:140", "1:75 2:75"}},
+      {"P3 high earner, a child of 5",
+       {"4500 400 0 180 63 180 135 45 603 450 63 630 135 22.5 11.25 213.75 36 1 140 4640 667.02 3369.98 0 0 0",
+        "4500 400 0 180 63 180 135 45 603 450 63 630 135 22.5 11.25 213.75 36 1 140 4640 664.43 3372.57 0 0 0",
+        "4500 400 0 180 63 180 135 45 603 450 63 630 135 22.5 11.25 213.75 36 1 0 4500 664.43 3232.57 0 0 0"},
+       {"1:140", "1:140", "1:0"}},
+      {"P4 pensioner", {"800 0 0 32 11.2 32 0 0 75.2 80 11.2 112 0 0 2 38 6.4 0 0 800 137.71 587.09 0 0 0"}, {}},
+      {"P5 deductions by bank",
+       {"1200 400 0 48 16.8 48 36 12 160.8 120 16.8 168 36 6 3 57 9.6 0 0 1200 121.45 0 767.75 100 50"}, {}},
+      {"P6 agreement with irregular income",
+       {"300 400 0 12 0 12 9 0 33 30 0 42 9 0 0.75 14.25 2.4 0 0 300 0 267 0 0 0"}, {}},
+  };
+  for (const int nRok : {2023, 2024, 2025}) {
+    SCOPED_TRACE(nRok);
+    TClientSession t;
+    TMzdyMzda f{t, nRok};
+    f.Konfig(S("inv_dochod_neplat"), S("A"));
+    f.Konfig(S("zam_dochod_neplat"), S("A"));
+    // The year's maximum bases, which bound each month's share of an irregular income.
+    t.owner.Exec(S("UPDATE ksz.mzd_konfig_modul k SET np_maxzak = (SELECT CAST(h.hodnota AS numeric) FROM "
+                   "ksz.mzd_zakonne_hodnoty h WHERE h.rok = k.rok AND h.kod = 'konfig.np_maxzak'), sp_maxzak = (SELECT "
+                   "CAST(h.hodnota AS numeric) FROM ksz.mzd_zakonne_hodnoty h WHERE h.rok = k.rok AND h.kod = "
+                   "'konfig.sp_maxzak') WHERE k.rok = :rok"),
+                 {{S("rok"), nRok}});
+    QList<TMzdyZamestnanci::TZamestnanec> z;
+    for (int i = 1; i <= 6; ++i) {
+      z << f.Zamestnanec(QStringLiteral("P%1").arg(i), true, S(i == 6 ? "003" : "001"));
+      f.vstupy.Zmluva(f.Hlavna(z.back()), {{S("uplatnit"), S("A")}});
+    }
+    f.vstupy.Zmluva(f.Hlavna(z[0]), {{S("uplatnit_zp"), S("A")}});
+    f.Mzda(z[0], C("500.00"));
+    f.vstupy.Dieta(z[1], QDate(nRok - 10, 3, 1));
+    f.vstupy.Dieta(z[1], QDate(nRok - 16, 3, 1));
+    f.Mzda(z[1], C("1500.00"));
+    f.vstupy.Dieta(z[2], QDate(nRok - 5, 3, 1));
+    f.Mzda(z[2], C("4500.00"));
+    f.vstupy.MzdoveUdajeHlavicka(z[3], {{S("pobera_dochodok"), S("A")}, {S("dochodok_datum"), QDate(2020, 1, 1)}});
+    f.Mzda(z[3], C("800.00"));
+    f.SposobVyplaty(z[4], S("002"));
+    f.Zrazka(z[4], S("481"), C("100.00"));
+    f.Zrazka(z[4], S("482"), C("50.00"));
+    f.Mzda(z[4], C("1200.00"));
+    f.vstupy.Zmluva(f.Hlavna(z[5]), {{S("np"), S("A")}});
+    f.Mzda(z[5], C("300.00"));
+
+    const QStringList aLog = f.Spusti();
+    ASSERT_FALSE(aLog.isEmpty());
+    ASSERT_EQ(aLog.back(), S("Výpočet miezd bol úspešne vykonaný !")) << aLog.join(S("\n")).toStdString();
+    const int j = nRok - 2023;
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(aZam[i].sNazov);
+      const char* sRiadok = aZam[i].aRiadok[j] ? aZam[i].aRiadok[j] : aZam[i].aRiadok[0];
+      EXPECT_EQ(f.Mzda(z[i], S(sStlpce)), S(sRiadok));
+      EXPECT_EQ(f.Bonusy(z[i]), aZam[i].aBonusy[j] ? S(aZam[i].aBonusy[j]) : QString());
+    }
+    EXPECT_TRUE(f.Chyby(z[2]).contains(S("vysoký základ dane"))) << f.Chyby(z[2]).toStdString();
+    EXPECT_FALSE(f.Chyby(z[1]).contains(S("vysoký základ dane"))) << f.Chyby(z[1]).toStdString();
+    // The days without interruption are not counted in these years: left empty.
+    EXPECT_EQ(t.owner
+                  .Value(S("SELECT (SELECT count(*) FROM ksz.mzd_uvazok WHERE mesiac = 5) || ' ' || (SELECT "
+                           "count(d_kal_bez_pr) FROM ksz.mzd_uvazok) || ' ' || (SELECT count(*) FROM ksz.mzd_vypocet "
+                           "WHERE mesiac = 5) || ' ' || (SELECT count(d_kal_bez_pr) FROM ksz.mzd_vypocet)"))
+                  .toString(),
+              S("6 0 6 0"));
+    // The agreement's one share of the month, with its contributions.
+    EXPECT_EQ(t.owner
+                  .Value(S("SELECT string_agg(concat_ws(' ', p.mesiac_roz, trim_scale(p.zakfond_nem), "
+                           "trim_scale(p.zakfond_sta), trim_scale(p.fond_sta), trim_scale(p.fond_sta_pod)), ', ') "
+                           "FROM ksz.mzd_np_polozka p JOIN ksz.mzd_np_hlavicka h USING (cislo_subjektu) "
+                           "WHERE h.pracovnik = :p AND h.mesiac = 5"),
+                         {{S("p"), z[5].nPracovnik}})
+                  .toString(),
+              S("5 0 300 12 42"));
+  }
 }

@@ -104,3 +104,40 @@ TEST(MZD_VypocetUpgrade, BringsTheOverviewsOfTheResultsAndTheLog) {
   }
   EXPECT_EQ(Prehlady(), sNove);
 }
+
+// A database of 2.65.08 keeps no tax advance, tax bonus or withholding tax in crowns
+// in its computed pay: opening it adds the three crown columns as a new database has
+// them, and opening it again as of 2.65.08 adds nothing and keeps their values.
+TEST(MZD_VypocetUpgrade, BringsTheCrownColumnsOfTheTaxes) {
+  TClientSession t;
+  TSYS_Connection& owner = t.owner;
+  const auto stlpce = [&owner] {
+    return owner
+        .Value(S("SELECT string_agg(column_name || ' ' || data_type || ' ' || numeric_precision || ',' || numeric_scale "
+                 "|| ' ' || is_nullable, ', ' ORDER BY column_name) FROM information_schema.columns WHERE table_schema = "
+                 "'ksz' AND table_name = 'mzd_vypocet' AND column_name IN ('skk_dan', 'skk_bondan', 'skk_zvldan')"))
+        .toString();
+  };
+  const QString sNove = stlpce();
+  ASSERT_EQ(sNove, S("skk_bondan numeric 19,4 YES, skk_dan numeric 19,4 YES, skk_zvldan numeric 19,4 YES"));
+  owner.ExecScript(S("ALTER TABLE ksz.mzd_vypocet DROP COLUMN skk_dan, DROP COLUMN skk_bondan, DROP COLUMN skk_zvldan;"
+                     "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
+                     "UPDATE ksz.global_param SET param_value = '2.65.08' WHERE param_name = 'verzia_klienta'"));
+  ASSERT_EQ(stlpce(), QString());
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    t.prompter.aMessages.clear();
+    {
+      THlavneOkno okno(t.db);
+      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
+    }
+    EXPECT_EQ(stlpce(), sNove);
+    if (i == 0)
+      owner.ExecScript(S("INSERT INTO ksz.subjekty (cislo_subjektu, zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES "
+                         "(990001, 931, 2008, '1', '1', 0, 0);"
+                         "INSERT INTO ksz.mzd_vypocet (cislo_subjektu, mesiac, skk_dan) VALUES (990001, 1, 9000);"
+                         "UPDATE ksz.global_param SET param_value = '2.65.08' WHERE param_name = 'verzia_klienta'"));
+  }
+  EXPECT_EQ(owner.Value(S("SELECT trim_scale(skk_dan)::text FROM ksz.mzd_vypocet WHERE cislo_subjektu = 990001")).toString(),
+            S("9000"));
+}

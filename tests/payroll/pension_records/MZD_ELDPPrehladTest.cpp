@@ -56,9 +56,13 @@ QString Katalog(TSYS_Connection& c) {
           "SELECT string_agg(m.nazov || ':' || s.typ, ' ') FROM ksz.strom s JOIN ksz.modul m "
           "ON m.cislo_modulu = s.modul WHERE s.zlozka = 937",
           "SELECT row_to_json(a)::text FROM ksz.vykaz_adresy a WHERE vykaz = 'ELDP'",
+          "SELECT string_agg(row_to_json(z)::text, ' ' ORDER BY cislo_zostavy) FROM ksz.zostavy z "
+          "WHERE cislo_zostavy IN (90226, 90227, 90228)",
+          // The sheets' tables and the crown column of the computed pay the sheets' upgrade
+          // adds; the other crown columns come with upgrades of their own.
           "SELECT string_agg(column_name || ' ' || data_type, ', ' ORDER BY table_name, ordinal_position) "
           "FROM information_schema.columns WHERE table_schema = 'ksz' AND (table_name LIKE 'mzd_eldp%' OR "
-          "(table_name = 'mzd_vypocet' AND column_name LIKE 'skk%'))"});
+          "(table_name = 'mzd_vypocet' AND column_name = 'skk_zakfond_sta'))"});
 }
 
 } // namespace
@@ -168,14 +172,15 @@ TEST(MZD_ELDPPrehlad, FunctionsStartedFromTheOverview) {
   EXPECT_EQ(QDir(SYS_Global->sExePath + S("XML")).entryList({S("*_eldp_*.xml")}, QDir::Files).size(), 1);
 }
 
-// A database of 2.64.95 gets the sheets' tables, class, folder, functions and
+// A database of 2.64.95 gets the sheets' tables, class, folder, functions, prints and
 // namespace as a new one has them; upgraded again it changes nothing.
 TEST(MZD_ELDPPrehlad, UpgradeBringsTheSheets) {
   TClientSession t;
   TMzdyZamestnanci m(t, 3);
   const QString sNovy = Katalog(t.owner);
   ASSERT_TRUE(sNovy.contains(S("TMZD_ELDPPrehlad")) && sNovy.contains(S("TFNC_MzdExportELDPForm")) &&
-              sNovy.contains(S("skk_zakfond_sta")) && sNovy.contains(S("eldpzec")))
+              sNovy.contains(S("skk_zakfond_sta")) && sNovy.contains(S("eldpzec")) &&
+              sNovy.contains(S("TREP_MZDEvlistDochForm")))
       << sNovy.toStdString();
   t.owner.ExecScript(S("DROP TABLE ksz.mzd_eldp_polozka; DROP TABLE ksz.mzd_eldp_hlavicka;"
                        "ALTER TABLE ksz.mzd_vypocet DROP COLUMN skk_zakfond_sta;"
@@ -183,6 +188,7 @@ TEST(MZD_ELDPPrehlad, UpgradeBringsTheSheets) {
                        "DELETE FROM ksz.strom WHERE zlozka = 937; DELETE FROM ksz.vztahy_zlozky WHERE cislo_vztahu = 93601;"
                        "DELETE FROM ksz.vztahy WHERE cislo_vztahu = 93601; DELETE FROM ksz.zlozky WHERE cislo_zlozky = 937;"
                        "DELETE FROM ksz.triedy WHERE cislo_triedy = 936; DELETE FROM ksz.vykaz_adresy WHERE vykaz = 'ELDP';"
+                       "DELETE FROM ksz.zostavy WHERE cislo_zostavy IN (90226, 90227, 90228);"
                        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
                        "UPDATE ksz.global_param SET param_value = '2.64.95' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Katalog(t.owner), sNovy);

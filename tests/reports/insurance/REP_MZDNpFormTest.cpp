@@ -99,8 +99,7 @@ TEST(REP_MZDNpForm, December2025IsTheReportOfJanuary2026) {
   EXPECT_EQ(d.f.sTypVykazu, S("0322"));
 }
 
-// The writer and the form code by the period of payment; a period whose writer the
-// program does not have (the template of 2012) is refused without a file.
+// The writer and the form code by the period of payment.
 TEST(REP_MZDNpForm, WriterByThePeriodOfPayment) {
   const struct {
     int nRok, nMesiac;
@@ -120,10 +119,6 @@ TEST(REP_MZDNpForm, WriterByThePeriodOfPayment) {
     EXPECT_EQ(d.f.sTypVykazu, S(p.sKod));
     EXPECT_EQ(Vzor(S(p.sSubor), s.toUtf8()), QString());
   }
-  TVpp d(2012, 11);
-  d.Export(S("vzor_VPP_201212_R.xml"));
-  EXPECT_EQ(d.Spravy(), QStringList{S("E: Export VPP za obdobie 122012 nie je k dispozícii !")});
-  EXPECT_TRUE(QDir(d.k.home.File(S("XML"))).isEmpty());
   const struct {
     int nRok, nMesiac;
     const char* sKod;

@@ -4,6 +4,7 @@
 #include "support/QStringPrint.h"
 #include "support/TestVerzia.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,13 +17,16 @@ QString Zostavy(TSYS_Connection& c) {
                             "WHERE param_okno LIKE 'TREP\\_MZD%'"});
 }
 
-// A database of version sVerzia without the reports sBez gets them back as a new
-// database has them.
-void Prechod(const char* sBez, const char* sVerzia, const char* sTrieda) {
+// A database of version sVerzia without the reports sBez (and what the script sPred
+// takes from it) gets them back as a new database has them; fPo checks the rest.
+void Prechod(const char* sBez, const char* sVerzia, const char* sTrieda, const QString& sPred = QString(),
+             const std::function<void(TClientSession&)>& fPo = {}) {
   TClientSession t;
   TSYS_Connection& owner = t.owner;
   const QString sNovy = Zostavy(owner);
   ASSERT_TRUE(sNovy.contains(S(sTrieda))) << sNovy.toStdString();
+  if (!sPred.isEmpty())
+    owner.ExecScript(sPred);
   owner.ExecScript(S("DELETE FROM ksz.zostavy WHERE %1;"
                      "UPDATE ksz.global_param SET param_value = '%2' WHERE param_name = 'verzia_klienta'")
                        .arg(S(sBez), S(sVerzia)));
@@ -32,6 +36,8 @@ void Prechod(const char* sBez, const char* sVerzia, const char* sTrieda) {
     EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
   }
   EXPECT_EQ(Zostavy(owner), sNovy);
+  if (fPo)
+    fPo(t);
 }
 
 } // namespace
@@ -47,4 +53,14 @@ TEST(MZD_ListinyUpgrade, BringsThePayrollListingsOfANewDatabase) {
 TEST(MZD_ListinyUpgrade, BringsTheListingsOfOneStatementAndTheCard) {
   Prechod("cislo_zostavy BETWEEN 90211 AND 90220 OR cislo_zostavy BETWEEN 92211 AND 92212", "2.64.69",
           "TREP_MZDPrekazkyForm");
+}
+
+// A database of the version before the employee certificates gets their reports and
+// the crown sickness base of the computed pay that the certificate of 2009 sums.
+TEST(MZD_ListinyUpgrade, BringsTheEmployeeCertificatesAndTheCrownSicknessBase) {
+  const QString sStlpec = S("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'ksz' "
+                            "AND table_name = 'mzd_vypocet' AND column_name = 'skk_zakfond_nem'");
+  Prechod("cislo_zostavy BETWEEN 90240 AND 90249", "2.65.05", "TREP_MZDPotNemocForm",
+          S("ALTER TABLE ksz.mzd_vypocet DROP COLUMN skk_zakfond_nem;"),
+          [&sStlpec](TClientSession& t) { EXPECT_EQ(t.owner.Value(sStlpec).toInt(), 1); });
 }

@@ -257,7 +257,7 @@ TEST(REP_MZDParamForm, TheOfferedListingsAreMadeByTheirNames) {
   TClientSession t;
   const TSYS_Result r = t.owner.Exec(QStringLiteral("SELECT rtrim(param_okno), nazov FROM ksz.zostavy "
                                                     "WHERE param_okno LIKE 'TREP\\_MZD%' ORDER BY cislo_zostavy"));
-  EXPECT_EQ(r.RowCount(), 31);
+  EXPECT_EQ(r.RowCount(), 45);
   for (int i = 0; i < r.RowCount(); ++i) {
     const std::unique_ptr<TREP_ParamForm> p = TREP_ParamRegistry::Instance().Create(r.AsString(i, 0));
     ASSERT_TRUE(p) << r.AsString(i, 0).toStdString();

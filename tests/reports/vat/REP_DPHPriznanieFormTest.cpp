@@ -1,9 +1,11 @@
 #include "reports/vat/PriznanieDialog.h"
+#include "reports/vat/REP_DPH_Forma.h"
 #include "reports/vat/REP_DPHPriznanieForm.h"
 #include "reports/vat/REP_DPH_PriznanieVST.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2010.h"
 #include "reports/vat/REP_DPH_PriznanieVST_2012.h"
 
+#include "support/AcroForm.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -342,4 +345,143 @@ TEST(REP_DPHPriznanieForm, OpensThroughTheLauncher) {
   SYS_ZostavaLauncher()(61, 64, 6104, {}, 0);
   SYS_ReportForm = nullptr;
   EXPECT_TRUE(bUkazany) << d.t.s.Messages().toStdString();
+}
+
+// The print of each form, "Tlač do PDF" chosen in the launcher by keys and the line
+// dialog confirmed with Enter: the return of the year's form and its confirmation
+// of filing as FDF files named by the time. With both official forms in PDF/ the
+// program fills them and opens them; without them the return's lines print on the
+// page of our own (kept in the temporary folder to be looked at) and nothing is opened.
+TEST(REP_DPHPriznanieForm, PrintsTheFormsOfTheYear) {
+  struct TCase {
+    int nRok;
+    const char *sVykaz, *sPotvrdenie, *sRiadok, *sVysledok, *sSuma;
+    bool bFormulare;
+  } const aCases[] = {{2014, "dph12_vyk", "dph12_pot", "01", "r31", "1300,00", true},
+                      {2010, "dph10_vyk", "dph11_pot", "01", "r28", "1300,00", true},
+                      {2011, "dph11_vyk", "dph11_pot", "01", "r28", "1300,00", false},
+                      {2009, "dph09_vyk", "dph09_pot", "01", "11-VDP-r27", "1300,00", false}};
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.nRok);
+    TDialog d(c.nRok);
+    PodkladyQ2(d.t, "R", "2000", "600", c.nRok);
+    const QString sVykaz = S(c.sVykaz), sPotvrdenie = S(c.sPotvrdenie);
+    if (c.bFormulare) {
+      d.formulare.Formular(sVykaz + S(".pdf"), {S("icdph"), S(c.sRiadok)});
+      d.formulare.Formular(sPotvrdenie + S(".pdf"), {S(c.sVysledok)});
+    }
+    const QString sStrana = d.home.File(S("strana.pdf"));
+    if (!c.bFormulare)
+      d.t.s.prompter.aSaveFiles << sStrana;
+    InstallSYS_ZostavyForm();
+    QString sVstup;
+    OnModalWindow([&](QWidget* w) {
+      auto* pLauncher = qobject_cast<TSYS_ZostavyForm*>(w);
+      ASSERT_NE(pLauncher, nullptr);
+      auto* pForm = qobject_cast<TForm*>(pLauncher->frmZost.get());
+      ASSERT_NE(pForm, nullptr);
+      pForm->edtDPH_Osoba->setText(S("Ján Novák"));
+      OnModalWindow([&](QWidget* p) {
+        auto* pDialog = static_cast<TREP_DPH_PriznanieVST*>(p);
+        sVstup = pDialog->metaObject()->className();
+        // Enter on the last line is the dialog's confirmation.
+        QTest::keyClick(pDialog->Edit(c.nRok >= 2012 ? S("R38") : c.nRok >= 2010 ? S("R37") : S("R36")),
+                        Qt::Key_Return);
+      });
+      pLauncher->btnDesign->setFocus();
+      QTest::keyClick(pLauncher->btnDesign, Qt::Key_Space);
+    });
+    SYS_ZostavaLauncher()(61, 64, 6104, {}, 0);
+    EXPECT_EQ(d.t.s.Messages(), QString());
+    EXPECT_FALSE(sVstup.isEmpty());
+    const QString sCas = S("_050218102030");
+    QStringList aFdf = d.Subory("FDF").filter(QRegularExpression(S("\\.fdf$")));
+    QStringList aOcakavane = {d.home.File(S("FDF/") + sVykaz + sCas + S(".fdf")),
+                              d.home.File(S("FDF/") + sPotvrdenie + sCas + S(".fdf"))};
+    aFdf.sort();
+    aOcakavane.sort();
+    EXPECT_EQ(aFdf, aOcakavane);
+    const QByteArray aVykaz = Subor(d.home.File(S("FDF/") + sVykaz + sCas + S(".fdf")));
+    EXPECT_TRUE(aVykaz.contains("\t<< /V (10000)/T (01)>>\r\n\t<< /V (00)/T (01des)>>")) << aVykaz.toStdString();
+    EXPECT_TRUE(aVykaz.contains("/F (" + d.home.File(S("PDF/") + sVykaz + S(".pdf")).toUtf8() + ")"));
+    EXPECT_TRUE(Subor(d.home.File(S("FDF/") + sPotvrdenie + sCas + S(".fdf")))
+                    .contains("      << /V (" + QByteArray(c.sSuma) + ")/T (" + c.sVysledok + ")>>"));
+    if (c.bFormulare) {
+      ASSERT_EQ(d.aOtvorene, QStringList({d.home.File(S("FDF/") + sVykaz + sCas + S(".pdf")),
+                                          d.home.File(S("FDF/") + sPotvrdenie + sCas + S(".pdf"))}));
+      using TPolia = QList<std::pair<QString, QString>>;
+      EXPECT_EQ(PolaPdf(d.aOtvorene[0]), TPolia({{S("icdph"), S("2020123456")}, {S("01"), S("10000")}}));
+      EXPECT_EQ(PolaPdf(d.aOtvorene[1]), TPolia({{S(c.sVysledok), S(c.sSuma)}}));
+    } else {
+      EXPECT_TRUE(d.aOtvorene.isEmpty());
+      const QStringList aStrana = {S("Daňové priznanie k dani z pridanej hodnoty"),
+                                   S("Obdobie: 2. štvrťrok %1").arg(c.nRok), S("01 10 000,00")};
+      EXPECT_EQ(TFormularHost::Riadky(sStrana, aStrana), aStrana) << PdfText(sStrana).toStdString();
+      const QString sKopia = QDir::temp().filePath(S("kolmarx-%1-strana.pdf").arg(sVykaz));
+      QFile::remove(sKopia);
+      QFile::copy(sStrana, sKopia);
+    }
+  }
+}
+
+// What prints nothing: Esc in the line dialog (no file, nothing told); a
+// computation that fails (told with its cause, no line dialog, no file, an older
+// file of the folder as it was); an FDF folder that cannot be written (told with
+// its cause, nothing opened, what stands in the folder's place as it was).
+TEST(REP_DPHPriznanieForm, PrintsNothing) {
+  {
+    TDialog d(2010);
+    TForm& f = d.Otvor();
+    const QString sStary = d.home.File(S("FDF/dph10_vyk_050218102030.fdf"));
+    {
+      QFile stary(sStary);
+      ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+      stary.write("older");
+    }
+    d.t.s.owner.Exec(S("DROP FUNCTION ") + TREP_DPH_Forma::Forma2010().sProcedura);
+    // A line dialog, were one shown, is closed and told.
+    bool bDialog = false;
+    QTimer::singleShot(0, qApp, [&bDialog] {
+      if (QWidget* p = QApplication::activeModalWidget()) {
+        bDialog = true;
+        p->close();
+      }
+    });
+    f.bCreatePDF = true;
+    EXPECT_TRUE(f.FRun());
+    QApplication::processEvents();
+    EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+        << d.t.s.Messages().toStdString();
+    EXPECT_FALSE(bDialog);
+    EXPECT_EQ(d.Subory("FDF"), QStringList({sStary}));
+    EXPECT_EQ(Subor(sStary), QByteArray("older"));
+    EXPECT_TRUE(d.aOtvorene.isEmpty());
+  }
+  {
+    TDialog d(2011);
+    TForm& f = d.Otvor();
+    OnModalWindow([](QWidget* p) {
+      QTest::keyClick(static_cast<TREP_DPH_PriznanieVST*>(p)->Edit(S("R20")), Qt::Key_Escape);
+    });
+    f.bCreatePDF = true;
+    EXPECT_TRUE(f.FRun());
+    EXPECT_EQ(d.t.s.Messages(), QString());
+    EXPECT_TRUE(d.Subory("FDF").isEmpty());
+    EXPECT_TRUE(d.aOtvorene.isEmpty());
+  }
+  TDialog d(2009);
+  TForm& f = d.Otvor();
+  QDir(d.home.File(S("FDF"))).removeRecursively();
+  {
+    QFile blokujuci(d.home.File(S("FDF"))); // a file where the folder should be
+    ASSERT_TRUE(blokujuci.open(QIODevice::WriteOnly));
+    blokujuci.write("older");
+  }
+  OnModalWindow([](QWidget* p) { static_cast<TREP_DPH_PriznanieVST*>(p)->btnOk->click(); });
+  f.bCreatePDF = true;
+  EXPECT_TRUE(f.FRun());
+  EXPECT_TRUE(d.t.s.Messages().startsWith(S("Chyba pri vytváraní zostavy !\r\rChybové hlásenie:\r")))
+      << d.t.s.Messages().toStdString();
+  EXPECT_TRUE(d.aOtvorene.isEmpty());
+  EXPECT_EQ(Subor(d.home.File(S("FDF"))), QByteArray("older"));
 }

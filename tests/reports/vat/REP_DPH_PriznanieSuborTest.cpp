@@ -176,3 +176,121 @@ TEST(REP_DPH_PriznanieSubor, FdfPairIsGolden) {
   b.bBez = true;
   EXPECT_TRUE(TREP_DPH_PriznanieFdf::Vykaz(b, S("/x.pdf")).contains("<< /V (A & B \\(\\372\\226tovn\\355ctvo\\) s.r.o.)/T (obch_meno_1)>>"));
 }
+
+namespace {
+
+// The printed returns of the forms before 2016 by a firm "Horák a syn" with a
+// second name line "Pobočka (juh)", the street Hlavná 12a, a phone with an area
+// code, a person's phone without one; each form with its year, period, kind and
+// the lines its cases need.
+struct TStarsiPripad {
+  const TREP_DPH_PriznanieFdf::TTlacivo& t;
+  int nRok, nMesiac, nStvrtrok;
+  const char *sDruh, *sVykaz, *sPotvrdenie;
+  bool bBez;
+  std::initializer_list<std::pair<int, const char*>> aRiadky;
+};
+
+TREP_DPH_Priznanie StarsiePriznanie(const TStarsiPripad& c) {
+  TREP_DPH_Priznanie p;
+  p.nRok = c.nRok;
+  p.nMesiac = c.nMesiac;
+  p.nStvrtrok = c.nStvrtrok;
+  p.sDruh = S(c.sDruh);
+  p.sDic = S("2020123456");
+  p.sIcDph = S("SK2020123456");
+  p.sNazov = S("Horák a syn");
+  p.sNazov2 = S("Pobočka (juh)");
+  p.sUlica = S("Hlavná");
+  p.sCislo = S("12a");
+  p.sPsc = S("81101");
+  p.sObec = S("Bratislava");
+  p.sTelefon = S("02/44 55 66 77");
+  p.sDanovyUrad = S("Bratislava");
+  p.sOsoba = S("Ján Novák");
+  p.sTelefonOsoby = S("0905 123 456");
+  p.nPlatitel = 1;
+  p.dZostavena = QDate(2015, 1, 20);
+  p.dDodatocne = QDate(2015, 1, 5);
+  p.bBez = c.bBez;
+  p.bPodm = true;
+  for (const auto& [n, s] : c.aRiadky)
+    p.aRiadky.insert(QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0')), Suma(s));
+  return p;
+}
+
+QByteArray Pole(const char* sHodnota, const char* sPole, const char* sPred = "\t") {
+  return QByteArray(sPred) + "<< /V (" + sHodnota + ")/T (" + sPole + ")>>\r\n";
+}
+
+} // namespace
+
+// The six files of the forms before 2016, each golden: the amounts split into euros
+// and cents (a sign field on the lines that carry one, its parts then without the
+// minus), zero empty; the confirmation's results whole with a comma; the firm name
+// upper-cased and escaped unless kept in its case (never on the form before 2010),
+// the street with its number as stored, the IČ DPH as stored; the date of a
+// supplementary return only on one; each form's own identifier and name lines.
+TEST(REP_DPH_PriznanieSubor, FdfFilesBefore2016AreGolden) {
+  using T = TREP_DPH_PriznanieFdf;
+  const TStarsiPripad aPripady[] = {
+      {T::Tlacivo2012(), 2014, 0, 2, "D", "dph12_vyk_2014Q2_D.fdf", "dph12_pot_2014Q2_D.fdf", false,
+       {{1, "4321.5"}, {3, "0.09"}, {26, "-2345.06"}, {31, "1234.5"}, {34, "1234.5"}, {37, "-1.5"}}},
+      {T::Tlacivo2010(), 2010, 3, 0, "O", "dph10_vyk_2010M03_O.fdf", "dph11_pot_2010M03_O.fdf", false,
+       {{1, "1000"}, {28, "1234.5"}, {33, "1234.5"}, {36, "42.10"}, {37, "-7.00"}}},
+      {T::Tlacivo2011(), 2011, 0, 2, "R", "dph11_vyk_2011Q2_R.fdf", "dph11_pot_2011Q2_R.fdf", true,
+       {{20, "12.3"}, {28, "5"}, {36, "42.10"}, {37, "-7.00"}}},
+      {T::Tlacivo2009(), 2009, 3, 0, "D", "dph09_vyk_2009M03_D.fdf", "dph09_pot_2009M03_D.fdf", true,
+       {{20, "250.75"}, {27, "99.99"}, {32, "99.99"}, {35, "-80.40"}}},
+  };
+  for (const TStarsiPripad& c : aPripady) {
+    SCOPED_TRACE(c.sVykaz);
+    const TREP_DPH_Priznanie p = StarsiePriznanie(c);
+    const QByteArray aVykaz = T::Vykaz(p, S("/opt/kolmarx/PDF/") + c.t.sVykaz + S(".pdf"), c.t);
+    const QByteArray aPotvrdenie = T::Potvrdenie(p, S("/opt/kolmarx/PDF/") + c.t.sPotvrdenie + S(".pdf"), c.t);
+    EXPECT_EQ(Vzor(S(c.sVykaz), aVykaz), QString());
+    EXPECT_EQ(Vzor(S(c.sPotvrdenie), aPotvrdenie), QString());
+    EXPECT_TRUE(aVykaz.startsWith("%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj\r\n"));
+    EXPECT_TRUE(aPotvrdenie.endsWith("]\r\n  >>\r\n>>\r\nendobj\r\ntrailer\r\n<<\r\n  /Root 1 0 R\r\n>>\r\n%%EOF\r\n"));
+    EXPECT_TRUE(aPotvrdenie.contains(
+        "/ID [ <0f1c0c5013770170f4042d0f9bbdc064><8089d0988f3c7e61d495e3c6ed807210>]\r\n  >>\r\n"));
+    EXPECT_EQ(aVykaz.contains(Pole("05", "datum_zistenia_den") + Pole("01", "datum_zistenia_mesiac") +
+                              Pole("2015", "datum_zistenia_rok")),
+              QLatin1String(c.sDruh) == QLatin1String("D"));
+    EXPECT_EQ(aVykaz.contains(Pole("", "obch_meno_4")), c.nRok == 2010 || c.nRok == 2009);
+  }
+  const auto vykaz = [&](int i) {
+    return T::Vykaz(StarsiePriznanie(aPripady[i]), S("/x.pdf"), aPripady[i].t);
+  };
+  const auto potvrdenie = [&](int i) {
+    return T::Potvrdenie(StarsiePriznanie(aPripady[i]), S("/x.pdf"), aPripady[i].t);
+  };
+  // The 2012 form: 4 321.50, 0.09 and -2 345.06 with its sign; a zero line 02 empty.
+  EXPECT_TRUE(vykaz(0).contains(Pole("4321", "01") + Pole("50", "01des") + Pole("", "02") + Pole("", "02des") +
+                                Pole("0", "03") + Pole("09", "03des")));
+  EXPECT_TRUE(vykaz(0).contains(Pole("-", "26z") + Pole("2345", "26") + Pole("06", "26des")));
+  EXPECT_TRUE(vykaz(0).contains(Pole("HOR\\301K A SYN", "obch_meno_1") + Pole("POBO\\225KA \\(JUH\\)", "obch_meno_2")));
+  EXPECT_TRUE(potvrdenie(0).contains(Pole("1234,50", "r31", "      ") + Pole("", "r32", "      ")));
+  EXPECT_TRUE(potvrdenie(0).contains(Pole("HLAVN\\301 12a", "ulica", "      ")));
+  EXPECT_TRUE(potvrdenie(0).contains(Pole("SK2020123456", "icdph", "      ")));
+  // 2010 and 2011: lines 36 and 37 signed; with the case kept, the name as written.
+  EXPECT_TRUE(vykaz(1).contains(Pole("+", "36z") + Pole("42", "36") + Pole("10", "36des") + Pole("-", "37z") +
+                                Pole("7", "37") + Pole("00", "37des")));
+  EXPECT_TRUE(vykaz(1).contains("af236755ce7bf2c1b040b2dd97805eea>\r\n  ]\r\n"));
+  EXPECT_TRUE(potvrdenie(1).contains(Pole("3", "mesiac", "      ") + Pole("", "stvrtrok", "      ")));
+  EXPECT_TRUE(vykaz(2).contains(Pole("Hor\\341k a syn", "obch_meno_1")));
+  EXPECT_FALSE(vykaz(2).contains("(obch_meno_4)"));
+  EXPECT_TRUE(potvrdenie(2).contains(Pole("", "obch_meno_3", "      ") + Pole("", "obch_meno_4", "      ")));
+  // Before 2010: line 20 250.75, line 35 signed; the name upper-cased although kept;
+  // the period "03.2009", and the fourth quarter of 2008 "4.Q 2008".
+  EXPECT_TRUE(vykaz(3).contains(Pole("250", "20") + Pole("75", "20des")));
+  EXPECT_TRUE(vykaz(3).contains(Pole("-", "35z") + Pole("80", "35") + Pole("40", "35des")));
+  EXPECT_TRUE(vykaz(3).contains(Pole("HOR\\301K A SYN", "obch_meno_1") + Pole("", "obch_meno_2")));
+  EXPECT_TRUE(potvrdenie(3).contains(Pole("03.2009", "01-Rok", "      ")));
+  EXPECT_TRUE(potvrdenie(3).contains(Pole("HOR\\301K A SYN", "05.1-SubjektUdaje1", "      ")));
+  TREP_DPH_Priznanie q = StarsiePriznanie(aPripady[3]);
+  q.nRok = 2008;
+  q.nMesiac = 0;
+  q.nStvrtrok = 4;
+  EXPECT_TRUE(T::Potvrdenie(q, S("/x.pdf"), T::Tlacivo2009()).contains(Pole("4.Q 2008", "01-Rok", "      ")));
+}
