@@ -428,5 +428,24 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 26}, {0, 16}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 14}, {0, 7}});
+
+  // A main-currency residue parked on a line before, while the invoice is still
+  // unpaid, comes back into its unpaid sum at the next line's save, and the lines
+  // keep none.
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_polozka SET zal_rozdiel = 0.03 WHERE cislo_subjektu = :d AND riadok = 2"),
+                 {{QStringLiteral("d"), f.nCislo_subjektu}});
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("40"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', h.fakt_suma::numeric(19,2), h.neuhr_suma::numeric(19,2), "
+                                  "(SELECT count(*) FROM ksz.pohladavky_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+                                  "AND coalesce(p.zal_rozdiel, 0) <> 0)) FROM ksz.pohladavky_hlavicka h "
+                                  "WHERE h.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("120.00|120.03|0"));
 }

@@ -22,11 +22,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -94,6 +96,10 @@ void TSYS_SubjektForm::OznamRezim(const QString& sRezim) {
 }
 
 void TSYS_SubjektForm::HlavickaSourceStateChange() {
+  if (bUkladanie) {
+    bStavCaka = true;
+    return;
+  }
   const TDataSetState nState = Hlavicka.State();
   if (nState == TDataSetState::Inactive) {
     for (QToolButton* p : {btnNew, btnNewCopy, btnPrint, btnPost, btnCancel})
@@ -282,7 +288,36 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
 }
 
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
-  return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  if (bUkladanie)
+    return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  bool bOk = false;
+  {
+    bUkladanie = true;
+    const auto koniec = qScopeGuard([this] { bUkladanie = false; });
+    bOk = pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  }
+  // The reads the same notice made last time, sent ahead: they travel with its first.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  c.ReadAhead(aCitaniaPoUlozeni);
+  QList<TSYS_Connection::TRead> aTeraz;
+  QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
+  const auto log = qScopeGuard([&c, pPred] {
+    c.SetReadLog(pPred);
+    c.ForgetReadAhead(); // what it did not ask again is forgotten
+  });
+  {
+    // The parameters the notice reads (the periods shown) come from what the session
+    // keeps, as a field's do: the save checked them in its transaction.
+    const TSYS_ParametreSedenia::TPoleZaznamu pole;
+    OznamPoUlozeni();
+  }
+  aCitaniaPoUlozeni = aTeraz;
+  return bOk;
+}
+
+void TSYS_SubjektForm::OznamPoUlozeni() {
+  if (std::exchange(bStavCaka, false))
+    HlavickaSourceStateChange();
 }
 
 bool TSYS_SubjektForm::FCancel(bool bOtazka) {
