@@ -41,3 +41,15 @@ VALUES (1701, 17, 'ksz.kontacia_polozka.ucet', 'ksz.kontacia_polozka.ucet', 'Kon
        (1703, 17, 'ksz.kontacia_polozka.okruh', 'ksz.kontacia_polozka.okruh', 'Kontácie', 'P'),
        (1704, 17, 'ksz.kontacia_polozka.stroj', 'ksz.kontacia_polozka.stroj', 'Kontácie', 'P');
 INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (1701, 17), (1702, 3), (1703, 4), (1704, 19);
+
+-- The posting templates and their accounts are code lists the windows keep (see
+-- ksz.verzie_zoznamov): a template typed into a line is looked up and its accounts
+-- read once per session until a template is changed.
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('kontacia_hlavicka', 0), ('kontacia_polozka', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS kontacia_hlavicka_zoznam ON ksz.kontacia_hlavicka;
+CREATE TRIGGER kontacia_hlavicka_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.kontacia_hlavicka
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS kontacia_polozka_zoznam ON ksz.kontacia_polozka;
+CREATE TRIGGER kontacia_polozka_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.kontacia_polozka
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

@@ -75,3 +75,11 @@ VALUES (131, 11, 'Kontrola platiteľov DPH', 'TFNC_KontrolaPlatDPHForm', 'A', 'N
        (134, 11, 'Export / import obchodných partnerov', 'TFNC_ExpImpPartnerForm', 'A', 'N'),
        (135, 11, 'Kontrola platiteľa DPH pre EÚ cez systém VIES', 'TFNC_KontrolaPlatDPHViesForm', 'A', 'N'),
        (147, 11, 'Kontrola bankových účtov platiteľov DPH', 'TFNC_KontrolaUcetPlatDPHForm', 'A', 'N');
+
+-- The partners' cards are a code list the windows keep (see ksz.verzie_zoznamov): a
+-- partner's short name and numbers shown beside a typed code are read once per
+-- session until a card is changed.
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('obchodni_partneri', 0) ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS obchodni_partneri_zoznam ON ksz.obchodni_partneri;
+CREATE TRIGGER obchodni_partneri_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.obchodni_partneri
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

@@ -109,8 +109,7 @@ bool TUCT_FakturaZaznam::UlozStavHlavicky(const QDate& dDPH) {
   if (!UpdateObdobieDPH(nCislo_subjektu, dDPH, JedinyNovyRiadok().has_value()))
     return false;
   if (bVizualny) {
-    Currency nRozdiel;
-    if (!GetRozdielZalohy(nCislo_subjektu, strana.sTyp, nRozdiel) || !UpdateRozdielZalohy(Hlavicka, strana.sTyp, nRozdiel))
+    if (!VyrovnajRozdielZalohy(Hlavicka, strana.sTyp))
       return false;
     bRefreshPolozka = true;
   }

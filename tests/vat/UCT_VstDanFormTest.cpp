@@ -5,6 +5,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
+#include "support/TripyKlaves.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -645,9 +646,9 @@ TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
 // A VAT code typed into three lines of a document by keys: the session reads the
 // catalogue and the code list for the first line only (the trips of each typed
 // code are counted on the session's connection: the first line's 12 with the lists'
-// stamps, then only the year's parameters that the code's exit reads under their lock,
-// no catalogue read), and the three lines are saved with
-// the code and its rate. Another session then renames the code and lowers its rate:
+// stamps, then none: the code, the catalogue and the year's parameters its exit reads
+// come from what the session keeps, checked once for the document), and the three
+// lines are saved with the code and its rate. Another session then renames the code and lowers its rate:
 // the next document of the first session finds the code by its new name and its
 // line takes the new rate.
 TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDocument) {
@@ -665,18 +666,18 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   const auto fRiadok = [&](const char* sKod, const char* sSuma) {
     TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
-    c.ResetCounts();
-    TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab);
-    const qint64 nTrips = c.Counts().nTrips;
-    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod;
+    const TTripyKlaves kod = TTripyKlaves::Zmeraj(
+        c, [&] { TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab); });
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod << kod.Stopa();
     TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QString::fromLatin1(sSuma), TKlavesnica::TOdchod::Tab);
-    return nTrips;
+    return kod;
   };
   fDoklad();
-  EXPECT_EQ(fRiadok("920", "100"), 12);
-  EXPECT_EQ(fRiadok("920", "50"), 1);
-  EXPECT_EQ(fRiadok("920", "25"), 1);
+  for (const auto& [sSuma, nTrips] : {std::pair{"100", 12}, {"50", 0}, {"25", 0}}) {
+    const TTripyKlaves kod = fRiadok("920", sSuma);
+    EXPECT_EQ(kod.nTrips, nTrips) << sSuma << "\n" << kod.Stopa();
+  }
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
@@ -692,7 +693,7 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.kody_dph_polozka SET sadzba = 10 WHERE cislo_subjektu = :c"),
                  {{QStringLiteral("c"), t.nKodVst}});
   fDoklad();
-  EXPECT_GT(fRiadok("930", "100"), 0);
+  EXPECT_GT(fRiadok("930", "100").nTrips, 0);
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|10.00|10.00|2026-06-10"));

@@ -3,6 +3,7 @@
 #include "accounting/documents/UCT_Kurz.h"
 #include "accounting/rules/UCT_ObdobieDPH.h"
 #include "accounting/rules/UCT_VypocetDPH.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/text/SYS_Format.h"
@@ -556,11 +557,14 @@ bool TUCT_DokladUctZaznam::DeleteSumaDPH(int nDoklad, int nRiadok) {
 
 void TUCT_DokladUctZaznam::VyberKontaciu(int nKontacia) {
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
-                       "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
-                       "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
-        {{QStringLiteral("k"), nKontacia}});
+    // The template's accounts, as the session keeps the templates.
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+        {QStringLiteral("SELECT p.ucet, p.utvar, p.okruh FROM ksz.kontacia_hlavicka k JOIN ksz.kontacia_polozka p "
+                        "ON p.cislo_subjektu = k.cislo_subjektu WHERE k.cislo_subjektu = :k AND "
+                        "coalesce(k.specialna, 'N') <> 'A' ORDER BY p.riadok LIMIT 1"),
+         {{QStringLiteral("k"), nKontacia}},
+         {},
+         {}});
     if (r.RowCount() == 0)
       return;
     SetOdkaz(Polozka, QStringLiteral("UCET"), int(r.AsInteger(0, 0)));

@@ -4,6 +4,8 @@
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_DataSet.h"
 
+#include <optional>
+
 namespace {
 
 QString TabulkaRiadkov(const QString& sTyp) {
@@ -27,7 +29,11 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel) {
   }
 }
 
-bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
+namespace {
+
+// nPredtym absent: the residues parked before are read by the update that takes them
+// off the lines, in its statement.
+bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<Currency>& nPredtym) {
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const QString sTabulka = TabulkaRiadkov(sTyp);
@@ -41,11 +47,25 @@ bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Curr
              {{QStringLiteral("rozdiel"), CurrVar(nNeuhr.RoundHalfUp(2))}, {QStringLiteral("doklad"), nDoklad}});
       hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(Currency());
     } else if (nNeuhrCM != Currency()) {
-      c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
-                            "AND coalesce(zal_rozdiel, 0) <> 0")
-                 .arg(sTabulka),
-             {{QStringLiteral("doklad"), nDoklad}});
-      hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(nNeuhr + nPredtym);
+      const TSYS_Params params{{QStringLiteral("doklad"), nDoklad}};
+      Currency nParkovane;
+      if (nPredtym) {
+        c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
+                              "AND coalesce(zal_rozdiel, 0) <> 0")
+                   .arg(sTabulka),
+               params);
+        nParkovane = *nPredtym;
+      } else {
+        // The lines that kept none add nothing to the sum.
+        nParkovane = c.Exec(QStringLiteral("WITH o AS (SELECT cislo_objektu, zal_rozdiel FROM %1 WHERE cislo_subjektu = "
+                                           ":doklad AND coalesce(zal_rozdiel, 0) <> 0 FOR UPDATE), u AS (UPDATE %1 t "
+                                           "SET zal_rozdiel = 0 FROM o WHERE t.cislo_objektu = o.cislo_objektu "
+                                           "RETURNING o.zal_rozdiel) SELECT coalesce(sum(zal_rozdiel), 0) FROM u")
+                                .arg(sTabulka),
+                            params)
+                         .AsCurrency(0, 0);
+      }
+      hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(nNeuhr + nParkovane);
     }
     return true;
   } catch (...) {
@@ -54,3 +74,11 @@ bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Curr
     return false;
   }
 }
+
+} // namespace
+
+bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
+  return Vyrovnaj(hlavicka, sTyp, nPredtym);
+}
+
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp) { return Vyrovnaj(hlavicka, sTyp, std::nullopt); }

@@ -22,3 +22,6 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel);
 // residues parked before (nPredtym, as GetRozdielZalohy read them) come back into
 // NEUHR_SUMA and the lines keep none. The lines are changed in the database.
 bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym);
+// The same where nothing was read before: the residues parked so far are read by
+// the update that takes them off the lines, in one statement.
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp);

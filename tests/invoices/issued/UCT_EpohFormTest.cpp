@@ -4,6 +4,7 @@
 #include "invoices/issued/UCT_EpohZaznam.h"
 #include "reports/documents/REP_FakturaForm.h"
 #include "support/Klavesnica.h"
+#include "support/TripyKlaves.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
@@ -394,4 +395,57 @@ TEST(UCT_EpohForm, ProgramCreatedClientTypesPostsAndPrintsItsFirstInvoice) {
   const QString sText = PdfText(sPdf);
   EXPECT_TRUE(sText.contains(sCislo)) << sCislo.toStdString() << "\n" << sText.toStdString();
   EXPECT_TRUE(sText.contains(QStringLiteral("123,00"))) << sText.toStdString();
+}
+
+// Three lines typed into a new invoice by keys as a bookkeeper types them, the
+// partner's code typed into the header and the VAT code's into each line. The first
+// line reads the code lists; the later lines find the code in what the session kept; a
+// later line's keys and save cost the trips counted here, and a trip more fails with
+// the statements by trip. The lines are saved as typed, with their VAT.
+TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TEpohClient t;
+  TUCT_EpohForm f;
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka)) << t.s.Messages().toStdString();
+  f.resize(1200, 760);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Predaj tovaru"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), TKlavesnica::TOdchod::Tab);
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
+    TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBJedn_cena, QString::number(10 * (i + 1)), TKlavesnica::TOdchod::Tab);
+  });
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', p.riadok, p.text_r, k.refer, p.suma_r::numeric(19,2)), "
+                                  "';' ORDER BY p.riadok) FROM ksz.pohladavky_polozka p "
+                                  "JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba WHERE p.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("1|Tovar|920|10.00;2|Tovar|920|20.00;3|Tovar|920|30.00"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', s.refer, h.suma::numeric(19,2)) FROM ksz.pohladavky_hlavicka h "
+                                  "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("P0001|72.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 14}, {0, 7}});
+
+  // A main-currency residue parked on a line before, while the invoice is still
+  // unpaid, comes back into its unpaid sum at the next line's save, and the lines
+  // keep none.
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_polozka SET zal_rozdiel = 0.03 WHERE cislo_subjektu = :d AND riadok = 2"),
+                 {{QStringLiteral("d"), f.nCislo_subjektu}});
+  TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+  TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Napis(f.DBJedn_cena, QStringLiteral("40"), TKlavesnica::TOdchod::Tab);
+  TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', h.fakt_suma::numeric(19,2), h.neuhr_suma::numeric(19,2), "
+                                  "(SELECT count(*) FROM ksz.pohladavky_polozka p WHERE p.cislo_subjektu = h.cislo_subjektu "
+                                  "AND coalesce(p.zal_rozdiel, 0) <> 0)) FROM ksz.pohladavky_hlavicka h "
+                                  "WHERE h.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("120.00|120.03|0"));
 }

@@ -4,6 +4,7 @@
 #include "invoices/received/UCT_EZavZaznam.h"
 #include "ZamkyEditorov.h"
 #include "support/Klavesnica.h"
+#include "support/TripyKlaves.h"
 #include "support/QStringPrint.h"
 #include "support/SampleModule.h"
 #include "support/ScrollAreaCut.h"
@@ -314,4 +315,63 @@ TEST(UCT_EZavForm, TypedWithTabOrWithEnterAlike) {
   });
   EXPECT_TRUE(sFaktura.startsWith(QStringLiteral("1.0000|"))) << sFaktura.toStdString();
   EXPECT_TRUE(sFaktura.endsWith(QStringLiteral(" 7001 2026-04-02 2026-04-17"))) << sFaktura.toStdString();
+}
+
+// Three lines typed into a new received invoice by keys as a bookkeeper types them,
+// the supplier's code typed into the header and into each line the VAT code's with its
+// deduction and the posting template's, which brings its account. The first line
+// reads the code lists; the later lines find the codes and the template's account in
+// what the session kept (no trip for their keys), and a later line's save costs the
+// trips counted here: a trip more fails with the statements by trip. The lines are
+// saved as typed. Another session then moves the template to another account: the
+// next invoice's line takes the new one.
+TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TEZavClient t;
+  const int nSablona = t.Zaznam(18, QStringLiteral("K518"));
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_hlavicka (cislo_subjektu) VALUES (:k)"),
+                 {{QStringLiteral("k"), nSablona}});
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.kontacia_polozka (cislo_subjektu, riadok, suma, ucet) VALUES (:k, 1, 0, :u)"),
+                 {{QStringLiteral("k"), nSablona}, {QStringLiteral("u"), t.s.Ucet(QStringLiteral("518001"), 2025)}});
+  const int nUcetNovy = t.s.Ucet(QStringLiteral("501001"), 2025);
+  TUCT_EZavForm f;
+  f.resize(1200, 760);
+  const auto fFaktura = [&] {
+    ASSERT_TRUE(f.FReset(TEZavClient::nZlozka)) << t.s.Messages().toStdString();
+    ASSERT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBNazov, QStringLiteral("Nakup materialu"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBParznak, QStringLiteral("7001"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.4."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.4."), TKlavesnica::TOdchod::Tab);
+  };
+  const auto fRiadok = [&](int i) {
+    TKlavesnica::Napis(f.DBText_r, QStringLiteral("Material"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QString::number(10 * (i + 1)), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBKontacia_refer, QStringLiteral("K518"), TKlavesnica::TOdchod::Tab);
+  };
+  const QString sRiadky = QStringLiteral(
+      "SELECT string_agg(concat_ws('|', p.riadok, p.text_r, k.refer, p.odsek, p.suma_r::numeric(19,2), s.refer, u.refer), "
+      "';' ORDER BY p.riadok) FROM ksz.zavazky_polozka p JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba "
+      "JOIN ksz.subjekty s ON s.cislo_subjektu = p.kontacia JOIN ksz.subjekty u ON u.cislo_subjektu = p.ucet "
+      "WHERE p.cislo_subjektu = :d");
+  fFaktura();
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, fRiadok);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sRiadky, f.nCislo_subjektu),
+            QStringLiteral("1|Material|920|1|10.00|K518|518001;2|Material|920|1|20.00|K518|518001;"
+                           "3|Material|920|1|30.00|K518|518001"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', s.refer, h.suma::numeric(19,2)) FROM ksz.zavazky_hlavicka h "
+                                  "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("P0001|72.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 13}, {0, 7}});
+
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.kontacia_polozka SET ucet = :u WHERE cislo_subjektu = :k"),
+                 {{QStringLiteral("k"), nSablona}, {QStringLiteral("u"), nUcetNovy}});
+  fFaktura();
+  TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 1, fRiadok);
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sRiadky, f.nCislo_subjektu), QStringLiteral("1|Material|920|1|10.00|K518|501001"));
 }

@@ -6,6 +6,7 @@
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
+#include "support/TripyKlaves.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -361,4 +362,48 @@ TEST(UCT_BankaForm, LinePairedByTheTypedSymbolWithTabOrWithEnter) {
                           faktura.nCislo_subjektu);
   });
   EXPECT_TRUE(sVypis.endsWith(QStringLiteral("|0.0000 250.0000"))) << sVypis.toStdString();
+}
+
+// Three lines typed into a new statement by keys as a bookkeeper types them: the
+// operation, the date, the partner's, account's and VAT code's codes, the amount. The
+// first line reads the code lists; the later lines find the same codes in what the
+// session kept; a later line's keys and save cost the trips counted here, and a trip
+// more fails with the statements by trip. The lines are saved as typed, the two with
+// VAT with their VAT records.
+TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TBankaClient t;
+  t.s.Ucet(QStringLiteral("604001"), 2025);
+  t.s.Ucet(QStringLiteral("518001"), 2025);
+  TUCT_BankaForm f;
+  ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+  f.resize(1200, 700);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
+  const struct {
+    const char *sOperacia, *sUcet, *sKod;
+  } aRiadky[] = {{"+", "604001", "920"}, {"-", "518001", nullptr}, {"+", "604001", "920"}};
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
+    const auto& r = aRiadky[i];
+    TKlavesnica::Napis(f.DBOperacia, QString::fromLatin1(r.sOperacia), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDatum_o, QStringLiteral("15.6."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("120"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBUcet_refer, QString::fromLatin1(r.sUcet), TKlavesnica::TOdchod::Tab);
+    if (r.sKod)
+      TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(r.sKod), TKlavesnica::TOdchod::Tab);
+  });
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', p.riadok, p.operacia, p.datum_o, p.suma_r::numeric(19,2), "
+                                  "pa.refer, u.refer, k.refer), ';' ORDER BY p.riadok) FROM ksz.bankove_vypisy_polozka p "
+                                  "JOIN ksz.subjekty pa ON pa.cislo_subjektu = p.partner "
+                                  "JOIN ksz.subjekty u ON u.cislo_subjektu = p.ucet "
+                                  "LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba WHERE p.cislo_subjektu = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("1|+|2026-06-15|120.00|P0001|604001|920;2|-|2026-06-15|120.00|P0001|518001;"
+                           "3|+|2026-06-15|120.00|P0001|604001|920"));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', zaklad::numeric(19,2), dph::numeric(19,2)), ';' "
+                                  "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
+                   f.nCislo_subjektu),
+            QStringLiteral("100.00|20.00;100.00|20.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 9}, {0, 9}});
 }

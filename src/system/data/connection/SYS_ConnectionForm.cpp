@@ -317,13 +317,20 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const bool bUnique = folder->bJednoznacna;
     const bool bPerYear = folder->bPodlaObdobia;
     const int nTrieda = folder->nTrieda;
+    // The stored row is read before the change only where the history needs it, or
+    // the year guard and the save's first trip did not read its year; otherwise the
+    // update itself gives the record's year. The year that trip read under the row's
+    // lock serves the guard.
     const bool bInsert = sOp == QLatin1String("I");
-    // The stored row is read before the change only where the year guard or the
-    // history needs it; otherwise the update itself gives the record's year.
-    const bool bCitat = !bInsert && (bKontrola || KeepsHistory(nTrieda));
+    const std::optional<int> drzanyRok =
+        bInsert ? std::optional<int>() : TSYS_ZlozkaZapisu::RokZaznamu(SQLConnect, nID);
+    const bool bCitat = !bInsert && ((bKontrola && !drzanyRok) || KeepsHistory(nTrieda));
     sStatement = QStringLiteral("SELECT rok, refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :id");
     const TSYS_Result stored = bCitat ? SQLConnect.Exec(sStatement, {{QStringLiteral("id"), nID}}) : TSYS_Result();
-    const int nRok = bInsert ? sNovyRok.toInt() : (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0);
+    const int nRok = bInsert  ? sNovyRok.toInt()
+                     : bCitat ? (stored.RowCount() ? int(stored.AsInteger(0, 0)) : 0)
+                              : drzanyRok.value_or(0);
+    const bool bRokZnamy = bInsert || bCitat || drzanyRok;
 
     if (bKontrola) {
       const QString sGuard = FKontrolaUzavierky(nRok, nTrieda);
@@ -344,7 +351,7 @@ bool TSYS_ConnectionForm::FUpdateSubjekty(const QString& sOp, int& nID, const QS
     const auto pocetParams = [&] {
       return TSYS_Params{{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("refer"), sRefer},
                          {QStringLiteral("per_year"), bPerYear},
-                         {QStringLiteral("rok"), bInsert || bCitat ? QVariant(nRok) : QVariant()},
+                         {QStringLiteral("rok"), bRokZnamy ? QVariant(nRok) : QVariant()},
                          {QStringLiteral("id"), nID}};
     };
     qint64 nCount = -1;

@@ -9,6 +9,7 @@
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/records/SYS_KatalogTabulky.h"
 #include "system/data/connection/SYS_SqlText.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -21,11 +22,15 @@ TSYS_Connection& Work() { return SYS_ConnectionForm->SQLConnect; }
 void Fail(const QString& sContext, const EKolmar& e) { SYS_Error->SetFail(FailText(sContext, e.Text())); }
 
 // One column of the record's header row; an empty result when the row is missing.
+// A code list's value (a partner's short name) as the session keeps it; any other
+// table's from the server.
 TSYS_Result HeaderValue(int nTrieda, int nCislo, const QString& sColumn) {
   const QString sTable = TabulkaTriedy(nTrieda, "tabulka_hlavicka");
-  return Work().Exec(QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
-                         .arg(sTable, CheckedIdentifier(sColumn.toLower())),
-                     {{QStringLiteral("cislo"), nCislo}});
+  return TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT %1.%2 FROM %1 WHERE %1.cislo_subjektu = :cislo")
+                                         .arg(sTable, CheckedIdentifier(sColumn.toLower())),
+                                     {{QStringLiteral("cislo"), nCislo}},
+                                     {},
+                                     {}});
 }
 
 QString ReadFail(const QString& sColumn, int nTrieda) {
@@ -260,10 +265,10 @@ void SetOdkaz(TSYS_DataSet& ds, const QString& sPole, int nCislo) {
   }
   ds.FieldByName(sPole).SetAsInteger(nCislo);
   try {
-    const TSYS_Result r = Work().Exec(QStringLiteral("SELECT refer, nazov FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-                                      {{QStringLiteral("cislo"), nCislo}});
-    refer.SetAsString(r.RowCount() ? r.AsString(0, 0) : QString());
-    nazov.SetAsString(r.RowCount() ? r.AsString(0, 1) : QString());
+    // The code and name a record window typed or picked are those the session keeps.
+    const TSYS_ZoznamySedenia::TSubjekt subjekt = TSYS_ZoznamySedenia::Subjekt(nCislo);
+    refer.SetAsString(subjekt.sRefer);
+    nazov.SetAsString(subjekt.sNazov);
   } catch (const EKolmar& e) {
     Fail(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nCislo), e);
   }

@@ -233,6 +233,8 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
   if (!drzana && a.first().result.RowCount() > 0) {
     const TSYS_Result& r = a.first().result;
     nTS = r.Value(0, 0).toLongLong();
+    if (nCislo != 0 && nTS != 0)
+      TSYS_ZlozkaZapisu::DrzRokZaznamu(c, nCislo, int(r.AsInteger(0, 1)));
     z = TSYS_ZlozkaZapisu::Z(r);
     if (z)
       TSYS_ZlozkaZapisu::Drz(c, *z);

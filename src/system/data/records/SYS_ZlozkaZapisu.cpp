@@ -31,6 +31,14 @@ bool Plati(const TDrzana& d, TSYS_Connection& c) {
 // The rows held last, by session and folder.
 thread_local QHash<QPair<quint64, int>, TSYS_ZlozkaZapisu> posledne;
 
+// The register row a save locked, with its year, and what it holds for.
+struct TDrzanyRok {
+  const TSYS_Connection* pConnection = nullptr;
+  quint64 nSession = 0, nTransakcia = 0, nSerial = 0;
+  int nCs = 0, nRok = 0;
+};
+thread_local TDrzanyRok drzanyRok;
+
 } // namespace
 
 // The folder's subquery refers to the register row, so that it runs after that row
@@ -83,6 +91,21 @@ std::optional<TSYS_ZlozkaZapisu> TSYS_ZlozkaZapisu::Drzana(TSYS_Connection& c, i
     if (d.z.nZlozka == nZlozka && Plati(d, c))
       return d.z;
   return std::nullopt;
+}
+
+// ---- the register row a stored record's save locked in its first trip
+
+void TSYS_ZlozkaZapisu::DrzRokZaznamu(TSYS_Connection& c, int nCs, int nRok) {
+  if (c.Transakcia() != 0)
+    drzanyRok = {&c, c.Session(), c.Transakcia(), c.ReadSerial("subjekty"), nCs, nRok};
+}
+
+std::optional<int> TSYS_ZlozkaZapisu::RokZaznamu(TSYS_Connection& c, int nCs) {
+  const TDrzanyRok& d = drzanyRok;
+  if (d.pConnection != &c || d.nCs != nCs || d.nSession != c.Session() || c.Transakcia() == 0 ||
+      d.nTransakcia != c.Transakcia() || d.nSerial != c.ReadSerial("subjekty"))
+    return std::nullopt;
+  return d.nRok;
 }
 
 // ---- the folder of records a save numbers later, locked in the save's first trip

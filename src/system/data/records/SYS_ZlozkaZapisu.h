@@ -42,6 +42,14 @@ struct TSYS_ZlozkaZapisu {
   // locked row confirms it.
   static std::optional<TSYS_ZlozkaZapisu> Posledna(const TSYS_Connection& c, int nZlozka);
 
+  // ---- the register row a stored record's save locked in its first trip
+  // Its year, as Citanie read it under the row's lock, held for c's running
+  // transaction while no statement of its own writes the register: the register's
+  // write takes it from here instead of reading the row again.
+  static void DrzRokZaznamu(TSYS_Connection& c, int nCs, int nRok);
+  // The year held for register row nCs in c's running transaction, if any.
+  static std::optional<int> RokZaznamu(TSYS_Connection& c, int nCs);
+
   // ---- the folder of records a save numbers later, locked in the save's first trip
   // The reads that lock folder nZlozka and read its next code of year sRok, by the
   // mask the folder had when c's session held it last (while none is known, with the

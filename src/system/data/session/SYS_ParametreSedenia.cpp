@@ -29,6 +29,9 @@ struct TStav {
                          // an answer read ahead for an earlier one that did not take it is not taken
   bool bOdlozene = false;  // the running one is a save's: the check waits for its transaction
   bool bNeoverene = false; // ... and a kept row was taken unchecked
+  int nPoli = 0;           // fields of a record window being left
+  quint64 nZaznam = 0;     // the records record windows began or opened, counted
+  quint64 nZaznamOvereny = 0; // the record of the last check of the fingerprint
 };
 
 TStav& Stav() {
@@ -61,7 +64,7 @@ std::pair<quint64, TSYS_Result> Tabulka(TSYS_Connection& c, TStav& s, const QByt
 // save's check waits for its transaction, noting that a kept row went unchecked.
 void Over(TSYS_Connection& c) {
   TStav& s = Stav();
-  if (s.bOvereny)
+  if (s.bOvereny && s.nSession == c.Session())
     return;
   if (CakaNaOverenie(s, c)) {
     s.bNeoverene = true;
@@ -89,6 +92,11 @@ TSYS_ParametreSedenia::TPouzitie::TPouzitie() {
   TStav& s = Stav();
   if (s.nPouziti++ > 0)
     return;
+  // A field's handler entering something (a date the field's value decides) reads
+  // under the field's check of the record; a save checks as every save does.
+  bVPoli = s.nPoli > 0 && !s.bOdlozene;
+  if (bVPoli)
+    return;
   s.bOvereny = false;
   ++s.nPouzitie;
   TSYS_Connection& c = Work();
@@ -98,10 +106,45 @@ TSYS_ParametreSedenia::TPouzitie::TPouzitie() {
     c.ReadAhead({{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}});
 }
 
+namespace {
+// The end of the outermost entry or field: a check made in it holds for the fields of
+// the record shown.
+void Skoncene(TStav& s) {
+  if (s.bOvereny)
+    s.nZaznamOvereny = s.nZaznam;
+  s.bOvereny = false;
+}
+} // namespace
+
 TSYS_ParametreSedenia::TPouzitie::~TPouzitie() {
   TStav& s = Stav();
-  if (--s.nPouziti == 0)
-    s.bOvereny = false;
+  if (--s.nPouziti == 0 && !bVPoli)
+    Skoncene(s);
+}
+
+TSYS_ParametreSedenia::TPoleZaznamu::TPoleZaznamu() {
+  TStav& s = Stav();
+  bVonkajsie = s.nPoli++ == 0 && s.nPouziti == 0;
+  if (bVonkajsie)
+    s.bOvereny = s.nZaznam != 0 && s.nZaznamOvereny == s.nZaznam;
+}
+
+TSYS_ParametreSedenia::TPoleZaznamu::~TPoleZaznamu() {
+  TStav& s = Stav();
+  --s.nPoli;
+  if (bVonkajsie && s.nPouziti == 0)
+    Skoncene(s);
+}
+
+void TSYS_ParametreSedenia::NovyZaznam() {
+  TStav& s = Stav();
+  ++s.nZaznam;
+  if (s.nPouziti > 0 || s.nPoli > 0)
+    return;
+  ++s.nPouzitie;
+  TSYS_Connection& c = Work();
+  if (c.IsConnected() && !c.InTransaction() && s.nSession == c.Session() && !s.mKept.isEmpty())
+    c.ReadAhead({{OtlacokSql(), {{QStringLiteral("pouzitie"), s.nPouzitie}}, {}, {}}});
 }
 
 TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray& sTabulka,
@@ -109,7 +152,7 @@ TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray&
   TSYS_Connection& c = Work();
   TStav& s = Stav();
   const auto fCitaj = [&] { return c.Exec(citanie); };
-  if (s.nPouziti == 0 || c.InTransaction())
+  if ((s.nPouziti == 0 && s.nPoli == 0) || c.InTransaction())
     return Precitane(sKluc, sTabulka, fCitaj);
   PouziteVKontrole(s, citanie);
   Over(c);

@@ -28,7 +28,29 @@ public:
     ~TPouzitie();
     TPouzitie(const TPouzitie&) = delete;
     TPouzitie& operator=(const TPouzitie&) = delete;
+
+  private:
+    bool bVPoli = false; // an entry of a field left (not a save's): the field's check holds
   };
+
+  // A field left in a record window (its value written, its look-up and handlers run):
+  // its reads outside a transaction come from what is kept, as an entry's do, and the
+  // fingerprint is checked once for the record the window began or opened
+  // (NovyZaznam), not at every field: a change saved by any session is seen at the
+  // next record. A save the field's handlers run checks as every save does.
+  class TPoleZaznamu {
+  public:
+    TPoleZaznamu();
+    ~TPoleZaznamu();
+    TPoleZaznamu(const TPoleZaznamu&) = delete;
+    TPoleZaznamu& operator=(const TPoleZaznamu&) = delete;
+
+  private:
+    bool bVonkajsie = false;
+  };
+  // A record window begins a new record or opens one: its fields check the
+  // fingerprint anew, asked ahead here so that it travels with the record's first trip.
+  static void NovyZaznam();
 
   // The rows read by citanie (locked by ZamokCitania) under sKluc, of table sTabulka
   // (as statements name it, without the schema): one of the parameter tables

@@ -2,6 +2,7 @@
 
 #include "system/core/runtime/SYS_Error.h"
 #include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 
 #include <QObject>
 #include <QPointer>
@@ -188,6 +189,9 @@ bool TSYS_FieldLink::Commit() {
 bool TSYS_FieldLink::Leave() {
   if (bBusy)
     return true; // writing or reporting: the user is not leaving
+  // What the field's handlers and look-up read of the stored parameters comes from
+  // what the session keeps, checked once for the record shown.
+  const TSYS_ParametreSedenia::TPoleZaznamu parametre;
   if (!Commit())
     return false;
   const TSYS_DataSet* pDs = pDataSet;

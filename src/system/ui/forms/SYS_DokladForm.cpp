@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,17 @@ TSYS_ZaznamPopis& TSYS_DokladForm::Riadky(const QString& sTabulka, const QString
 
 // ---- line states
 
+void TSYS_DokladForm::OznamPoUlozeni() {
+  TSYS_SubjektForm::OznamPoUlozeni();
+  if (std::exchange(bPolozkaCaka, false))
+    PolozkaSourceDataChange();
+}
+
 void TSYS_DokladForm::PolozkaSourceDataChange() {
+  if (bUkladanie) {
+    bPolozkaCaka = true;
+    return;
+  }
   if (!Polozka.Active()) {
     SetRowButtons(false);
     return;

@@ -112,8 +112,11 @@ protected:
   void FOdmietnutaPolozka(const QString& sPole) override;
   // What a framework document form class shows in line mode sRezim; not a hook for modules.
   virtual void RezimPolozkyRamca(const QString& sRezim) { (void)sRezim; }
+  // The header's state, then the line's, as the save ended them.
+  void OznamPoUlozeni() override;
 
 private:
+  bool bPolozkaCaka = false; // the line's state changed while the save ran
   void BuildLinePart();
   void BuildLineButtons();
   void BuildLineMenu();

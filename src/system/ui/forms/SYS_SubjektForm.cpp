@@ -1,5 +1,6 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include "system/core/runtime/SYS_Error.h"
@@ -21,11 +22,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -93,6 +96,10 @@ void TSYS_SubjektForm::OznamRezim(const QString& sRezim) {
 }
 
 void TSYS_SubjektForm::HlavickaSourceStateChange() {
+  if (bUkladanie) {
+    bStavCaka = true;
+    return;
+  }
   const TDataSetState nState = Hlavicka.State();
   if (nState == TDataSetState::Inactive) {
     for (QToolButton* p : {btnNew, btnNewCopy, btnPrint, btnPost, btnCancel})
@@ -264,21 +271,53 @@ bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
 }
 
 // A record opened or begun is where the code lists kept by the session are checked
-// against their stamps, asked ahead to travel with the record's first trip.
+// against their stamps, and the stored parameters against their fingerprint, asked
+// ahead to travel with the record's first trip.
 bool TSYS_SubjektForm::FRetrieve(int npCS) {
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
+  TSYS_ParametreSedenia::NovyZaznam();
   return pZaznam->FRetrieve(npCS);
 }
 
 bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
+  TSYS_ParametreSedenia::NovyZaznam();
   return pZaznam->FReset(nZlozka, sRokZaznamu);
 }
 
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
-  return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  if (bUkladanie)
+    return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  bool bOk = false;
+  {
+    bUkladanie = true;
+    const auto koniec = qScopeGuard([this] { bUkladanie = false; });
+    bOk = pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  }
+  // The reads the same notice made last time, sent ahead: they travel with its first.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  c.ReadAhead(aCitaniaPoUlozeni);
+  QList<TSYS_Connection::TRead> aTeraz;
+  QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
+  const auto log = qScopeGuard([&c, pPred] {
+    c.SetReadLog(pPred);
+    c.ForgetReadAhead(); // what it did not ask again is forgotten
+  });
+  {
+    // The parameters the notice reads (the periods shown) come from what the session
+    // keeps, as a field's do: the save checked them in its transaction.
+    const TSYS_ParametreSedenia::TPoleZaznamu pole;
+    OznamPoUlozeni();
+  }
+  aCitaniaPoUlozeni = aTeraz;
+  return bOk;
+}
+
+void TSYS_SubjektForm::OznamPoUlozeni() {
+  if (std::exchange(bStavCaka, false))
+    HlavickaSourceStateChange();
 }
 
 bool TSYS_SubjektForm::FCancel(bool bOtazka) {

@@ -219,6 +219,14 @@ protected:
 
   // The state-change handling of Hlavicka: modes, buttons, mode label.
   void HlavickaSourceStateChange();
+  // While the record's save runs (FUpdate), the states its datasets pass through are
+  // not told: each notice reads what the window shows of the record (periods,
+  // balances), in the save's transaction and again after it. The state the save ends
+  // in is told once afterwards (OznamPoUlozeni), the reads the last such notice made
+  // asked ahead so that they travel together in its first trip.
+  bool bUkladanie = false;
+  // Tells what waited while the save ran; the header's state first.
+  virtual void OznamPoUlozeni();
   // Tells the header's mode sRezim: first to the framework's own form classes
   // (RezimRamca), then to the descendant's FRezim, which so never calls a base.
   void OznamRezim(const QString& sRezim);
@@ -265,6 +273,8 @@ private:
   void ReloadRelatedTab();
   QAction* actRecordInfo = nullptr; // Ctrl+Shift+S; the related list has its own while it is open
   QString sLenZKodu;                // the refusal of a shown save of a record written only by code
+  bool bStavCaka = false;           // the header's state changed while the save ran
+  QList<TSYS_Connection::TRead> aCitaniaPoUlozeni; // what the last notice after a save read
 
   friend class TSYS_SubjektTabs;
   friend class TSYS_SubjektFunkcie;

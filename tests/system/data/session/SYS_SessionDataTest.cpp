@@ -134,6 +134,47 @@ TEST(SYS_SessionData, ParametersKeptForTheSavesFollowEverySession) {
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
 }
 
+// The fields left in a record window read the parameters from what the session
+// keeps, checked once for the record the window began: a record's later fields make
+// no trip, what another session commits meanwhile is read at the next record, and
+// what the session writes itself reads back at once. Outside a field every read goes
+// to the server.
+TEST(SYS_SessionData, ParametersOfTheFieldsLeftAreCheckedOncePerRecord) {
+  TClientSession t;
+  t.AsOwner(QStringLiteral("INSERT INTO ksz.lokal_param (rok, mzdy_mesiac) VALUES (2026, '3')"));
+  TSYS_Connection& c = t.module.SQLConnect;
+  QString sMesiac;
+  const auto mesiac = [&sMesiac] { sMesiac = SYS_Global->GetLokalVar(SYS_Global->srMzdyMesiac); };
+  // The round trips of the reads of one field left, and the month it read.
+  const auto pole = [&](const std::function<void()>& fCitania) {
+    const TSYS_ParametreSedenia::TPoleZaznamu parametre;
+    const qint64 nOd = c.Counts().nTrips;
+    fCitania();
+    return QStringLiteral("%1 %2").arg(c.Counts().nTrips - nOd).arg(sMesiac);
+  };
+  TSYS_ParametreSedenia::NovyZaznam();
+  EXPECT_EQ(pole(mesiac), QStringLiteral("1 3")); // the tables whole with the fingerprint
+  EXPECT_EQ(pole([&] { mesiac(); SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena); }), QStringLiteral("0 3"));
+
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '5' WHERE rok = 2026"));
+  EXPECT_EQ(pole(mesiac), QStringLiteral("0 3"));
+  TSYS_ParametreSedenia::NovyZaznam();
+  EXPECT_EQ(pole(mesiac), QStringLiteral("2 5")); // the fingerprint moved: the tables again
+  EXPECT_EQ(pole(mesiac), QStringLiteral("0 5"));
+  TSYS_ParametreSedenia::NovyZaznam();
+  EXPECT_EQ(pole(mesiac), QStringLiteral("1 5")); // the fingerprint alone
+
+  EXPECT_EQ(pole([&] {
+              SYS_Global->SetLokalVar(SYS_Global->srMzdyMesiac, QStringLiteral("7"));
+              mesiac();
+            }).section(QLatin1Char(' '), 1),
+            QStringLiteral("7"));
+  t.AsOwner(QStringLiteral("UPDATE ksz.lokal_param SET mzdy_mesiac = '8' WHERE rok = 2026"));
+  mesiac();
+  EXPECT_EQ(sMesiac, QStringLiteral("8"));
+  EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
 TEST(SYS_SessionData, GlobalParametersAndCompany) {
   TClientSession t;
   EXPECT_EQ(SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena), QStringLiteral("EUR"));
