@@ -119,3 +119,27 @@ TEST(MZD_ExportELDP, AnUnsetDateRefusesTheFile) {
   EXPECT_EQ(t.Subory(), QStringList{S("stary_eldp.xml")});
   EXPECT_EQ(FileContent(sStary), QByteArray("<stary/>"));
 }
+
+// The elements written only when their value is there: the employer's registry
+// number, the birth surname and the retirement date, which opens the periods as an
+// attribute; a surname with an ampersand and an apostrophe is escaped. The file
+// stays valid against the agency's schema.
+TEST(MZD_ExportELDP, TheOptionalElementsWhenSet) {
+  TExport t;
+  const int n = t.Eldp(S("Novák"), S("N"), D(31, 12, 2020),
+                       {{2020, "A", D(1, 1, 2020), D(14, 8, 2020), "1400"},
+                        {2020, "A", D(15, 8, 2020), D(31, 12, 2020), "1700"}});
+  t.s.owner.Exec(S("UPDATE ksz.mzd_eldp_hlavicka SET zam_sup_cislo = '77', zec_povodne = 'O''Neil & syn', "
+                   "zec_datum_dv = '2020-08-15', zec_stat = '' WHERE cislo_subjektu = :n"),
+                 {{S("n"), n}});
+  const QString sSubor = TMZD_ExportELDP::Exportuj({n});
+  ASSERT_FALSE(sSubor.isEmpty()) << t.s.Messages().toStdString();
+  EXPECT_EQ(XsdError(sSubor, S("ELDP-v2015_1.3.xsd")), QString());
+  const QString sText = QString::fromUtf8(FileContent(sSubor));
+  for (const char* s : {"      <ulica>Hlavná</ulica>\r\n      <supCislo>77</supCislo>\r\n      <oCislo>5</oCislo>\r\n",
+                        "        <meno>Ján</meno>\r\n        <rodPriezvisko>O&apos;Neil &amp; syn</rodPriezvisko>\r\n"
+                        "        <miestoNarodenia>Martin</miestoNarodenia>\r\n",
+                        "          <psc>03601</psc>\r\n        </adresa>\r\n",
+                        "      <obdobiaPoist datDovrseniaDV=\"15.08.2020\">\r\n"})
+    EXPECT_TRUE(sText.contains(S(s))) << s << "\n" << sText.toStdString();
+}
