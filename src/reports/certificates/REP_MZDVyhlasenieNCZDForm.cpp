@@ -98,11 +98,7 @@ bool TREP_MZDVyhlasenieNCZDForm::FInit(int npTrieda, int npZlozka) {
 }
 
 bool TREP_MZDVyhlasenieNCZDForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(5);
-  npVlavo = Currency(5);
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
 bool TREP_MZDVyhlasenieNCZDForm::FRun() {

@@ -26,7 +26,8 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 enum class TDruh { Znak, Text, Suma, Datum };
 // A control of the dialog: its kind, name, label and variable (the prefix of an
-// amount's two), in the order of the form's variables.
+// amount's two), in the order the dialog shows them, which is also the order the
+// keyboard walks them (the postcode beside the street, as its label says).
 struct TPole {
   TDruh nDruh;
   const char *sMeno, *sPopis, *sPremenna;
@@ -40,8 +41,8 @@ const TPole aPopisy[] = {
     {TDruh::Text, "edtManzelkaRC", "Rodné číslo:", "MANZELKA_RC"},
     {TDruh::Text, "edtManzelkaUlica", "Ulica / číslo / PSČ:", "MANZELKA_ULICA"},
     {TDruh::Text, "edtManzelkaCislo", "", "MANZELKA_CISLO"},
-    {TDruh::Text, "edtManzelkaObec", "Obec / štát:", "MANZELKA_OBEC"},
     {TDruh::Text, "edtManzelkaPSC", "", "MANZELKA_PSC"},
+    {TDruh::Text, "edtManzelkaObec", "Obec / štát:", "MANZELKA_OBEC"},
     {TDruh::Text, "edtManzelkaStat", "", "MANZELKA_STAT"},
     {TDruh::Text, "edtMesiace", "Mesiace:", "MANZELKA_MESIACE"},
     {TDruh::Suma, "edtUhrnManzelka", "Úhrn príjmov:", "MANZELKA_PRIJEM"},
@@ -120,11 +121,7 @@ bool TREP_MZDZiadostRZDForm::FInit(int npTrieda, int npZlozka) {
 }
 
 bool TREP_MZDZiadostRZDForm::FMargins(Currency& npHore, Currency& npVlavo, bool& nbFixOkraj) {
-  if (!TREP_ParamForm::FMargins(npHore, npVlavo, nbFixOkraj))
-    return false;
-  npHore = Currency(5);
-  npVlavo = Currency(5);
-  return true;
+  return NavrhniOkraje(npHore, npVlavo, nbFixOkraj, 5);
 }
 
 QList<std::pair<QString, QString>> TREP_MZDZiadostRZDForm::Premenne() const {

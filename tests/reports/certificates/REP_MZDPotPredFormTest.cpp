@@ -197,6 +197,39 @@ TEST(REP_MZDPotPredForm, MarkedEmployeesOnly) {
   EXPECT_EQ(d.f.nPrikazov, 5);
 }
 
+// Two main contract lines of one employee in two units give one certificate, with
+// the unit of the lower contract number and the year's full sums; a filter on the
+// other unit finds nobody.
+TEST(REP_MZDPotPredForm, OneRowForTwoMainContractLines) {
+  TPotvrdenieKlient d;
+  const int a = d.h.Zamestnanec("Adamová", "Jana", "8555141234");
+  d.Vypocet(a, 1, {{"brutto_d", "1000"}, {"dan", "50"}});
+  d.Vypocet(a, 2, {{"brutto_d", "500"}, {"dan", "20"}});
+  const int nHlavicka = d.Register(924, QVariant(), S("1"));
+  d.h.k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_hlavicka (cislo_subjektu, pracovnik) VALUES (:n, :p)"),
+                     {{S("n"), nHlavicka}, {S("p"), a}});
+  for (const auto& [nZmluva, nUtvar] : {std::pair{2, 702}, std::pair{1, 701}})
+    d.h.k.t.owner.Exec(S("INSERT INTO ksz.mzd_zmluvy_polozka (cislo_subjektu, riadok, zmluva, hlavna, utvar) "
+                         "VALUES (:n, :r, :z, 'A', :u)"),
+                       {{S("n"), nHlavicka}, {S("r"), nZmluva}, {S("z"), nZmluva}, {S("u"), nUtvar}});
+  d.Otvor();
+  const struct {
+    int nUtvar, nRiadkov;
+  } aCases[] = {{0, 1}, {701, 1}, {702, 0}};
+  for (const auto& c : aCases) {
+    d.f.tblParam.Edit();
+    d.f.tblParam.FieldByName(S("UTVAR")).SetAsInteger(c.nUtvar);
+    d.f.tblParam.Post();
+    d.f.Zber();
+    ASSERT_EQ(d.f.tblPot.RecordCount(), c.nRiadkov) << c.nUtvar;
+    if (c.nRiadkov == 0)
+      continue;
+    EXPECT_EQ(d.f.tblPot.FieldByName(S("UTVAR")).AsInteger(), 701) << c.nUtvar;
+    EXPECT_EQ(d.f.tblPot.FieldByName(S("R01")).AsCurrency().ToNumeric(), S("1500.0000")) << c.nUtvar;
+  }
+  EXPECT_EQ(d.h.k.t.Messages(), QString());
+}
+
 // The PDF route of 21 employees: the question names two files; "No" writes none;
 // "Yes" empties what earlier runs left (another print's file stays) and writes two
 // files of 20 and 1 employees over copies of the blank form, each filled and opened.

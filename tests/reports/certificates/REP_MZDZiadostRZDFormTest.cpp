@@ -4,6 +4,7 @@
 #include "support/QStringPrint.h"
 #include "system/report/SYS_ReportPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -54,3 +55,28 @@ TEST(REP_MZDZiadostRZDForm, TypedRequestOfTheSettlement) {
   t.Strany();
 }
 
+
+// The spouse's address typed as the dialog shows it, one field after another by Tab:
+// street, number and postcode on the row "Ulica / číslo / PSČ:", then town and state
+// on "Obec / štát:"; each text reaches its own variable.
+TEST(REP_MZDZiadostRZDForm, SpouseAddressTypedAlongItsLabels) {
+  TTlacivo t;
+  const int nZuc = t.Zuctovanie(t.h.Zamestnanec("Bielik", "Ján", "8001011234"));
+  TREP_MZDZiadostRZDForm f;
+  f.FormCreate();
+  f.nSubjektAkt = nZuc;
+  ASSERT_TRUE(f.FInit(927, 927));
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.aPolia.value(S("edtManzelkaUlica")), S("Hlavná"), TKlavesnica::TOdchod::Tab);
+  for (const char* s : {"12", "94901", "Nitra", "SK"})
+    TKlavesnica::Napis(QApplication::focusWidget(), S(s), TKlavesnica::TOdchod::Tab);
+  f.FRun();
+  EXPECT_EQ(t.h.k.t.Messages(), QString());
+  const struct {
+    const char *sPremenna, *sHodnota;
+  } aCases[] = {{"MANZELKA_ULICA", "Hlavná"}, {"MANZELKA_CISLO", "12"}, {"MANZELKA_PSC", "94901"},
+                {"MANZELKA_OBEC", "Nitra"}, {"MANZELKA_STAT", "SK"}};
+  for (const auto& c : aCases)
+    EXPECT_EQ(t.Premenna(c.sPremenna), S(c.sHodnota)) << c.sPremenna;
+  EXPECT_EQ(t.Strany(), 1);
+}
