@@ -47,14 +47,15 @@ void Poukazanie(TSYS_FdfSubor& f, const QString& sCast, const TREP_MZDPrehladZra
 }
 
 void Ucet(TSYS_FdfSubor& f, const QString& sCast, const TREP_MZDPrehladZrazXml::TZiadost& z) {
-  f.Pole(sCast + S("_cislo_uctu"), z.sUcet, false).Pole(sCast + S("_kod_banky"), z.sBanka, false);
+  f.Pole(sCast + S("_cislo_uctu"), TSYS_FdfSubor::Doslovne(z.sUcet), false)
+      .Pole(sCast + S("_kod_banky"), TSYS_FdfSubor::Doslovne(z.sBanka), false);
 }
 
 } // namespace
 
 QByteArray TREP_MZDPrehladZrazFdf::Prehlad(const TREP_MZDPrehladZrazXml::TUdaje& u, const QString& sPdf) {
   TSYS_FdfSubor f(S("\t"));
-  f.Pole(S("DIC"), u.sDic, false);
+  f.Pole(S("DIC"), TSYS_FdfSubor::Doslovne(u.sDic), false);
   P::Text(f, S("danovy_urad"), u.sUrad);
   f.Pole(S("rdp"), P::Znak(!u.bOpravny), false).Pole(S("odp"), P::Znak(u.bOpravny), false);
   f.Pole(S("stvrtrok"), QString::number(u.nStvrtrok), false).Pole(S("rok"), u.sRok.mid(2, 2), false).Riadok({});
@@ -109,7 +110,7 @@ QByteArray TREP_MZDPrehladZrazFdf::Ziadost(const TREP_MZDPrehladZrazXml::TUdaje&
   TSYS_FdfSubor f(S("      "));
   f.Pole(S("Stvrtrok"), QString::number(u.nStvrtrok), false).Pole(S("Rok"), u.sRok, false);
   P::Text(f, S("Subjekt"), P::Subjekt(u.sObchodne, u.sPriezvisko, u.sMeno, u.sTitul));
-  f.Pole(S("Rodne_cislo"), QString(), false).Pole(S("DIC"), u.sDic, false);
+  f.Pole(S("Rodne_cislo"), QString(), false).Pole(S("DIC"), TSYS_FdfSubor::Doslovne(u.sDic), false);
   f.Pole(S("Ulica"), P::Ulica(u.sUlica, u.sCislo), false);
   P::Text(f, S("PSC"), u.sPsc);
   P::Text(f, S("Obec"), u.sObec);

@@ -100,7 +100,9 @@ const TREP_DPH_PriznanieFdf::TTlacivo& TREP_DPH_PriznanieFdf::Tlacivo2009() {
 QByteArray TREP_DPH_PriznanieFdf::Vykaz(const TREP_DPH_Priznanie& p, const QString& sFormular, const TTlacivo& t) {
   const bool bDodatocne = p.sDruh == QLatin1String("D");
   TSYS_FdfSubor f(S("\t"));
-  f.Pole(S("icdph"), p.sDic, false).Pole(S("dic"), QString()).Pole(S("danovy_urad"), p.sDanovyUrad.toUpper());
+  f.Pole(S("icdph"), TSYS_FdfSubor::Doslovne(p.sDic), false)
+      .Pole(S("dic"), QString())
+      .Pole(S("danovy_urad"), p.sDanovyUrad.toUpper());
   f.Riadok(QString());
   Druh(f, p);
   f.Riadok(QString())
@@ -159,7 +161,7 @@ QByteArray TREP_DPH_PriznanieFdf::Potvrdenie(const TREP_DPH_Priznanie& p, const 
         .Pole(S("05.2-SubjektUdaje2"), QString())
         .Pole(S("05.3-SubjektUdaje3"), QString())
         .Pole(S("05.4-SubjektUdaje4"), QString())
-        .Pole(S("06-ICO"), p.sIcDph, false)
+        .Pole(S("06-ICO"), TSYS_FdfSubor::Doslovne(p.sIcDph), false)
         .Pole(S("07-Ulica"), sUlica)
         .Pole(S("08-psc"), p.sPsc.toUpper())
         .Pole(S("09-Obec"), p.sObec.toUpper());
@@ -169,7 +171,7 @@ QByteArray TREP_DPH_PriznanieFdf::Potvrdenie(const TREP_DPH_Priznanie& p, const 
         .Pole(S("rok"), QString::number(p.nRok));
     Druh(f, p);
     Meno(f, p, t, t.bMeno4Potvrdenia);
-    f.Pole(S("icdph"), p.sIcDph, false)
+    f.Pole(S("icdph"), TSYS_FdfSubor::Doslovne(p.sIcDph), false)
         .Pole(S("ulica"), sUlica)
         .Pole(S("psc"), p.sPsc.toUpper())
         .Pole(S("obec"), p.sObec.toUpper());

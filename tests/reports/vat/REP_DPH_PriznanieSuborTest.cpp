@@ -1,12 +1,14 @@
 #include "reports/vat/REP_DPH_Priznanie.h"
 #include "reports/vat/REP_DPH_PriznanieFdf.h"
 #include "reports/vat/REP_DPH_PriznanieXml.h"
+#include "system/core/files/SYS_FdfSubor.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -293,4 +295,30 @@ TEST(REP_DPH_PriznanieSubor, FdfFilesBefore2016AreGolden) {
   q.nMesiac = 0;
   q.nStvrtrok = 4;
   EXPECT_TRUE(T::Potvrdenie(q, S("/x.pdf"), T::Tlacivo2009()).contains(Pole("4.Q 2008", "01-Rok", "      ")));
+}
+
+// The firm's tax numbers go to the forms as stored, an unpaired parenthesis
+// included: read back as the viewer reads them, each is whole and the fields after
+// it keep their values, on every form and its confirmation.
+TEST(REP_DPH_PriznanieSubor, TaxNumbersWithAParenthesisStayWhole) {
+  using T = TREP_DPH_PriznanieFdf;
+  for (const T::TTlacivo* t : {&T::Tlacivo2012(), &T::Tlacivo2010(), &T::Tlacivo2009()}) {
+    SCOPED_TRACE(t->sVykaz.toStdString());
+    TREP_DPH_Priznanie p = StarsiePriznanie({*t, 2014, 3, 0, "R", "", "", false, {}});
+    p.sDic = S("2020(123");
+    p.sIcDph = S("SK2020)123");
+    const auto polia = [](const QByteArray& a) {
+      QHash<QString, QString> h;
+      for (const auto& [sPole, sHodnota] : TSYS_FdfSubor::Polia(a))
+        h.insert(sPole, sHodnota);
+      return h;
+    };
+    const QHash<QString, QString> v = polia(T::Vykaz(p, S("/x.pdf"), *t)), c = polia(T::Potvrdenie(p, S("/x.pdf"), *t));
+    EXPECT_EQ(v.value(S("icdph")), S("2020(123"));
+    EXPECT_EQ(v.value(S("danovy_urad")), S("BRATISLAVA"));
+    EXPECT_EQ(v.value(S("print")), S("Tlačivo vytlačené z KOLMAR.VEXO"));
+    const QString sIc = t->bPotvrdenie2009 ? S("06-ICO") : S("icdph");
+    EXPECT_EQ(c.value(sIc), S("SK2020)123"));
+    EXPECT_EQ(c.value(S("print")), S("Tlačivo vytlačené z KOLMAR.VEXO"));
+  }
 }

@@ -74,6 +74,11 @@ TSYS_FdfSubor& TSYS_FdfSubor::Pole(const QString& sPred, const QString& sPole, c
   return *this;
 }
 
+QString TSYS_FdfSubor::Doslovne(const QString& s) {
+  QString t = s;
+  return t.replace(u'(', QStringLiteral("\\(")).replace(u')', QStringLiteral("\\)"));
+}
+
 TSYS_FdfSubor& TSYS_FdfSubor::Tlac(const QString& sPred) {
   aRiadky << sPred + QStringLiteral(R"(<< /V (Tla\226ivo vytla\226en\351 z KOLMAR.VEXO)/T (print)>>)");
   return *this;

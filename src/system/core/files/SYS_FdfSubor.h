@@ -36,6 +36,10 @@ public:
   // A field; its value goes through StrToFDF unless bFdf is false (a value the
   // program composed of digits and codes), so that no parenthesis ends it.
   TSYS_FdfSubor& Pole(const QString& sPole, const QString& sHodnota, bool bFdf = true);
+  // A value written as stored (a tax number, an account number the user typed) with
+  // only its parentheses escaped: an unpaired one would end the value early and the
+  // viewer would read the following fields wrongly.
+  static QString Doslovne(const QString& s);
   // A field line with sOdsadenie of its own (a child of a field node).
   TSYS_FdfSubor& Pole(const QString& sOdsadenie, const QString& sPole, const QString& sHodnota, bool bFdf);
   // The line of the program that printed the form, after sOdsadenie.
