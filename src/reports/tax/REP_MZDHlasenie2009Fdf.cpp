@@ -176,7 +176,7 @@ QList<TREP_MZDHlasenie2009Fdf::TPriloha> PrilohyPodla(const TPrilohaPopis& p, TS
     const int nPrva = nStrana;
     TSYS_FdfSubor f(S("        "));
     const QString s6 = S("      ");
-    f.Pole(s6, S("PocetStran"), QString::number(nStran), false).Pole(s6, p.sDic, sDic, false);
+    f.Pole(s6, S("PocetStran"), QString::number(nStran), false).Pole(s6, p.sDic, TSYS_FdfSubor::Doslovne(sDic), false);
     f.Riadok(S("      << /V (1)/T (akt)>>"));
     f.Pole(s6, S("pocet"), QString::number(std::min(nStranSuboru, nStran - nPrva + 1)), false);
     for (int nVSubore = 1; nVSubore <= nStranSuboru && !t.Eof(); ++nVSubore, ++nStrana) {
@@ -209,7 +209,7 @@ std::array<QString, 3> TREP_MZDHlasenie2009Fdf::SoZnamienkom(const Currency& c) 
 QByteArray TREP_MZDHlasenie2009Fdf::Hlasenie(const THlasenie& h, const QString& sFormular) {
   THlasenieRiadky r;
   const auto kriz = [&](int n) { return h.u.nDruh == n ? S("x") : QString(); };
-  r.Hodnota("DIC", h.u.sDic);
+  r.Hodnota("DIC", TSYS_FdfSubor::Doslovne(h.u.sDic));
   r.Text("Danovy_urad", h.sUrad);
   r.Hodnota("dhh", kriz(0));
   r.Hodnota("dhoh", kriz(1));
@@ -288,7 +288,7 @@ QByteArray TREP_MZDHlasenie2009Fdf::Hlasenie2010(const TREP_MZDHlasenie2010::THl
   THlasenieRiadky r;
   const TREP_MZDHlasenieDanUdaje& u = h.u;
   const auto kriz = [&](int n) { return u.nDruh == n ? S("x") : QString(); };
-  r.Hodnota("dic", u.sDic);
+  r.Hodnota("dic", TSYS_FdfSubor::Doslovne(u.sDic));
   r.Text("Danovy_urad", u.sUrad);
   r.Hodnota("dhh", kriz(0));
   r.Hodnota("dhoh", kriz(1));

@@ -26,7 +26,7 @@ void Horne(TSYS_FdfSubor& f, const char* sPole, const QString& s) { P::Text(f, S
 QByteArray TREP_MZDPrehladMesFdf::PrvaStrana(const TREP_MZDPrehladMesUdaje& u, const QString& sPdf) {
   TSYS_FdfSubor f(S("\t"));
   const QString sRok = QString::number(u.nRok);
-  f.Pole(S("DIC"), u.sDic, false);
+  f.Pole(S("DIC"), TSYS_FdfSubor::Doslovne(u.sDic), false);
   Horne(f, "danovy_urad", u.sUrad);
   f.Pole(S("rdp"), P::Znak(!u.bOpravny), false).Pole(S("odp"), P::Znak(u.bOpravny), false);
   f.Pole(S("mesiac"), QString::number(u.nMesiac), false).Pole(S("rok"), sRok.right(2), false);
@@ -93,7 +93,7 @@ QByteArray TREP_MZDPrehladMesFdf::Zamestnanci(const TREP_MZDPrehladMesUdaje& u, 
   const int nPocet = std::min(nStranSuboru, nStran - nPrva + 1);
   const QString s6 = S("      "), s7 = S("       \t"), s8 = S("        "), s10 = S("          ");
   TSYS_FdfSubor f(s6);
-  f.Pole(S("PocetStran"), QString::number(nStran), false).Pole(S("dic"), u.sDic, false);
+  f.Pole(S("PocetStran"), QString::number(nStran), false).Pole(S("dic"), TSYS_FdfSubor::Doslovne(u.sDic), false);
   f.Pole(S("akt"), S("1"), false).Pole(S("pocet"), QString::number(nPocet), false);
   for (int nStrana = 0; nStrana < nPocet; ++nStrana) {
     f.Riadok(s6 + S("<< /T (%1)/Kids").arg(nStrana + 1)).Riadok(s8 + u'[');
@@ -137,7 +137,7 @@ QByteArray TREP_MZDPrehladMesFdf::Potvrdenie(const TREP_MZDPrehladMesUdaje& u, c
   TSYS_FdfSubor f(S("      "));
   f.Pole(S("Mesiac"), QString::number(u.nMesiac), false).Pole(S("Rok"), QString::number(u.nRok), false);
   Horne(f, "Subjekt", P::Subjekt(u.sObchodne, u.sPriezvisko, u.sMeno, u.sTitul));
-  f.Pole(S("Rodne_cislo"), QString(), false).Pole(S("DIC"), u.sDic, false);
+  f.Pole(S("Rodne_cislo"), QString(), false).Pole(S("DIC"), TSYS_FdfSubor::Doslovne(u.sDic), false);
   f.Pole(S("Ulica"), P::Ulica(u.sUlica, u.sCislo), false);
   Horne(f, "PSC", u.sPsc);
   Horne(f, "Obec", u.sObec);

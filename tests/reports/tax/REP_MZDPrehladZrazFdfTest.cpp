@@ -148,22 +148,23 @@ TEST(TREP_MZDPrehladZrazFdf, SubjectAndSumsOfTheRequest) {
 }
 
 // What the user typed and the firm's tax number go to the form as they stand, an
-// unpaired parenthesis included: read back as the viewer reads them, each value is
+// unpaired parenthesis and a backslash before digits (an octal escape if left bare)
+// included: read back as the viewer reads them, each value is
 // whole and the fields after it keep theirs.
 TEST(TREP_MZDPrehladZrazFdf, TypedValuesWithAParenthesisStayWhole) {
   TREP_MZDPrehladZrazXml::TUdaje u = Udaje();
-  u.sDic = S("2020(65");
+  u.sDic = S("20\\20(65");
   u.bonus = {true, false, true, S("19-123456) SK"), S("(0900"), Currency()};
   QHash<QString, QString> h;
   for (const auto& [sPole, sHodnota] :
        TSYS_FdfSubor::Polia(TREP_MZDPrehladZrazFdf::Prehlad(u, S("/opt/kolmarx/PDF/prehlad1.pdf"))))
     h.insert(sPole, sHodnota);
   EXPECT_EQ(Hodnoty(h, {S("DIC"), S("danovy_urad"), S("IV_cislo_uctu"), S("IV_kod_banky"), S("V_poukazanie")}),
-            S("2020(65||19-123456) SK|(0900|"));
+            S("20\\20(65||19-123456) SK|(0900|"));
   EXPECT_EQ(h.value(S("print")), S("Tlačivo vytlačené z KOLMAR.VEXO"));
   h.clear();
   for (const auto& [sPole, sHodnota] :
        TSYS_FdfSubor::Polia(TREP_MZDPrehladZrazFdf::Ziadost(u, S("/opt/kolmarx/PDF/prehlad2.pdf"))))
     h.insert(sPole, sHodnota);
-  EXPECT_EQ(Hodnoty(h, {S("DIC"), S("Ulica"), S("Stat")}), S("2020(65| |SK"));
+  EXPECT_EQ(Hodnoty(h, {S("DIC"), S("Ulica"), S("Stat")}), S("20\\20(65| |SK"));
 }

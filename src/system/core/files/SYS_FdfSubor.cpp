@@ -75,8 +75,10 @@ TSYS_FdfSubor& TSYS_FdfSubor::Pole(const QString& sPred, const QString& sPole, c
 }
 
 QString TSYS_FdfSubor::Doslovne(const QString& s) {
+  // The backslash first, so that a stored one stays a character and never starts an
+  // escape of the string.
   QString t = s;
-  return t.replace(u'(', QStringLiteral("\\(")).replace(u')', QStringLiteral("\\)"));
+  return t.replace(u'\\', QStringLiteral("\\\\")).replace(u'(', QStringLiteral("\\(")).replace(u')', QStringLiteral("\\)"));
 }
 
 TSYS_FdfSubor& TSYS_FdfSubor::Tlac(const QString& sPred) {

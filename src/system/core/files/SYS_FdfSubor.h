@@ -37,8 +37,9 @@ public:
   // program composed of digits and codes), so that no parenthesis ends it.
   TSYS_FdfSubor& Pole(const QString& sPole, const QString& sHodnota, bool bFdf = true);
   // A value written as stored (a tax number, an account number the user typed) with
-  // only its parentheses escaped: an unpaired one would end the value early and the
-  // viewer would read the following fields wrongly.
+  // only its parentheses and backslashes escaped: an unpaired parenthesis would end the
+  // value early, a backslash would start an escape, and the viewer would read the
+  // following fields wrongly.
   static QString Doslovne(const QString& s);
   // A field line with sOdsadenie of its own (a child of a field node).
   TSYS_FdfSubor& Pole(const QString& sOdsadenie, const QString& sPole, const QString& sHodnota, bool bFdf);
