@@ -45,7 +45,7 @@ const TPole aPolia[] = {
     {"edtPraca2", "", "PRACA2", nVsetky},
     {"edtPraca3", "", "PRACA3", TDruh::Vykon},
     {"edtRozsah", "Dohodnutý rozsah:", "ROZSAH", nVsetky},
-    {"edtDobaUrcita", "dobu určitú do:", "DOBA_URCITA_TEXT", TDruh::Cinnost | TDruh::Brigada},
+    {"edtDobaUrcita", "", "DOBA_URCITA_TEXT", TDruh::Cinnost | TDruh::Brigada},
     {"edtDobaNeurcita", "", "DOBA_NEURCITA_TEXT", TDruh::Brigada, TTyp::Text, true},
     {"edtVykonanaDo", "Bude vykonaná do:", "VYKONANA_DO", TDruh::Vykon},
     {"edtOdmena", "Dohodnutá odmena:", "ODMENA", TDruh::Cinnost, TTyp::Suma},
@@ -80,8 +80,11 @@ TREP_MZDDohodaRamec::TREP_MZDDohodaRamec(const TDohoda& d) : d(d) {
   setWindowTitle(S(d.sNazov));
   auto* pKlient = new QVBoxLayout(PanelClient);
   lblZamestnanec = TREP_MZDDokumentZamestnanca::ZamestnanecRow(PanelClient, pKlient);
+  // The fields stand in rows in their order; the end of a fixed term stands beside
+  // its radio button, so the rows go on below that line.
   auto* pPolia = new QWidget(PanelClient);
-  TSYS_FormLayout layout(pPolia, tblParam);
+  pKlient->addWidget(pPolia);
+  auto layout = std::make_unique<TSYS_FormLayout>(pPolia, tblParam);
   for (const TPole& p : aPolia) {
     if (!(p.nDohody & d.nDruh))
       continue;
@@ -93,31 +96,23 @@ TREP_MZDDohodaRamec::TREP_MZDDohodaRamec(const TDohoda& d) : d(d) {
     TItem item = MakeItem(p.nTyp == TTyp::Suma ? TKind::Calc : p.nTyp == TTyp::Datum ? TKind::Date : TKind::Edit, sMeno);
     if (p.bSkryty)
       item.Skryty();
+    if (sMeno == QLatin1String("edtDobaUrcita")) {
+      DobaRow(pKlient, item);
+      pPolia = new QWidget(PanelClient);
+      pKlient->addWidget(pPolia);
+      layout = std::make_unique<TSYS_FormLayout>(pPolia, tblParam);
+      continue;
+    }
     const QByteArray sPopis = p.sPopis ? QByteArray(p.sPopis) : QByteArray(d.sPraca);
     if (p.nTyp == TTyp::Suma) {
       tblParam.AddField(S("cmbTypOdmeny"), TFieldType::String, 1);
-      layout.Row(sPopis.constData(), item, Combo(S("cmbTypOdmeny"), TypyOdmeny()).Do(cmbTypOdmeny));
+      layout->Row(sPopis.constData(), item, Combo(S("cmbTypOdmeny"), TypyOdmeny()).Do(cmbTypOdmeny));
     } else {
-      layout.Row(sPopis.constData(), item);
+      layout->Row(sPopis.constData(), item);
     }
   }
   if (tblParam.FindField(S("edtOdmena")) && tblParam.FieldByName(S("edtOdmena")).DataType() == TFieldType::Currency)
     tblParam.FieldByName(S("edtOdmena")).DisplayFormat = S(",0.00");
-  pKlient->addWidget(pPolia);
-  if (d.nDruh & (TDruh::Cinnost | TDruh::Brigada)) {
-    auto* pDoba = new QHBoxLayout;
-    pDoba->addWidget(new QLabel(S("Dohoda sa uzatvára na"), PanelClient));
-    auto* pUrcita = new QRadioButton(S("dobu určitú do"), PanelClient);
-    pUrcita->setObjectName(S("rbtDobaUrcita"));
-    pUrcita->setChecked(true);
-    auto* pNeurcita = new QRadioButton(S("dobu neurčitú"), PanelClient);
-    pNeurcita->setObjectName(S("rbtDobaNeurcita"));
-    pNeurcita->setVisible(false);
-    pDoba->addWidget(pUrcita);
-    pDoba->addWidget(pNeurcita);
-    pDoba->addStretch();
-    pKlient->insertLayout(1, pDoba);
-  }
   auto* pRc = new QCheckBox(S("tlačiť rodné číslo"), PanelClient);
   pRc->setObjectName(S("chkTlacitRC"));
   pKlient->addWidget(pRc);
@@ -127,6 +122,23 @@ TREP_MZDDohodaRamec::TREP_MZDDohodaRamec(const TDohoda& d) : d(d) {
   pOznamenie->setVisible(false);
   pKlient->addWidget(pOznamenie);
   pKlient->addStretch();
+}
+
+void TREP_MZDDohodaRamec::DobaRow(QVBoxLayout* pKlient, const SYS_Layout::TItem& doba) {
+  auto* pDoba = new QHBoxLayout;
+  pDoba->addWidget(new QLabel(S("Dohoda sa uzatvára na"), PanelClient));
+  auto* pUrcita = new QRadioButton(S("dobu určitú do"), PanelClient);
+  pUrcita->setObjectName(S("rbtDobaUrcita"));
+  pUrcita->setChecked(true);
+  pDoba->addWidget(pUrcita);
+  auto* pText = new QWidget(PanelClient);
+  TSYS_FormLayout(pText, tblParam).Row(doba);
+  pDoba->addWidget(pText, 1);
+  auto* pNeurcita = new QRadioButton(S("dobu neurčitú"), PanelClient);
+  pNeurcita->setObjectName(S("rbtDobaNeurcita"));
+  pNeurcita->setVisible(false);
+  pDoba->addWidget(pNeurcita);
+  pKlient->addLayout(pDoba);
 }
 
 QWidget* TREP_MZDDohodaRamec::Editor(const char* sMeno) const {

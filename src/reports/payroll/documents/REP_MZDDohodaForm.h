@@ -4,8 +4,12 @@
 #include <memory>
 
 class QLabel;
+class QVBoxLayout;
 class QRadioButton;
 class TSYS_DBComboBox;
+namespace SYS_Layout {
+struct TItem;
+}
 
 // The agreements on work done outside an employment relationship, printed for the
 // current employee over the pictures of their forms (page 1 the agreement, page 2 the
@@ -38,6 +42,10 @@ public:
   TSYS_DBComboBox* cmbTypOdmeny = nullptr; // of the work-activity agreement
 
 private:
+  // The line "Dohoda sa uzatvára na" with its radio buttons and the end of the fixed
+  // term doba beside "dobu určitú do".
+  void DobaRow(QVBoxLayout* pKlient, const SYS_Layout::TItem& doba);
+
   const TDohoda d;
   std::unique_ptr<TSYS_DataSet> QData;
 };

@@ -22,19 +22,20 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The typed terms: the control, its label, the report variable it fills.
+// The typed terms: the control, its label, the text that follows it on its row
+// (empty for none), the report variable it fills.
 struct TPole {
-  const char *sMeno, *sPopis, *sPremenna;
+  const char *sMeno, *sPopis, *sZa, *sPremenna;
 };
-const TPole aTexty[] = {{"edtPraca", "Druh práce:", "PRACA"},
-                        {"edtMiesto", "Miesto práce:", "MIESTO"},
-                        {"edtSkusobnaDoba", "Skúšobná doba:", "SKUSOBNA_DOBA"},
-                        {"edtDojednanie", "Mzdové dojednanie:", "DOJEDNANIE"},
-                        {"edtVyplatnyTermin", "Výplatný termín je do (dňa nasledujúceho mesiaca):", "VYPLATNY_TERMIN"},
-                        {"edtDovolenka", "Výmera dovolenky je (týždňov):", "DOVOLENKA"},
-                        {"edtPodmienky", "Ďalšie prac. podm.:", "PODMIENKY"},
-                        {"edtVypovednaDoba", "Výpovedná doba:", "VYPOVEDNA_DOBA"},
-                        {"edtPracovnyCas", "Pracovný čas (hod / týždeň):", "PRACOVNY_CAS"}};
+const TPole aTexty[] = {{"edtPraca", "Druh práce:", "", "PRACA"},
+                        {"edtMiesto", "Miesto práce:", "", "MIESTO"},
+                        {"edtSkusobnaDoba", "Skúšobná doba:", "", "SKUSOBNA_DOBA"},
+                        {"edtDojednanie", "Mzdové dojednanie:", "", "DOJEDNANIE"},
+                        {"edtVyplatnyTermin", "Výplatný termín je do:", "dňa nasledujúceho mesiaca", "VYPLATNY_TERMIN"},
+                        {"edtDovolenka", "Výmera dovolenky je:", "týždňov", "DOVOLENKA"},
+                        {"edtPodmienky", "Ďalšie prac. podm.:", "", "PODMIENKY"},
+                        {"edtVypovednaDoba", "Výpovedná doba:", "", "VYPOVEDNA_DOBA"},
+                        {"edtPracovnyCas", "Pracovný čas:", "hod / týždeň", "PRACOVNY_CAS"}};
 
 } // namespace
 
@@ -72,7 +73,7 @@ TREP_MZDPracovnaZmluvaForm::TREP_MZDPracovnaZmluvaForm() {
   auto* pOstatne = new QWidget(PanelClient);
   TSYS_FormLayout ostatne(pOstatne, tblParam);
   for (std::size_t i = 2; i < std::size(aTexty); ++i)
-    ostatne.Row(aTexty[i].sPopis, Edit(QLatin1String(aTexty[i].sMeno)));
+    ostatne.Row(aTexty[i].sPopis, Edit(QLatin1String(aTexty[i].sMeno)), aTexty[i].sZa);
   pKlient->addWidget(pOstatne);
 
   chkDodatok = new QCheckBox(S("tlačiť aj dodatok k zmluve"), PanelClient);

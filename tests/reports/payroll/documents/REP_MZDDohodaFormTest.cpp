@@ -6,10 +6,12 @@
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/editors/SYS_DBEditors.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/report/SYS_ZostavyParams.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -135,4 +137,24 @@ TEST(REP_MZDDohodaForm, PayOfTheWorkActivityIsANumberWithItsType) {
   EXPECT_EQ(vOdmena.value<Currency>(), Currency(450));
   EXPECT_EQ(k.Premenna("TYP_ODMENY"), S("brutto/hodina"));
   EXPECT_TRUE(PdfText(sPdf).simplified().contains(S("450,00 brutto/hodina"))) << PdfText(sPdf).toStdString();
+}
+
+// The end of a fixed term is typed beside "dobu určitú do", on the line "Dohoda sa
+// uzatvára na", as the paper form has it, not as a field with a label of its own.
+TEST(REP_MZDDohodaForm, EndOfTheTermBesideItsRadioButton) {
+  TDokumentyKlient k;
+  for (const auto& d : {aDohody[0], aDohody[2]}) {
+    bool bInit = false;
+    const auto f = Otvor(d, 0, bInit);
+    ASSERT_TRUE(bInit) << d.sFormular;
+    ASSERT_TRUE(TKlavesnica::Zobraz(*f));
+    auto* pUrcita = qobject_cast<QRadioButton*>(f->Editor("rbtDobaUrcita"));
+    QWidget* pKoniec = f->Editor("edtDobaUrcita");
+    ASSERT_TRUE(pUrcita && pKoniec) << d.sFormular;
+    EXPECT_EQ(TSYS_FormLayout::Stitok(pKoniec), nullptr) << d.sFormular;
+    const QRect radio(pUrcita->mapTo(f.get(), QPoint()), pUrcita->size());
+    const QRect koniec(pKoniec->mapTo(f.get(), QPoint()), pKoniec->size());
+    EXPECT_GE(koniec.left(), radio.right()) << d.sFormular;
+    EXPECT_TRUE(koniec.top() <= radio.center().y() && radio.center().y() <= koniec.bottom()) << d.sFormular;
+  }
 }

@@ -9,6 +9,7 @@
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportPage.h"
 #include "system/ui/dialogs/SYS_PoznamkaForm.h"
+#include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/report/SYS_ReportPreview.h"
 #include "system/ui/report/SYS_ZostavyForm.h"
 
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -79,7 +81,50 @@ void Zaskrtni(QAbstractButton* p) {
   QTest::keyClick(p, Qt::Key_Space);
 }
 
+// The text that closes the row of pEditor on its grid; empty without one.
+QString ZaEditorom(QWidget* pEditor) {
+  auto* pGrid = qobject_cast<QGridLayout*>(pEditor->parentWidget()->layout());
+  const int i = pGrid ? pGrid->indexOf(pEditor) : -1;
+  if (i < 0)
+    return QString();
+  int nRow = 0, nColumn = 0, nRows = 0, nColumns = 0;
+  pGrid->getItemPosition(i, &nRow, &nColumn, &nRows, &nColumns);
+  QLayoutItem* pItem = pGrid->itemAtPosition(nRow, nColumn + nColumns);
+  auto* pLabel = pItem ? qobject_cast<QLabel*>(pItem->widget()) : nullptr;
+  return pLabel ? pLabel->text() : QString();
+}
+
 } // namespace
+
+// Each term stands under the label of the paper form, and the terms counted in days,
+// weeks or hours say so after their edit.
+TEST(REP_MZDPracovnaZmluvaForm, EachTermUnderItsLabel) {
+  TDokumentyKlient k;
+  TZmluva d(k, 0);
+  ASSERT_TRUE(d.bInit);
+  const struct {
+    const char *sMeno, *sPopis, *sZa;
+  } aPolia[] = {{"edtZaciatokPPV", "Začiatok PPV:", ""},
+                {"edtPraca", "Druh práce:", ""},
+                {"edtMiesto", "Miesto práce:", ""},
+                {"edtSkusobnaDoba", "Skúšobná doba:", ""},
+                {"edtDojednanie", "Mzdové dojednanie:", ""},
+                {"edtVyplatnyTermin", "Výplatný termín je do:", "dňa nasledujúceho mesiaca"},
+                {"edtDovolenka", "Výmera dovolenky je:", "týždňov"},
+                {"edtPodmienky", "Ďalšie prac. podm.:", ""},
+                {"edtVypovednaDoba", "Výpovedná doba:", ""},
+                {"edtPracovnyCas", "Pracovný čas:", "hod / týždeň"},
+                {"edtCisloDodatku", "Číslo dodatku:", ""},
+                {"edtZmluvaZoDna", "pracovná zmluva zo dňa:", ""}};
+  for (const auto& p : aPolia) {
+    QWidget* pEditor = d.f.Editor(p.sMeno);
+    ASSERT_TRUE(pEditor) << p.sMeno;
+    QLabel* pStitok = TSYS_FormLayout::Stitok(pEditor);
+    ASSERT_TRUE(pStitok) << p.sMeno;
+    EXPECT_EQ(pStitok->text(), S(p.sPopis)) << p.sMeno;
+    EXPECT_EQ(ZaEditorom(pEditor), S(p.sZa)) << p.sMeno;
+  }
+}
 
 // Which pages print follows the two addendum boxes: the contract alone, the contract
 // with its two-page addendum, and the separate addendum alone, also when both boxes
@@ -239,6 +284,27 @@ TEST(REP_MZDPracovnaZmluvaForm, BrokenTemplateOrPictureWritesNothing) {
     EXPECT_TRUE(aSpravy.last().contains(S(p.sPricina))) << aSpravy.last().toStdString();
     EXPECT_FALSE(QFile::exists(sPdf)) << p.sPripad;
   }
+}
+
+// A company value that cannot be read is reported with its cause and left empty; the
+// other values and the contract itself still come out.
+TEST(REP_MZDPracovnaZmluvaForm, FailedCompanyReadLeavesTheValueEmpty) {
+  TDokumentyKlient k;
+  const int n = k.Zamestnanec(S("Novák Ján"), {});
+  k.s.owner.Exec(S("ALTER TABLE ksz.firma RENAME COLUMN ico TO ico_stare"));
+  TZmluva d(k, n);
+  ASSERT_TRUE(d.bInit);
+  const QString sPdf = d.Pdf();
+  const QStringList aSpravy = k.s.MessageTexts();
+  ASSERT_FALSE(aSpravy.isEmpty());
+  EXPECT_TRUE(aSpravy.first().startsWith(S("Chyba pri načítaní firemných údajov !"))) << aSpravy.first().toStdString();
+  for (const QString& s : aSpravy)
+    EXPECT_FALSE(s.startsWith(S("Chyba pri vytváraní zostavy !"))) << s.toStdString();
+  EXPECT_EQ(k.Premenna("S_ICO"), QString());
+  EXPECT_EQ(k.Premenna("S_FIRMA"), S("Alfa s.r.o."));
+  EXPECT_EQ(k.Premenna("FIRMA"), S("Alfa s.r.o., Hlavná 5, 81101 Bratislava, IČO: "));
+  EXPECT_EQ(Strany(sPdf), 1);
+  EXPECT_TRUE(PdfText(sPdf).simplified().contains(S("Novák Ján")));
 }
 
 // Through the launcher as a user: the addendum's body is written in the larger editor
