@@ -189,7 +189,8 @@ bool TREP_MZDRegListFOForm::FInit(int npTrieda, int npZlozka) {
     tblParam.Edit();
   tblParam.FieldByName("DATUM_VYPLNENIA").SetAsDate(SYS_Global->GetCurDate());
   tblParam.FieldByName("STAT").SetAsString(S("SK"));
-  edtVyplnil->setText(SYS_Global->sUserLogin);
+  // The form is signed by who prepares the reports, as the prints of the firm are.
+  edtVyplnil->setText(SYS_Global->GetSpracovalMeno());
   const QString sPortal = GetAdresaVykazu(S("RLZEC_PORTAL"), S("EZU"));
   Label2->setText(S("<a href=\"%1\">%1</a>").arg(sPortal.toHtmlEscaped()));
   Label2->setToolTip(sPortal);

@@ -6,6 +6,8 @@
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/SuborTestu.h"
+#include "system/core/config/IniFile.h"
+#include "system/core/config/SYS_Config.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/datasets/SYS_DataSet.h"
 
@@ -147,6 +149,19 @@ TEST(REP_MZDRegListFOForm, ARegistrationTypedByKeysIsWrittenAsItsGolden) {
   EXPECT_FALSE(a.contains("||P")) << "every placeholder of the template is filled";
   EXPECT_EQ(RunTool(S("xmllint"), {S("--noout"), d.k.home.File(S("XML/") + aSubory[0])}), QString());
   EXPECT_EQ(GoldenDiff(S("tests/reports/insurance/golden/rlfo_prihlaska_0111.xml"), a), QString());
+}
+
+// The form is signed by the prepared-by name of the settings (not the login), the
+// version follows the working year and the state of the work is Slovakia.
+TEST(REP_MZDRegListFOForm, TheDialogOpensSignedByThePreparedByNameOfTheSettings) {
+  TRlfo d(2010);
+  TIniFile(SYS_Global->IniPath()).WriteString(Ini::Tlac, Ini::Spracoval, S("Jana Malá"));
+  ASSERT_NE(SYS_Global->sUserLogin, S("Jana Malá"));
+  ASSERT_TRUE(d.f.FInit(902, 902));
+  EXPECT_EQ(d.f.edtVyplnil->text(), S("Jana Malá"));
+  EXPECT_EQ(d.f.sTypVykazu, S("0808"));
+  EXPECT_EQ(d.f.cmbTyp->currentText(), S("prihláška"));
+  EXPECT_EQ(d.f.tblParam.FieldByName("STAT").AsString(), S("SK"));
 }
 
 // The employee's optional lines of a registration and the house number's two parts,
