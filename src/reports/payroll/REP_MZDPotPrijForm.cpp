@@ -91,7 +91,9 @@ bool TREP_MZDPotPrijForm::FBeforeOK() {
 }
 
 QString TREP_MZDPotPrijForm::Obdobie() const {
-  if (MesiacOd() == Mesiac())
+  // Only "---------------" names the single month; a start month the user chose is
+  // written out even when it is the end month.
+  if (cmbOd->currentText() == QLatin1String("---------------"))
     return GetNazovMesiaca(Mesiac());
   return GetNazovMesiaca(MesiacOd()) + S(" - ") + GetNazovMesiaca(Mesiac());
 }

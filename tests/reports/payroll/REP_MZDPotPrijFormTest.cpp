@@ -147,6 +147,13 @@ TEST(REP_MZDPotPrijForm, TheMonthsOfTheChosenPeriodPrint) {
   for (const char* s : {"POTVRDENIE O PRÍJME", "Potvrdzujem, že p. Zamestnanec 100, narodený", "február - apríl 2026",
                         "DIČ: 2020123456", "1 200,00", "Ján O'Neil"})
     EXPECT_TRUE(sText.contains(S(s))) << s << '\n' << sText.toStdString();
+
+  // A start month chosen equal to the end month is still a range of the letter.
+  ASSERT_TRUE(TKlavesnica::Vyber(x.d.cmbOd, S("apríl"), TKlavesnica::TOdchod::Tab));
+  x.tlac.Pdf(x.d, S("potprij-april"));
+  EXPECT_EQ(x.t.MessageTexts(), QStringList());
+  EXPECT_EQ(x.Mesiace(), QStringList());
+  EXPECT_TRUE(x.Premenna("R3").endsWith(S("v období apríl - apríl 2026"))) << x.Premenna("R3").toStdString();
 }
 
 // Opened outside an employee's overview the letter has nobody to confirm: refused.
