@@ -179,7 +179,12 @@ TSYS_Result TSYS_ParametreSedenia::CitajBezZamku(const QString& sKluc, const QBy
   if (c.InTransaction() && s.bOdlozene && s.bOvereny && s.nSession == c.Session())
     if (const std::optional<TSYS_Result> vsetky = PlatnaTabulka(c, s, sTabulka))
       return fVyber(*vsetky);
-  return Citaj(sKluc, sTabulka, citanie, fVyber);
+  // A save's checks before its transaction ask the server: they would take a kept row
+  // unchecked, and a refusal by a stale first year would stand. Outside a save, as
+  // the other parameters are read.
+  if (!s.bOdlozene)
+    return Citaj(sKluc, sTabulka, citanie, fVyber);
+  return c.Exec(citanie);
 }
 
 // ---- a save's check in its transaction's first trip

@@ -75,8 +75,7 @@ TSYS_Result PrvyRok(const TSYS_Result& vsetky) {
 bool JeRokPocStavu() {
   try {
     const TSYS_Result r = TSYS_ParametreSedenia::CitajBezZamku(
-        QStringLiteral("prvy_rok"), "lokal_param",
-        {QStringLiteral("SELECT rok FROM ksz.lokal_param ORDER BY rok LIMIT 1"), {}, {}, {}}, PrvyRok);
+        QStringLiteral("prvy_rok"), "lokal_param", {QStringLiteral("SELECT rok FROM ksz.lokal_param ORDER BY rok LIMIT 1"), {}, {}, {}}, PrvyRok);
     const int nStlpec = r.Column(QStringLiteral("rok"));
     return r.RowCount() > 0 && nStlpec >= 0 && !r.IsNull(0, nStlpec) &&
            r.AsInteger(0, nStlpec) == SYS_Global->sRok.toInt();
