@@ -17,6 +17,8 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 
 #include <QAction>
+#include <QScopeGuard>
+#include <utility>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -130,10 +132,24 @@ void TSYS_DokladUctForm::DatumKurzuExit(QWidget* pEditor, const QString& sField)
 void TSYS_DokladUctForm::ObdobieRezimu(const QString& sRezim) {
   if (!bVizualny)
     return;
+  if (bOznamyPoUlozeni) {
+    oRezimObdobia = sRezim;
+    return;
+  }
   if (sRezim == QLatin1String("B"))
     ZobrazObdobie();
   else
     VyprazdniObdobie();
+}
+
+void TSYS_DokladUctForm::OznamPoUlozeni() {
+  {
+    bOznamyPoUlozeni = true;
+    const auto koniec = qScopeGuard([this] { bOznamyPoUlozeni = false; });
+    TSYS_DokladForm::OznamPoUlozeni();
+  }
+  if (const std::optional<QString> o = std::exchange(oRezimObdobia, std::nullopt))
+    ObdobieRezimu(*o);
 }
 
 void TSYS_DokladUctForm::RezimRamca(const QString& sRezim) { ObdobieRezimu(sRezim); }

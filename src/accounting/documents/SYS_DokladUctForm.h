@@ -2,6 +2,8 @@
 #include "accounting/documents/UCT_DokladUctZaznam.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
+#include <optional>
+
 class QLabel;
 
 // The record form of the accounting documents that carry VAT or payments (invoices,
@@ -88,6 +90,9 @@ protected:
   void RezimRamca(const QString& sRezim) final;
   void RezimPolozkyRamca(const QString& sRezim) final;
   void FZaznamZobrazeny() override;
+  // After a save the header's and the line's notices both set the labels: read once,
+  // for the mode the last of them left.
+  void OznamPoUlozeni() override;
   // The period labels of the stored VAT record of the document (its current line on
   // a bank statement).
   void ZobrazObdobie();
@@ -106,4 +111,8 @@ protected:
   // The edit guard of a posted document (state "R") whose lines are not edited: a
   // line is refused (sCanEditMessage), the header is edited after an information.
   bool StrazRozuctovaneho(bool bPolozka);
+
+private:
+  std::optional<QString> oRezimObdobia; // while the save's notices run: the mode the last one left
+  bool bOznamyPoUlozeni = false;
 };

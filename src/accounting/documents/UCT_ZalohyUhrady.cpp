@@ -45,17 +45,23 @@ Currency DPHDokladu(int nDoklad, std::optional<int> nRiadok) {
   return r.RowCount() > 0 ? r.AsCurrency(0, 0) : Currency();
 }
 
-// Runs fTelo; a failure it raises is reported as sKontext with its cause (EAbort:
-// reported already). False after a failure.
-template <typename F> bool Zachyt(const QString& sKontext, F fTelo) {
+// Runs fTelo; a failure it raises is reported as the context fKontext gives, with its
+// cause (EAbort: reported already). False after a failure. The context is read only
+// for a failure: a document's code costs a trip of its own.
+template <typename K, typename F> bool ZachytPre(K fKontext, F fTelo) {
   try {
     return fTelo();
   } catch (const EAbort&) {
     return false;
   } catch (...) {
-    SYS_Error->SetFail(FailText(sKontext, ExceptionText(std::current_exception())));
+    const QString sPricina = ExceptionText(std::current_exception());
+    SYS_Error->SetFail(FailText(fKontext(), sPricina));
     return false;
   }
+}
+
+template <typename F> bool Zachyt(const QString& sKontext, F fTelo) {
+  return ZachytPre([&sKontext] { return sKontext; }, fTelo);
 }
 
 void Vymaz(int nZaznam, const QString& sChyba) {
@@ -68,7 +74,10 @@ QString Suma(const Currency& c) { return FormatCurr(QStringLiteral("#,##0.00"), 
 } // namespace
 
 bool JeUhradaFaktury(int nFaktura) {
-  return Zachyt(QStringLiteral("Chyba pri hľadaní úhrady faktúry %1 !").arg(GetReferSubjektu(nFaktura)), [&] {
+  const auto kontext = [nFaktura] {
+    return QStringLiteral("Chyba pri hľadaní úhrady faktúry %1 !").arg(GetReferSubjektu(nFaktura));
+  };
+  return ZachytPre(kontext, [&] {
     return Citaj(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"),
                  {{QStringLiteral("faktura"), nFaktura}})
                .RowCount() > 0;

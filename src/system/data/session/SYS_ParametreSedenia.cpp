@@ -136,6 +136,12 @@ TSYS_ParametreSedenia::TPoleZaznamu::~TPoleZaznamu() {
     Skoncene(s);
 }
 
+namespace {
+// The rows of table sTabulka read whole with the fingerprint the session checked, and
+// not written by the session since; none when they are not.
+std::optional<TSYS_Result> PlatnaTabulka(TSYS_Connection& c, const TStav& s, const QByteArray& sTabulka);
+} // namespace
+
 void TSYS_ParametreSedenia::NovyZaznam() {
   TStav& s = Stav();
   ++s.nZaznam;
@@ -162,6 +168,23 @@ TSYS_Result TSYS_ParametreSedenia::Citaj(const QString& sKluc, const QByteArray&
   TSYS_Result r = fVyber(vsetky.second);
   s.mKept.insert(sKluc, {vsetky.first, r});
   return r;
+}
+
+TSYS_Result TSYS_ParametreSedenia::CitajBezZamku(const QString& sKluc, const QByteArray& sTabulka,
+                                                 const TSYS_Connection::TRead& citanie, const TVyber& fVyber) {
+  TSYS_Connection& c = Work();
+  const TStav& s = Stav();
+  // Checked in this save's transaction: the tables read with that fingerprint are what
+  // the server holds now, as far as a read without a lock can tell.
+  if (c.InTransaction() && s.bOdlozene && s.bOvereny && s.nSession == c.Session())
+    if (const std::optional<TSYS_Result> vsetky = PlatnaTabulka(c, s, sTabulka))
+      return fVyber(*vsetky);
+  // A save's checks before its transaction ask the server: they would take a kept row
+  // unchecked, and a refusal by a stale first year would stand. Outside a save, as
+  // the other parameters are read.
+  if (!s.bOdlozene)
+    return Citaj(sKluc, sTabulka, citanie, fVyber);
+  return c.Exec(citanie);
 }
 
 // ---- a save's check in its transaction's first trip
@@ -328,14 +351,22 @@ bool NacitajTabulky(TSYS_Connection& c, TStav& s) {
   return true;
 }
 
+bool Plati(TSYS_Connection& c, const TStav& s, const QByteArray& sTabulka) {
+  return tabulky && tabulky->nSession == c.Session() && tabulky->sOtlacok == s.sOtlacok &&
+         tabulky->mRiadky.contains(sTabulka) && tabulky->mRiadky.value(sTabulka).first == c.WriteSerial(sTabulka);
+}
+
+std::optional<TSYS_Result> PlatnaTabulka(TSYS_Connection& c, const TStav& s, const QByteArray& sTabulka) {
+  if (!Plati(c, s, sTabulka))
+    return std::nullopt;
+  return tabulky->mRiadky.value(sTabulka).second;
+}
+
 // The rows of table sTabulka read whole under the fingerprint the session checked and
 // since the session's last write of it, read again when they are not; with the
 // session's writes of the table when they were read.
 std::pair<quint64, TSYS_Result> Tabulka(TSYS_Connection& c, TStav& s, const QByteArray& sTabulka) {
-  const auto plati = [&] {
-    return tabulky && tabulky->nSession == c.Session() && tabulky->sOtlacok == s.sOtlacok &&
-           tabulky->mRiadky.value(sTabulka).first == c.WriteSerial(sTabulka);
-  };
+  const auto plati = [&] { return Plati(c, s, sTabulka); };
   if (!plati() && (!NacitajTabulky(c, s) || !tabulky->mRiadky.contains(sTabulka)))
     throw EKolmar(QStringLiteral("Tabuľka %1 nie je medzi parametrami !").arg(QLatin1String(sTabulka)));
   return tabulky->mRiadky.value(sTabulka);

@@ -61,6 +61,13 @@ public:
   using TVyber = std::function<TSYS_Result(const TSYS_Result& vsetky)>;
   static TSYS_Result Citaj(const QString& sKluc, const QByteArray& sTabulka, const TSYS_Connection::TRead& citanie,
                            const TVyber& fVyber);
+  // A read that takes no lock (which year is the first): inside the transaction of a
+  // save whose fingerprint was checked in that save, the rows come from the tables
+  // read with that fingerprint, as such a read would have given them, not from another
+  // trip; in a save's checks before its transaction citanie goes to the server (or
+  // takes its answer asked ahead); outside a save as Citaj.
+  static TSYS_Result CitajBezZamku(const QString& sKluc, const QByteArray& sTabulka,
+                                   const TSYS_Connection::TRead& citanie, const TVyber& fVyber);
 
   // ---- a save's check in its transaction's first trip
   // A record's save (the outermost while it lives): its checks before its transaction

@@ -8,6 +8,7 @@
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/connection/SYS_Precitane.h"
 #include "system/data/connection/SYS_Result.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 
 #include <QStringList>
 
@@ -59,12 +60,25 @@ QString KurzLine(const TDual& d) {
          QStringLiteral(" SKK");
 }
 
+// The row of the first year of all rows of ksz.lokal_param, as ORDER BY rok LIMIT 1 reads it.
+TSYS_Result PrvyRok(const TSYS_Result& vsetky) {
+  const int nStlpec = vsetky.Column(QStringLiteral("rok"));
+  int nPrvy = -1;
+  for (int i = 0; i < vsetky.RowCount(); ++i)
+    if (!vsetky.IsNull(i, nStlpec) && (nPrvy < 0 || vsetky.AsInteger(i, nStlpec) < vsetky.AsInteger(nPrvy, nStlpec)))
+      nPrvy = i;
+  return vsetky.Riadky(nPrvy < 0 ? QList<int>() : QList<int>{nPrvy});
+}
+
 } // namespace
 
 bool JeRokPocStavu() {
   try {
-    const QVariant v = Work().Value(QStringLiteral("SELECT rok FROM ksz.lokal_param ORDER BY rok LIMIT 1"));
-    return v.isValid() && v.toInt() == SYS_Global->sRok.toInt();
+    const TSYS_Result r = TSYS_ParametreSedenia::CitajBezZamku(
+        QStringLiteral("prvy_rok"), "lokal_param", {QStringLiteral("SELECT rok FROM ksz.lokal_param ORDER BY rok LIMIT 1"), {}, {}, {}}, PrvyRok);
+    const int nStlpec = r.Column(QStringLiteral("rok"));
+    return r.RowCount() > 0 && nStlpec >= 0 && !r.IsNull(0, nStlpec) &&
+           r.AsInteger(0, nStlpec) == SYS_Global->sRok.toInt();
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní roka počiatočného stavu !"), e.Text()));
     return false;

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -235,7 +236,20 @@ void TSYS_DokladForm::btnNewRowClick() {
     return;
   if (isVisible())
     VFocusPolozka();
-  FResetPolozka();
+  // The reads the last new line's start made (its checks and the modes it shows),
+  // sent ahead: they travel with its first trip instead of one trip each.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  c.ReadAhead(aCitaniaNovehoRiadku);
+  QList<TSYS_Connection::TRead> aTeraz;
+  QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
+  {
+    const auto log = qScopeGuard([&c, pPred] {
+      c.SetReadLog(pPred);
+      c.ForgetReadAhead(); // what it did not ask again is forgotten
+    });
+    FResetPolozka();
+  }
+  aCitaniaNovehoRiadku = aTeraz;
 }
 
 bool TSYS_DokladForm::eventFilter(QObject* pObject, QEvent* pEvent) {

@@ -117,6 +117,7 @@ protected:
 
 private:
   bool bPolozkaCaka = false; // the line's state changed while the save ran
+  QList<TSYS_Connection::TRead> aCitaniaNovehoRiadku; // what the last new line's start read
   void BuildLinePart();
   void BuildLineButtons();
   void BuildLineMenu();
