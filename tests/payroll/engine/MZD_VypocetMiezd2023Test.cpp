@@ -591,7 +591,7 @@ TEST(MZD_VypocetMiezd2023Mzda, DeductionsNetPayAndWarnings) {
 // these years and the year's delivered values, the firm's rates those of TMzdyMzda
 // (employee 4 % health, 1.4 % sickness, 4 % old-age, 3 % invalidity, 1 % unemployment;
 // employer 10 %, 1.4 %, 14 %, 3 %, 0.5 %, 0.25 % guarantee, 4.75 % reserve, 0.8 %
-// accident; non-taxable part 400.00) and a pensioner paying neither invalidity nor
+// accident; non-taxable amount 400.00) and a pensioner paying neither invalidity nor
 // unemployment insurance; the maximum bases the year's delivered ones, none reached.
 // Contributions are rounded down to the cent; the tax 19 % of the base up to the
 // month's limit (2023 3 453.79, 2024 3 961.50, 2025 4 036.79) and 25 % above, each
