@@ -272,26 +272,40 @@ void TeloPrvaCast(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
   d.Rad("r", 58, 65);
 }
 
-// The §7 and §8 lines and the tax base up to r77, the same from the form of 2018 on.
-void TeloZaklad(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+void Cislo(TDokument& d, int n, const QString& sHodnota = {}) { d.x.Prvok(S("r") + QString::number(n), sHodnota); }
+
+// The §7 lines with their table: the rental income in the table's row 11.
+void Paragraf7(TDokument& d, const TREP_DPFOBUdaje& u, int nPrvy) {
   d.Z("tabulka2");
   for (int n = 1; n <= 12; ++n) {
     const bool b = n == 11;
     d.Stlpce(S("t2r") + QString::number(n), b ? Suma(u.nPrijmy7) : QString(), b ? Suma(u.nVydavky7) : QString(), n != 12);
   }
   d.K("tabulka2");
-  d.P("r66", Suma(u.nPrijmy7));
-  d.P("r67", Suma(u.nVydavky7));
-  d.P("r68", Kladny(u.nPrijmy7 - u.nVydavky7));
+  Cislo(d, nPrvy, Suma(u.nPrijmy7));
+  Cislo(d, nPrvy + 1, Suma(u.nVydavky7));
+  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy7 - u.nVydavky7));
+}
+
+// The §8 lines with their table: the other income in its last row, the row before
+// it without s2.
+void Paragraf8(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u, int nPrvy) {
   d.Z("tabulka3");
-  for (int n = 1; n <= 19; ++n) {
-    const bool b = n == 19;
-    d.Stlpce(S("t3r") + QString::number(n), b ? Suma(u.nPrijmy8) : QString(), b ? Suma(u.nVydavky8) : QString(), n != 18);
+  for (int n = 1; n <= v.nTabulka3; ++n) {
+    const bool b = n == v.nTabulka3;
+    d.Stlpce(S("t3r") + QString::number(n), b ? Suma(u.nPrijmy8) : QString(), b ? Suma(u.nVydavky8) : QString(),
+             n != v.nTabulka3 - 1);
   }
   d.K("tabulka3");
-  d.P("r69", Suma(u.nPrijmy8));
-  d.P("r70", Suma(u.nVydavky8));
-  d.P("r71", Kladny(u.nPrijmy8 - u.nVydavky8));
+  Cislo(d, nPrvy, Suma(u.nPrijmy8));
+  Cislo(d, nPrvy + 1, Suma(u.nVydavky8));
+  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy8 - u.nVydavky8));
+}
+
+// The §7 and §8 lines and the tax base up to r77, the same from the form of 2018 on.
+void TeloZaklad(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
+  Paragraf7(d, u, 66);
+  Paragraf8(d, v, u, 69);
   d.P("r72", Suma(u.nZiskC));
   d.P("r73", Suma(u.nOdp));
   d.P("r74", Suma(u.nOdp2));
@@ -509,35 +523,6 @@ void DanovyPreplatokBonus(TDokument& d) {
 
 // A line numbered n of the forms up to 2017, n counted as in the 2015 form from the
 // tax on (nPosun higher in the later forms).
-void Cislo(TDokument& d, int n, const QString& sHodnota = {}) { d.x.Prvok(S("r") + QString::number(n), sHodnota); }
-
-// The §7 lines with their table: the rental income in the table's row 11.
-void Paragraf7(TDokument& d, const TREP_DPFOBUdaje& u, int nPrvy) {
-  d.Z("tabulka2");
-  for (int n = 1; n <= 12; ++n) {
-    const bool b = n == 11;
-    d.Stlpce(S("t2r") + QString::number(n), b ? Suma(u.nPrijmy7) : QString(), b ? Suma(u.nVydavky7) : QString(), n != 12);
-  }
-  d.K("tabulka2");
-  Cislo(d, nPrvy, Suma(u.nPrijmy7));
-  Cislo(d, nPrvy + 1, Suma(u.nVydavky7));
-  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy7 - u.nVydavky7));
-}
-
-// The §8 lines with their table: the other income in its last row, the row before
-// it without s2.
-void Paragraf8(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u, int nPrvy) {
-  d.Z("tabulka3");
-  for (int n = 1; n <= v.nTabulka3; ++n) {
-    const bool b = n == v.nTabulka3;
-    d.Stlpce(S("t3r") + QString::number(n), b ? Suma(u.nPrijmy8) : QString(), b ? Suma(u.nVydavky8) : QString(),
-             n != v.nTabulka3 - 1);
-  }
-  d.K("tabulka3");
-  Cislo(d, nPrvy, Suma(u.nPrijmy8));
-  Cislo(d, nPrvy + 1, Suma(u.nVydavky8));
-  Cislo(d, nPrvy + 2, Kladny(u.nPrijmy8 - u.nVydavky8));
-}
 
 // The base reduced, the tax and the bonus, r80 to r101 (to r112 from 2016 on).
 void DanOd80(TDokument& d, const TVerzia& v, const TREP_DPFOBUdaje& u) {
