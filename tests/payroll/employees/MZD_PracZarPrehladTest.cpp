@@ -4,6 +4,7 @@
 #include "support/ClientSession.h"
 #include "support/FunctionLog.h"
 #include "support/KatalogKlienta.h"
+#include "support/UpgradujDvakrat.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/QStringPrint.h"
@@ -99,15 +100,5 @@ TEST(MZD_PracZarPrehlad, UpgradeBringsTheOverviewAndTheDialog) {
                        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
                        "UPDATE ksz.global_param SET param_value = '2.64.28' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Katalog(t.owner), sNovy);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    t.prompter.aMessages.clear();
-    {
-      THlavneOkno okno(t.db);
-      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
-      EXPECT_NE(okno.Otvor(924), nullptr) << t.Messages().toStdString();
-    }
-    EXPECT_EQ(Katalog(t.owner), sNovy);
-    t.owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.28' WHERE param_name = 'verzia_klienta'"));
-  }
+  UpgradujDvakrat(t, S("2.64.28"), 924, [&t] { return Katalog(t.owner); }, sNovy);
 }

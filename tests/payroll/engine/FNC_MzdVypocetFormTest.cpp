@@ -4,6 +4,7 @@
 #include "support/ClientSession.h"
 #include "support/Klavesnica.h"
 #include "support/KatalogKlienta.h"
+#include "support/UpgradujDvakrat.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyVypocet.h"
 #include "support/QStringPrint.h"
@@ -188,15 +189,5 @@ TEST(FNC_MzdVypocetForm, UpgradeBringsTheComputation) {
                        "DELETE FROM ksz.mzd_zakonne_hodnoty WHERE kod LIKE 'vypocet.%';"
                        "UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Katalog(t.owner), sNovy);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    t.prompter.aMessages.clear();
-    {
-      THlavneOkno okno(t.db);
-      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
-      EXPECT_NE(okno.Otvor(931), nullptr) << t.Messages().toStdString();
-    }
-    EXPECT_EQ(Katalog(t.owner), sNovy);
-    t.owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.33' WHERE param_name = 'verzia_klienta'"));
-  }
+  UpgradujDvakrat(t, S("2.64.33"), 931, [&t] { return Katalog(t.owner); }, sNovy);
 }

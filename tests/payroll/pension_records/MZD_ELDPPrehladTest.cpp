@@ -6,6 +6,7 @@
 #include "support/ClientSession.h"
 #include "support/FunctionLog.h"
 #include "support/KatalogKlienta.h"
+#include "support/UpgradujDvakrat.h"
 #include "support/Klavesnica.h"
 #include "support/ModalWindow.h"
 #include "support/MzdyZamestnanci.h"
@@ -192,17 +193,7 @@ TEST(MZD_ELDPPrehlad, UpgradeBringsTheSheets) {
                        "UPDATE ksz.global_param SET param_value = '2026' WHERE param_name = 'uctovny_rok';"
                        "UPDATE ksz.global_param SET param_value = '2.64.95' WHERE param_name = 'verzia_klienta'"));
   ASSERT_NE(Katalog(t.owner), sNovy);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    t.prompter.aMessages.clear();
-    {
-      THlavneOkno okno(t.db);
-      EXPECT_EQ(t.Messages(), S("Prechod klienta na verziu %1 bol úspešný!").arg(TestVerziaText()));
-      EXPECT_NE(okno.Otvor(937), nullptr) << t.Messages().toStdString();
-    }
-    EXPECT_EQ(Katalog(t.owner), sNovy);
-    t.owner.ExecScript(S("UPDATE ksz.global_param SET param_value = '2.64.95' WHERE param_name = 'verzia_klienta'"));
-  }
+  UpgradujDvakrat(t, S("2.64.95"), 937, [&t] { return Katalog(t.owner); }, sNovy);
 }
 
 // The dialog of function 132 proposes today as the sending date and keeps itself

@@ -141,10 +141,6 @@ void TREP_MZDDohodaRamec::DobaRow(QVBoxLayout* pKlient, const SYS_Layout::TItem&
   pKlient->addLayout(pDoba);
 }
 
-QWidget* TREP_MZDDohodaRamec::Editor(const char* sMeno) const {
-  return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
-}
-
 bool TREP_MZDDohodaRamec::FInit(int npTrieda, int npZlozka) {
   if (!TREP_ParamForm::FInit(npTrieda, npZlozka))
     return false;

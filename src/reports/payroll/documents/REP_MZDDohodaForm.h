@@ -36,7 +36,6 @@ public:
 
   // The editor, check box or radio button of a control name ("edtPraca1"); null when
   // this agreement has none.
-  QWidget* Editor(const char* sMeno) const;
 
   QLabel* lblZamestnanec = nullptr;
   TSYS_DBComboBox* cmbTypOdmeny = nullptr; // of the work-activity agreement

@@ -56,10 +56,6 @@ TREP_MZDOURamec::TREP_MZDOURamec(const TDokument& d) : d(d) {
   pKlient->addStretch();
 }
 
-QWidget* TREP_MZDOURamec::Editor(const char* sMeno) const {
-  return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
-}
-
 QString TREP_MZDOURamec::Kontakt(const QString& sEmail, const QString& sTelefon, const QString& sMobil) {
   return (sEmail + S("   ") + (sTelefon.trimmed().isEmpty() ? sMobil : sTelefon)).trimmed();
 }

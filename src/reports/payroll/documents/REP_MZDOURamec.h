@@ -30,7 +30,6 @@ public:
   // when the telephone is blank; trimmed.
   static QString Kontakt(const QString& sEmail, const QString& sTelefon, const QString& sMobil);
 
-  QWidget* Editor(const char* sMeno) const;
 
   QRadioButton* rbtAktualny = nullptr;
   QRadioButton* rbtVsetky = nullptr;

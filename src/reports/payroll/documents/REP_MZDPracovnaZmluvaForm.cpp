@@ -102,10 +102,6 @@ TREP_MZDPracovnaZmluvaForm::TREP_MZDPracovnaZmluvaForm() {
   pKlient->addWidget(chkTlacitRC);
 }
 
-QWidget* TREP_MZDPracovnaZmluvaForm::Editor(const char* sMeno) const {
-  return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
-}
-
 void TREP_MZDPracovnaZmluvaForm::RTFTextEditorDblClick() {
   TREP_MZDDokumentZamestnanca::OtvorEditor(RTFTextEditor, S("Text dodatku ku zmluve"));
 }

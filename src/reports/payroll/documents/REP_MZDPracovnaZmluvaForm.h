@@ -26,7 +26,6 @@ public:
   void RTFTextEditorDblClick();
 
   // The text edit or date edit of a control name ("edtPraca").
-  QWidget* Editor(const char* sMeno) const;
 
   QLabel* lblZamestnanec = nullptr;
   QRadioButton* rbtDobaUrcita = nullptr;

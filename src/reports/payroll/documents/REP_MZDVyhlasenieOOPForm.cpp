@@ -62,10 +62,6 @@ TREP_MZDVyhlasenieOOPForm::TREP_MZDVyhlasenieOOPForm() {
   connect(chkVykonaniePrace, &QCheckBox::clicked, this, [this] { chkVykonaniePraceClick(); });
 }
 
-QWidget* TREP_MZDVyhlasenieOOPForm::Editor(const char* sMeno) const {
-  return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
-}
-
 void TREP_MZDVyhlasenieOOPForm::chkOOPDochodcaClick() {
   if (!chkOOPDochodca->isChecked())
     return;

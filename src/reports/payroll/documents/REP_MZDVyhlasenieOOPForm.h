@@ -27,7 +27,6 @@ public:
   void chkPracovnaCinnostClick();
   void chkVykonaniePraceClick();
 
-  QWidget* Editor(const char* sMeno) const;
 
   QLabel* lblZamestnanec = nullptr;
   QCheckBox *chkOOPDochodca = nullptr, *chkOOPStudent = nullptr;

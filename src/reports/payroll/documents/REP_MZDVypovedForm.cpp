@@ -43,10 +43,6 @@ void TREP_MZDVypovedForm::FormCreate() {
   tblParam.FieldByName(S("edtTyp")).SetAsString(S("o skončenie pracovného pomeru dohodou podľa §60 Zákonníka práce"));
 }
 
-QWidget* TREP_MZDVypovedForm::Editor(const char* sMeno) const {
-  return PanelClient->findChild<QWidget*>(QLatin1String(sMeno));
-}
-
 void TREP_MZDVypovedForm::RTFTextEditorDblClick() {
   TREP_MZDDokumentZamestnanca::OtvorEditor(RTFTextEditor, S("Text pre výpoveď dohodou"));
 }

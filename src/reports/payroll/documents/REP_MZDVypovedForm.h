@@ -23,7 +23,6 @@ public:
   // Opens the larger rich-text editor on the letter's body.
   void RTFTextEditorDblClick();
 
-  QWidget* Editor(const char* sMeno) const;
 
   QLabel* lblZamestnanec = nullptr;
   QCheckBox* chkTlacitRC = nullptr;

@@ -99,6 +99,10 @@ void TREP_ParamForm::TlacFormulara(QList<TFdf> aFdf, const TSYS_FormularStrana& 
                 });
 }
 
+QWidget* TREP_ParamForm::Editor(const char* sMeno) const {
+  return PanelClient ? PanelClient->findChild<QWidget*>(QLatin1String(sMeno)) : nullptr;
+}
+
 QString TREP_ParamForm::FormName() const { return ClassName().mid(1); }
 
 QString TREP_ParamForm::ClassName() const {

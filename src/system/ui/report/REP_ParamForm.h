@@ -57,6 +57,8 @@ public:
   // The name the dialog was registered and created under: its class's, or, for a
   // class that serves several reports, the one set in sRegisteredName.
   QString ClassName() const;
+  // The dialog's editor of that object name in PanelClient; nullptr for none.
+  QWidget* Editor(const char* sMeno) const;
   QString sRegisteredName;
 
   int nTrieda = 0;
