@@ -99,6 +99,7 @@ void TUCT_FakturaForm::Pripoj() {
   pri(Hlavicka, "d_vyhotovenia", &TUCT_FakturaForm::DBD_vyhotoveniaExit);
   for (const char* s : {"mnozstvo", "jedn_cena", "jedn_cena_cm"})
     pri(Polozka, s, &TUCT_FakturaForm::DBMnozstvoExit);
+  ZaznamFaktury().sParovanie = sStrana;
   FormCreate();
   NastavPopisyMeny(SYS_Global->GetHlavnaMena());
 }

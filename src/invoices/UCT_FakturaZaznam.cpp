@@ -109,9 +109,14 @@ bool TUCT_FakturaZaznam::UlozStavHlavicky(const QDate& dDPH) {
   if (!UpdateObdobieDPH(nCislo_subjektu, dDPH, JedinyNovyRiadok().has_value()))
     return false;
   if (bVizualny) {
-    if (!VyrovnajRozdielZalohy(Hlavicka, strana.sTyp))
+    // A shown form holds every line as stored (a change by another session fails the
+    // save's version check): the residues parked on them need no read.
+    bool bZmenene = true;
+    if (!(Polozka.Active() ? VyrovnajRozdielZalohy(Hlavicka, strana.sTyp, Polozka, bZmenene)
+                           : VyrovnajRozdielZalohy(Hlavicka, strana.sTyp)))
       return false;
-    bRefreshPolozka = true;
+    if (bZmenene)
+      bRefreshPolozka = true;
   }
   return true;
 }
@@ -404,7 +409,14 @@ bool TUCT_FakturaZaznam::PoVymazaniRiadku() {
     return false;
   if (Pole("FAKT_SUMA_CM").AsCurrency() < Currency())
     Pole("OPRAVNY").SetAsString(QStringLiteral("A"));
-  return UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz);
+  // The lines the record holds show what the database keeps: the next save of a
+  // shown form sums its residues from them.
+  bool bZmenene = false;
+  if (!UpdateRozdielZalohy(Hlavicka, strana.sTyp, nSumaRoz, &bZmenene))
+    return false;
+  if (bZmenene)
+    bRefreshPolozka = true;
+  return true;
 }
 
 bool TUCT_FakturaZaznam::FAfterResetPolozka() {
@@ -415,4 +427,13 @@ bool TUCT_FakturaZaznam::FAfterResetPolozka() {
   if (Polozka.FindField(QStringLiteral("KOD_KV")) && Hlavicka.FindField(QStringLiteral("KOD_KV")))
     PoleRiadku("KOD_KV").SetAsString(Pole("KOD_KV").AsString());
   return true;
+}
+
+// ---- the line's closed-period check and the waiting payments asked in the save's first trip
+
+QList<TSYS_Connection::TRead> TUCT_FakturaZaznam::CitaniaUlozenia() const {
+  QList<TSYS_Connection::TRead> a = CitanieUzavierkyRiadku() + KodDPHNovehoDokladu();
+  if (bVizualny && !sParovanie.isEmpty())
+    a.append(CitanieCakajucichUhrad(Hlavicka, sParovanie));
+  return a;
 }

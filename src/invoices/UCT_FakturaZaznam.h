@@ -139,8 +139,12 @@ protected:
 
   // ---- the line's closed-period check asked in the save's first trip
 protected:
-  // Every line's save checks the closed VAT period.
-  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override {
-    return CitanieUzavierkyRiadku() + KodDPHNovehoDokladu();
-  }
+  // Every line's save checks the closed VAT period; a shown form's save that offers
+  // the waiting payments after it reads them, locked, in its first trip.
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
+
+public:
+  // The side ("I", "U") whose waiting payments a shown form's save offers after it
+  // (ParujUhrady); empty where none are offered.
+  QString sParovanie;
 };

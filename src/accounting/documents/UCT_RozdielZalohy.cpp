@@ -31,30 +31,43 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel) {
 
 namespace {
 
-// nPredtym absent: the residues parked before are read by the update that takes them
-// off the lines, in its statement.
-bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<Currency>& nPredtym) {
+// What the lines keep parked, as the caller knows it: the sum, and whether any line keeps one.
+struct TParkovane {
+  Currency nSuma;
+  bool bNiektory = true;
+};
+
+// predtym absent: the residues parked before are read by the update that takes them
+// off the lines, in its statement. *pZmenene: whether the lines were written.
+bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<TParkovane>& predtym,
+              bool* pZmenene = nullptr) {
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const QString sTabulka = TabulkaRiadkov(sTyp);
     const int nDoklad = hlavicka.FieldByName("CISLO_SUBJEKTU").AsInteger();
     const Currency nNeuhr = hlavicka.FieldByName("NEUHR_SUMA").AsCurrency();
     const Currency nNeuhrCM = hlavicka.FieldByName("NEUHR_SUMA_CM").AsCurrency();
+    bool bZmenene = false;
     if (hlavicka.FieldByName("ZALOHA_SUMA_CM").AsCurrency() != Currency() && nNeuhrCM == Currency() && nNeuhr != Currency()) {
       c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = :rozdiel WHERE cislo_objektu = (SELECT max(cislo_objektu) "
                             "FROM %1 WHERE cislo_subjektu = :doklad AND coalesce(zaloha, 0) > 0)")
                  .arg(sTabulka),
              {{QStringLiteral("rozdiel"), CurrVar(nNeuhr.RoundHalfUp(2))}, {QStringLiteral("doklad"), nDoklad}});
       hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(Currency());
+      bZmenene = true;
     } else if (nNeuhrCM != Currency()) {
       const TSYS_Params params{{QStringLiteral("doklad"), nDoklad}};
       Currency nParkovane;
-      if (nPredtym) {
-        c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
-                              "AND coalesce(zal_rozdiel, 0) <> 0")
-                   .arg(sTabulka),
-               params);
-        nParkovane = *nPredtym;
+      if (predtym) {
+        // Lines that keep none need no write.
+        if (predtym->bNiektory) {
+          c.Exec(QStringLiteral("UPDATE %1 SET zal_rozdiel = 0 WHERE cislo_subjektu = :doklad "
+                                "AND coalesce(zal_rozdiel, 0) <> 0")
+                     .arg(sTabulka),
+                 params);
+          bZmenene = true;
+        }
+        nParkovane = predtym->nSuma;
       } else {
         // The lines that kept none add nothing to the sum.
         nParkovane = c.Exec(QStringLiteral("WITH o AS (SELECT cislo_objektu, zal_rozdiel FROM %1 WHERE cislo_subjektu = "
@@ -64,9 +77,12 @@ bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<C
                                 .arg(sTabulka),
                             params)
                          .AsCurrency(0, 0);
+        bZmenene = true;
       }
       hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(nNeuhr + nParkovane);
     }
+    if (pZmenene)
+      *pZmenene = bZmenene;
     return true;
   } catch (...) {
     SYS_Error->SetFail(
@@ -77,8 +93,21 @@ bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<C
 
 } // namespace
 
-bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
-  return Vyrovnaj(hlavicka, sTyp, nPredtym);
+bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym, bool* pZmenene) {
+  return Vyrovnaj(hlavicka, sTyp, TParkovane{nPredtym}, pZmenene);
 }
 
 bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp) { return Vyrovnaj(hlavicka, sTyp, std::nullopt); }
+
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const TSYS_DataSet& riadky, bool& bZmenene) {
+  TParkovane parkovane{Currency(), false};
+  const int nPole = riadky.FieldByName("ZAL_ROZDIEL").Index();
+  for (int i = 0; i < riadky.RecordCount(); ++i) {
+    const Currency n = riadky.RowValue(i, nPole).value<Currency>(); // an amount or NULL
+    if (n != Currency()) {
+      parkovane.nSuma += n;
+      parkovane.bNiektory = true;
+    }
+  }
+  return Vyrovnaj(hlavicka, sTyp, parkovane, &bZmenene);
+}

@@ -20,8 +20,15 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel);
 // currency by advances but not in the main one, its NEUHR_SUMA goes onto its last
 // drawing line and becomes 0; while it is still unpaid in its own currency, the
 // residues parked before (nPredtym, as GetRozdielZalohy read them) come back into
-// NEUHR_SUMA and the lines keep none. The lines are changed in the database.
-bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym);
+// NEUHR_SUMA and the lines keep none. The lines are changed in the database; *pZmenene
+// tells whether they were.
+bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym,
+                         bool* pZmenene = nullptr);
 // The same where nothing was read before: the residues parked so far are read by
 // the update that takes them off the lines, in one statement.
 bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp);
+// The same where the caller holds every line of the invoice as stored (riadky, with
+// ZAL_ROZDIEL), as a shown form does: the residues parked are summed from them, and
+// the lines are changed only where one of them keeps a residue or one is parked now.
+// bZmenene tells whether the lines were changed in the database.
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const TSYS_DataSet& riadky, bool& bZmenene);

@@ -13,6 +13,8 @@
 #include "system/ui/forms/SYS_SubjektForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int nTriedaZaloh = 30;
@@ -268,6 +270,18 @@ bool UpdateCerpanieZalohy(int nZaloha, const Currency& nSuma, int nMena, bool bS
   });
 }
 
+TSYS_Connection::TRead CitanieCakajucichUhrad(const TSYS_DataSet& hlavicka, const QString& sTyp) {
+  return {QStringLiteral("SELECT prv_doklad, prv_riadok, suma, suma_cm, mena, cislo_subjektu FROM ksz.uhrady "
+                         "WHERE partner = :partner AND parznak = :parznak AND mena = :mena AND coalesce(parovy, 0) = 0 "
+                         "AND typ = :typ ORDER BY cislo_subjektu FOR UPDATE"),
+          {{QStringLiteral("partner"), hlavicka.FieldByName("PARTNER").AsInteger()},
+           {QStringLiteral("parznak"), hlavicka.FieldByName("PARZNAK").AsString()},
+           {QStringLiteral("mena"), hlavicka.FieldByName("MENA").AsInteger()},
+           {QStringLiteral("typ"), sTyp}},
+          {},
+          {}};
+}
+
 int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp) { return ParujUhrady(frmDoklad.Hlavicka, sTyp); }
 
 int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
@@ -280,15 +294,14 @@ int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
   // so nobody pairs one of them meanwhile.
   const bool bOk = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri párovaní faktúry !"), [&] {
     const int nFaktura = hlavicka.FieldByName("CISLO_SUBJEKTU").AsInteger();
-    const int nTrieda = GetTriedaSubjektu(nFaktura);
-    const TSYS_Result r = Citaj(
-        QStringLiteral("SELECT prv_doklad, prv_riadok, suma, suma_cm, mena, cislo_subjektu FROM ksz.uhrady "
-                       "WHERE partner = :partner AND parznak = :parznak AND mena = :mena AND coalesce(parovy, 0) = 0 "
-                       "AND typ = :typ ORDER BY cislo_subjektu FOR UPDATE"),
-        {{QStringLiteral("partner"), hlavicka.FieldByName("PARTNER").AsInteger()},
-         {QStringLiteral("parznak"), hlavicka.FieldByName("PARZNAK").AsString()},
-         {QStringLiteral("mena"), hlavicka.FieldByName("MENA").AsInteger()},
-         {QStringLiteral("typ"), sTyp}});
+    // The invoice's class serves only a payment in a foreign currency.
+    std::optional<int> trieda;
+    const auto triedaFaktury = [&] {
+      if (!trieda)
+        trieda = GetTriedaSubjektu(nFaktura);
+      return *trieda;
+    };
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(CitanieCakajucichUhrad(hlavicka, sTyp));
     for (int i = 0; i < r.RowCount(); ++i) {
       const int nPrvDoklad = int(r.AsInteger(i, 0)), nPrvRiadok = int(r.AsInteger(i, 1)), nMena = int(r.AsInteger(i, 4));
       const Currency nSuma = r.AsCurrency(i, 2), nSumaCM = r.AsCurrency(i, 3);
@@ -304,8 +317,8 @@ int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp) {
       // the main currency.
       Currency X;
       if (!bHlavna) {
-        const Currency A = GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma_cm")) == nSumaCM
-                               ? GetTriedaVarN(nTrieda, nFaktura, QStringLiteral("neuhr_suma"))
+        const Currency A = GetTriedaVarN(triedaFaktury(), nFaktura, QStringLiteral("neuhr_suma_cm")) == nSumaCM
+                               ? GetTriedaVarN(triedaFaktury(), nFaktura, QStringLiteral("neuhr_suma"))
                                : PrepocetNaHlavnuMenu(nSumaCM, hlavicka.FieldByName("KURZ").AsCurrency(), hlavicka.FieldByName("POCET_MENY").AsCurrency());
         X = nSuma - A;
       }

@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -74,3 +75,6 @@ int ParujUhrady(TSYS_SubjektForm& frmDoklad, const QString& sTyp);
 // The same for the invoice's header as its record holds it (CISLO_SUBJEKTU,
 // PARTNER, PARZNAK, MENA, KURZ, POCET_MENY), where no form shows it.
 int ParujUhrady(const TSYS_DataSet& hlavicka, const QString& sTyp);
+// The read of those candidates, locked for the update, as ParujUhrady asks it for
+// the header hlavicka: the invoice's save sends it in its first trip.
+TSYS_Connection::TRead CitanieCakajucichUhrad(const TSYS_DataSet& hlavicka, const QString& sTyp);

@@ -390,10 +390,10 @@ void TUCT_EpohZaznam::PoVariabilnomSymbole() {
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_EpohForm, TUCT_EpohZaznam);
 
-// ---- the year's shared accounts and the bank account asked in a new invoice's first trip
+// ---- the year's shared accounts and the bank account asked in the save's first trip
 
 QList<TSYS_Connection::TRead> TUCT_EpohZaznam::CitaniaUlozenia() const {
   return TUCT_FakturaZaznam::CitaniaUlozenia() +
          (ZaokruhlenieUctovane() ? LenNovehoDokladu(SpolocneUctyVopred()) : QList<TSYS_Connection::TRead>()) +
-         LenNovehoDokladu(CitaniaQRKodu(Hlavicka));
+         CitaniaQRKodu(Hlavicka);
 }

@@ -106,11 +106,12 @@ protected:
 private:
   QDate dDatumDPH;       // the VAT date of the invoice being edited; invalid: not settled
 
-  // ---- the year's shared accounts and the bank account asked in a new invoice's first trip
+  // ---- the year's shared accounts and the bank account asked in the save's first trip
 protected:
   // Every save of an invoice whose rounding is posted rounds it by the template of the
   // year's shared accounts, and every save makes its payment payload by the firm's
-  // bank account: a new invoice asks them in its first trip (a stored one's saves ask
-  // them ahead by the saves before).
+  // bank account: a new invoice asks the accounts in its first trip (a stored one's
+  // saves ask them ahead by the saves before), every save the bank account, which the
+  // saves before ask ahead only once two of them asked it alike.
   QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
 };

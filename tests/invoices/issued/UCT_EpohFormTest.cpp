@@ -428,13 +428,14 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 9}, {0, 7}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 5}, {0, 4}});
 
   // A main-currency residue parked on a line before, while the invoice is still
-  // unpaid, comes back into its unpaid sum at the next line's save, and the lines
-  // keep none.
+  // unpaid, comes back into its unpaid sum at the next line's save of the invoice
+  // opened again, and the lines keep none.
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.pohladavky_polozka SET zal_rozdiel = 0.03 WHERE cislo_subjektu = :d AND riadok = 2"),
                  {{QStringLiteral("d"), f.nCislo_subjektu}});
+  ASSERT_TRUE(f.FRetrieve(f.nCislo_subjektu)) << t.s.Messages().toStdString();
   TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
   TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), TKlavesnica::TOdchod::Tab);

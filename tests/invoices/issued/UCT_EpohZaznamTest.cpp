@@ -215,8 +215,10 @@ TEST(UCT_EpohZaznam, DrawsAnAdvanceAndGivesItBack) {
 // A foreign invoice (CZK at 25) drawing a CZK advance (1,000.00 CZK booked at 25.5 as
 // 39.22) to its exact rest draws exactly 39.22 of euro; the invoice is settled in
 // CZK, and the 0.78 of euro it still shows is parked on the drawing line when a
-// shown form saves it. Deleting the line gives back all of it: the advance has
-// nothing drawn, no residue stays on the invoice, which owes its 40.00 again.
+// shown form saves it. A line added then makes the invoice unpaid in CZK again and
+// the residue comes back into its unpaid sum. Deleting the drawing line gives back
+// all of it: the advance has nothing drawn, no residue stays on the invoice, which
+// owes its 40.00 and the added line's 4.00 again.
 TEST(UCT_EpohZaznam, ForeignAdvanceDrawnToItsRestAndBackLeavesNoResidue) {
   TEpohClient t;
   const int nZaloha = t.Zaloha("CZK", "39.22", "1000", "0", "0", "25.5");
@@ -237,10 +239,16 @@ TEST(UCT_EpohZaznam, ForeignAdvanceDrawnToItsRestAndBackLeavesNoResidue) {
   EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("0.78 0.00 0.00 0.78"));
   EXPECT_EQ(t.Invarianty(n), QString());
 
+  // A line of 100 CZK added while the residue is parked makes the invoice unpaid in
+  // CZK again: the residue comes back into its unpaid sum and no line keeps one.
+  ASSERT_TRUE(t.Riadok(z, {"100", false})) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("4.78 4.78 100.00 0.00"));
+  EXPECT_EQ(t.Invarianty(n), QString());
+
   ASSERT_TRUE(z.Polozka.Locate(QStringLiteral("RIADOK"), 2));
   ASSERT_TRUE(z.FDeletePolozka(true)) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaloha, nZaloha), QStringLiteral("0.0000 0.0000"));
-  EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("40.00 40.00 1000.00 0.00"));
+  EXPECT_EQ(t.Text(sFaktura, n), QStringLiteral("44.00 44.00 1100.00 0.00"));
   EXPECT_EQ(t.Invarianty(n), QString());
 }
 
