@@ -7,6 +7,7 @@
 #include "invoices/UCT_FakturaZaznam.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 
@@ -144,7 +145,40 @@ bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
 }
 
 bool TUCT_FakturaForm::FAfterUpdate() {
-  return sStrana.isEmpty() ? TSYS_DokladUctForm::FAfterUpdate() : ParujPoUlozeni(sStrana);
+  if (!(sStrana.isEmpty() ? TSYS_DokladUctForm::FAfterUpdate() : ParujPoUlozeni(sStrana)))
+    return false;
+  if (bVizualny)
+    UhradaPriCommite();
+  return true;
+}
+
+// The editors the state after the save opens ask it, and the next line's start
+// again: it travels with the commit, after the save's own pairing.
+void TUCT_FakturaForm::UhradaPriCommite() {
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const int nDoklad = nCislo_subjektu;
+  uhrada.reset();
+  c.ReadAtCommit(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"),
+                 {{QStringLiteral("faktura"), nDoklad}}, [this, nDoklad, &c](const TSYS_Result& r) {
+                   uhrada = TUhrada{nDoklad, c.WriteSerial("uhrady"), r.RowCount() > 0};
+                 });
+}
+
+bool TUCT_FakturaForm::JeUhradaDokladu() {
+  if (uhrada && uhrada->nDoklad == nCislo_subjektu &&
+      uhrada->nZapisy == SYS_ConnectionForm->SQLConnect.WriteSerial("uhrady"))
+    return uhrada->bJe;
+  return JeUhradaFaktury(nCislo_subjektu);
+}
+
+bool TUCT_FakturaForm::FReset(int nZlozka, const QString& sRokZaznamu) {
+  uhrada.reset();
+  return TSYS_DokladUctForm::FReset(nZlozka, sRokZaznamu);
+}
+
+bool TUCT_FakturaForm::FRetrieve(int npCS) {
+  uhrada.reset();
+  return TSYS_DokladUctForm::FRetrieve(npCS);
 }
 
 bool TUCT_FakturaForm::FAfterReset() {
@@ -226,7 +260,7 @@ bool TUCT_FakturaForm::PovolHlavicku(const QString& sRezim, const QList<QWidget*
   if (!bVizualny)
     return false;
   // A paired payment keeps the partner and the symbol it was paired by.
-  if (JeUhradaFaktury(nCislo_subjektu))
+  if (JeUhradaDokladu())
     PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
   if (bUzavierka && (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") ||
                      JePoUzavierkeDPH(nCislo_subjektu))) {

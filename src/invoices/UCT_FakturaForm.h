@@ -2,6 +2,8 @@
 #include "accounting/documents/SYS_DokladUctForm.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 
+#include <optional>
+
 class QGridLayout;
 class TSYS_ButtonEdit;
 class TSYS_DBCalcEdit;
@@ -46,6 +48,9 @@ public:
   bool FBeforeResetPolozka() override;
   void VFocus() override;
   void VFocusPolozka() override;
+  // A record opened or begun reads the pairing state anew.
+  bool FReset(int nZlozka, const QString& sRokZaznamu = {}) override;
+  bool FRetrieve(int npCS) override;
 
   // The editors every such form lays out (each form binds them with Do).
   TSYS_ButtonEdit *DBUcet_banky_refer = nullptr, *DBPartner_refer = nullptr, *DBPartner_nazov = nullptr,
@@ -125,6 +130,10 @@ protected:
   // After a save of a shown form: the waiting payments of side sTyp ("I", "U") of the
   // partner with the document's symbol are offered; false when the pairing failed.
   bool ParujPoUlozeni(const QString& sTyp);
+  // Whether a payment is paired with the document shown (JeUhradaFaktury): as its
+  // last save read it with the commit, until a record is opened or begun or this
+  // session writes a payment record; else read now.
+  bool JeUhradaDokladu();
   // The header editors aEditory in mode sRezim: open while new; else the currency
   // fixed and, in a shown form, the partner's editors (partner and symbol) locked by
   // a paired payment and, with bUzavierka, all of them by posting or the VAT
@@ -136,6 +145,19 @@ protected:
   // VAT code and amounts; single-entry books never post a line.
   void PovolPolozku(const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky, const QList<QWidget*>& aSumy,
                     bool bCerpanie);
+private:
+  // The pairing state the last save read with its commit: of document nDoklad, with
+  // the session's writes of payment records at nZapisy.
+  struct TUhrada {
+    int nDoklad = 0;
+    quint64 nZapisy = 0;
+    bool bJe = false;
+  };
+  std::optional<TUhrada> uhrada;
+  // Asks the pairing state of the document being saved with the save's commit.
+  void UhradaPriCommite();
+
+protected:
   // The pick-list filters of a line's posting: activities of the line's unit,
   // analytic accounts only, templates of typ sTypKontacie ("V" receivables, "N"
   // payables) or of none; false when sField is none of them.

@@ -222,6 +222,45 @@ TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
                                   "WHERE cislo_subjektu = %1")
                        .arg(n)),
             QStringLiteral("150.0000 150.0000 250.0000"));
+  // The payment paired by the save locks the partner and the symbol it was paired by.
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
+}
+
+// The pairing state the editors show after a save is the one its commit read: none
+// paired, the partner stays open, also for the next line. A payment paired by
+// another session meanwhile locks the partner and symbol once the invoice is opened
+// again; another invoice shown does not take the state of the one before.
+TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
+  TEpohClient t;
+  TUCT_EpohForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  ASSERT_TRUE(f.FResetPolozka());
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  const int nPrva = f.nCislo_subjektu;
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
+  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
+  f.FCancel(false);
+
+  t.ParovanaUhrada100(nPrva);
+  ASSERT_TRUE(f.FRetrieve(nPrva)) << t.s.Messages().toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
+
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  ASSERT_TRUE(f.FResetPolozka());
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(80));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_NE(f.nCislo_subjektu, nPrva);
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
 }
 
 // An invoice typed as a user types it, each editor left by Tab or by Enter: the
