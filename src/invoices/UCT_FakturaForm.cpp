@@ -152,32 +152,37 @@ bool TUCT_FakturaForm::FAfterUpdate() {
   return true;
 }
 
+bool TUCT_FakturaForm::Plati(const std::optional<TDrzane>& d, const QVariantList& kluc) {
+  return d && d->kluc == kluc && d->nZapisy == SYS_ConnectionForm->SQLConnect.WriteSerial(d->sTabulka);
+}
+
+TUCT_FakturaForm::TDrzane TUCT_FakturaForm::Drz(const QVariantList& kluc, const char* sTabulka, bool bJe) {
+  return {kluc, sTabulka, SYS_ConnectionForm->SQLConnect.WriteSerial(sTabulka), bJe};
+}
+
 // The editors the state after the save opens ask it, and the next line's start
 // again: it travels with the commit, after the save's own pairing.
 void TUCT_FakturaForm::UhradaPriCommite() {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const int nDoklad = nCislo_subjektu;
   uhrada.reset();
-  c.ReadAtCommit(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"),
-                 {{QStringLiteral("faktura"), nDoklad}}, [this, nDoklad, &c](const TSYS_Result& r) {
-                   uhrada = TUhrada{nDoklad, c.WriteSerial("uhrady"), r.RowCount() > 0};
-                 });
+  SYS_ConnectionForm->SQLConnect.ReadAtCommit(
+      QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"), {{QStringLiteral("faktura"), nDoklad}},
+      [this, nDoklad](const TSYS_Result& r) { uhrada = Drz({nDoklad}, "uhrady", r.RowCount() > 0); });
 }
 
 bool TUCT_FakturaForm::JeUhradaDokladu() {
-  if (uhrada && uhrada->nDoklad == nCislo_subjektu &&
-      uhrada->nZapisy == SYS_ConnectionForm->SQLConnect.WriteSerial("uhrady"))
-    return uhrada->bJe;
-  return JeUhradaFaktury(nCislo_subjektu);
+  return Plati(uhrada, {nCislo_subjektu}) ? uhrada->bJe : JeUhradaFaktury(nCislo_subjektu);
 }
 
 bool TUCT_FakturaForm::FReset(int nZlozka, const QString& sRokZaznamu) {
   uhrada.reset();
+  zalohy.reset();
   return TSYS_DokladUctForm::FReset(nZlozka, sRokZaznamu);
 }
 
 bool TUCT_FakturaForm::FRetrieve(int npCS) {
   uhrada.reset();
+  zalohy.reset();
   return TSYS_DokladUctForm::FRetrieve(npCS);
 }
 
@@ -207,14 +212,27 @@ bool TUCT_FakturaForm::FAcceptHlavicka(TSYS_DataSet&) { return true; }
 bool TUCT_FakturaForm::FAcceptPolozka(TSYS_DataSet& QP) { return TUCT_FakturaZaznam::KopirovatRiadok(QP); }
 
 // Once a line is started the currency is fixed; a shown form whose lines may draw an
-// advance tells of the partner's undrawn ones.
+// advance tells of the partner's undrawn ones, read once for the record shown.
 bool TUCT_FakturaForm::FBeforeResetPolozka() {
   if (!bVizualny)
     return true;
   DisableCiselnik(DBMena_refer);
-  if (DBZaloha_refer && !sStrana.isEmpty() &&
-      JeNevycerpanaZaloha(Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
-                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger(), sStrana))
+  if (!DBZaloha_refer || sStrana.isEmpty())
+    return true;
+  const QVariantList kluc{Hlavicka.FieldByName(QStringLiteral("partner")).AsInteger(),
+                          Hlavicka.FieldByName(QStringLiteral("mena")).AsInteger()};
+  bool bJe = false;
+  if (Plati(zalohy, kluc)) {
+    bJe = zalohy->bJe;
+  } else {
+    bJe = JeNevycerpanaZaloha(kluc[0].toInt(), kluc[1].toInt(), sStrana);
+    // A failed read is asked again at the next line.
+    if (SYS_Error->Failed())
+      zalohy.reset();
+    else
+      zalohy = Drz(kluc, "zalohy", bJe);
+  }
+  if (bJe)
     SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
   return true;
 }

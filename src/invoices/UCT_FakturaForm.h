@@ -2,6 +2,8 @@
 #include "accounting/documents/SYS_DokladUctForm.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 
+#include <QVariantList>
+
 #include <optional>
 
 class QGridLayout;
@@ -146,14 +148,19 @@ protected:
   void PovolPolozku(const QString& sRezim, const QList<TSYS_ButtonEdit*>& aCiselniky, const QList<QWidget*>& aSumy,
                     bool bCerpanie);
 private:
-  // The pairing state the last save read with its commit: of document nDoklad, with
-  // the session's writes of payment records at nZapisy.
-  struct TUhrada {
-    int nDoklad = 0;
+  // An answer about the record shown kept for its later lines: asked of kluc, with
+  // the session's writes of table sTabulka at nZapisy; it holds until a record is
+  // opened or begun or the session writes the table.
+  struct TDrzane {
+    QVariantList kluc;
+    const char* sTabulka = "";
     quint64 nZapisy = 0;
     bool bJe = false;
   };
-  std::optional<TUhrada> uhrada;
+  static bool Plati(const std::optional<TDrzane>& d, const QVariantList& kluc);
+  static TDrzane Drz(const QVariantList& kluc, const char* sTabulka, bool bJe);
+  std::optional<TDrzane> uhrada;  // a payment paired with the invoice, as its last save's commit read it
+  std::optional<TDrzane> zalohy;  // the partner has undrawn advances in the currency
   // Asks the pairing state of the document being saved with the save's commit.
   void UhradaPriCommite();
 

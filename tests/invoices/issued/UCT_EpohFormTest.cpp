@@ -263,6 +263,38 @@ TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
 }
 
+// A partner's undrawn advance is told at every line begun: none at first; an advance
+// this session records meanwhile is told from the next line on, also at the line after
+// it; once a line draws all of it, the next line tells nothing.
+TEST(UCT_EpohForm, UndrawnAdvancesAreToldAtEveryLineUntilDrawn) {
+  TEpohClient t;
+  TUCT_EpohForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  const auto povedane = [&t] { return t.s.Messages().count(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !")); };
+  const auto riadok = [&f, &t](const char* sSuma) {
+    f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(QString::fromLatin1(sSuma)));
+    ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  };
+  ASSERT_TRUE(f.FResetPolozka());
+  EXPECT_EQ(povedane(), 0);
+  riadok("250");
+  const int nZaloha = t.Zaloha("EUR", "100", "100", "0", "0", "1");
+  ASSERT_GT(nZaloha, 0) << t.s.Messages().toStdString();
+  ASSERT_TRUE(f.FResetPolozka());
+  EXPECT_EQ(povedane(), 1);
+  riadok("50");
+  ASSERT_TRUE(f.FResetPolozka());
+  EXPECT_EQ(povedane(), 2);
+  f.Faktura().VyberZalohu(nZaloha);
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT suma_cerp::numeric(19,2)::text FROM ksz.zalohy WHERE cislo_subjektu = :d"), nZaloha),
+            QStringLiteral("100.00"));
+  ASSERT_TRUE(f.FResetPolozka());
+  EXPECT_EQ(povedane(), 2);
+}
+
 // An invoice typed as a user types it, each editor left by Tab or by Enter: the
 // dates bring the due date, the symbol of the issue month and the control
 // statement's date; a line's quantity and unit price its amount; the save the sums.
