@@ -152,12 +152,19 @@ bool TUCT_FakturaForm::FAfterUpdate() {
   return true;
 }
 
-bool TUCT_FakturaForm::Plati(const std::optional<TDrzane>& d, const QVariantList& kluc) {
-  return d && d->kluc == kluc && d->nZapisy == SYS_ConnectionForm->SQLConnect.WriteSerial(d->sTabulka);
+quint64 TUCT_FakturaForm::Zapisy(const QList<const char*>& aTabulky) {
+  quint64 n = 0;
+  for (const char* s : aTabulky)
+    n += SYS_ConnectionForm->SQLConnect.WriteSerial(s);
+  return n;
 }
 
-TUCT_FakturaForm::TDrzane TUCT_FakturaForm::Drz(const QVariantList& kluc, const char* sTabulka, bool bJe) {
-  return {kluc, sTabulka, SYS_ConnectionForm->SQLConnect.WriteSerial(sTabulka), bJe};
+bool TUCT_FakturaForm::Plati(const std::optional<TDrzane>& d, const QVariantList& kluc) {
+  return d && d->kluc == kluc && d->nZapisy == Zapisy(d->aTabulky);
+}
+
+TUCT_FakturaForm::TDrzane TUCT_FakturaForm::Drz(const QVariantList& kluc, const QList<const char*>& aTabulky, bool bJe) {
+  return {kluc, aTabulky, Zapisy(aTabulky), bJe};
 }
 
 // The editors the state after the save opens ask it, and the next line's start
@@ -167,22 +174,37 @@ void TUCT_FakturaForm::UhradaPriCommite() {
   uhrada.reset();
   SYS_ConnectionForm->SQLConnect.ReadAtCommit(
       QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"), {{QStringLiteral("faktura"), nDoklad}},
-      [this, nDoklad](const TSYS_Result& r) { uhrada = Drz({nDoklad}, "uhrady", r.RowCount() > 0); });
+      [this, nDoklad](const TSYS_Result& r) { uhrada = Drz({nDoklad}, {"uhrady"}, r.RowCount() > 0); });
 }
 
 bool TUCT_FakturaForm::JeUhradaDokladu() {
   return Plati(uhrada, {nCislo_subjektu}) ? uhrada->bJe : JeUhradaFaktury(nCislo_subjektu);
 }
 
+// Its VAT records, and the year's VAT period and its closing, written by this session,
+// ask it anew; a failed read is asked again.
+bool TUCT_FakturaForm::JeDokladPoUzavierkeDPH() {
+  if (Plati(uzavierka, {nCislo_subjektu}))
+    return uzavierka->bJe;
+  const bool bJe = JePoUzavierkeDPH(nCislo_subjektu);
+  if (SYS_Error->Failed())
+    uzavierka.reset();
+  else
+    uzavierka = Drz({nCislo_subjektu}, {"suma_dph", "lokal_param", "global_param", "uzavierky"}, bJe);
+  return bJe;
+}
+
 bool TUCT_FakturaForm::FReset(int nZlozka, const QString& sRokZaznamu) {
   uhrada.reset();
   zalohy.reset();
+  uzavierka.reset();
   return TSYS_DokladUctForm::FReset(nZlozka, sRokZaznamu);
 }
 
 bool TUCT_FakturaForm::FRetrieve(int npCS) {
   uhrada.reset();
   zalohy.reset();
+  uzavierka.reset();
   return TSYS_DokladUctForm::FRetrieve(npCS);
 }
 
@@ -230,7 +252,7 @@ bool TUCT_FakturaForm::FBeforeResetPolozka() {
     if (SYS_Error->Failed())
       zalohy.reset();
     else
-      zalohy = Drz(kluc, "zalohy", bJe);
+      zalohy = Drz(kluc, {"zalohy"}, bJe);
   }
   if (bJe)
     SYS_Error->SetInfo(QStringLiteral("Pre tohto partnera existujú nevyčerpané zálohy !"));
@@ -281,7 +303,7 @@ bool TUCT_FakturaForm::PovolHlavicku(const QString& sRezim, const QList<QWidget*
   if (JeUhradaDokladu())
     PovolEditory({DBPartner_refer, DBPartner_nazov, DBParznak}, false);
   if (bUzavierka && (Hlavicka.FieldByName(QStringLiteral("stav")).AsString() == QLatin1String("R") ||
-                     JePoUzavierkeDPH(nCislo_subjektu))) {
+                     JeDokladPoUzavierkeDPH())) {
     PovolEditory(aEditory, false);
     return true;
   }

@@ -149,18 +149,24 @@ protected:
                     bool bCerpanie);
 private:
   // An answer about the record shown kept for its later lines: asked of kluc, with
-  // the session's writes of table sTabulka at nZapisy; it holds until a record is
-  // opened or begun or the session writes the table.
+  // the session's writes of the tables aTabulky at nZapisy (their sum: each count
+  // only grows); it holds until a record is opened or begun or the session writes
+  // one of the tables.
   struct TDrzane {
     QVariantList kluc;
-    const char* sTabulka = "";
+    QList<const char*> aTabulky;
     quint64 nZapisy = 0;
     bool bJe = false;
   };
+  static quint64 Zapisy(const QList<const char*>& aTabulky);
   static bool Plati(const std::optional<TDrzane>& d, const QVariantList& kluc);
-  static TDrzane Drz(const QVariantList& kluc, const char* sTabulka, bool bJe);
-  std::optional<TDrzane> uhrada;  // a payment paired with the invoice, as its last save's commit read it
-  std::optional<TDrzane> zalohy;  // the partner has undrawn advances in the currency
+  static TDrzane Drz(const QVariantList& kluc, const QList<const char*>& aTabulky, bool bJe);
+  std::optional<TDrzane> uhrada;     // a payment paired with the invoice, as its last save's commit read it
+  std::optional<TDrzane> zalohy;     // the partner has undrawn advances in the currency
+  std::optional<TDrzane> uzavierka;  // the invoice's first VAT record lies in a closed VAT period
+  // Whether the invoice shown lies in a closed VAT period (JePoUzavierkeDPH), kept
+  // from the state after its save for the next line's start.
+  bool JeDokladPoUzavierkeDPH();
   // Asks the pairing state of the document being saved with the save's commit.
   void UhradaPriCommite();
 

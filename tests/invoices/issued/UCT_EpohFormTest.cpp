@@ -263,6 +263,29 @@ TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
 }
 
+// A VAT period closed by another session after the invoice's save locks its header
+// once the invoice is opened again (in a year after the first, which has closed
+// periods).
+TEST(UCT_EpohForm, HeaderLocksByTheVatClosingWhenTheInvoiceIsOpenedAgain) {
+  TEpohClient t(false);
+  TUCT_EpohForm f;
+  f.show();
+  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
+  t.Hlavicka(f.Faktura());
+  ASSERT_TRUE(f.FResetPolozka());
+  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
+  f.FCancel(false);
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.lokal_param SET danove_obdobie = '007' WHERE rok = 2026"));
+  ASSERT_TRUE(f.FRetrieve(f.nCislo_subjektu)) << t.s.Messages().toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(Zamky(f), QStringLiteral("1 1 1 1 1 0"));
+}
+
 // A partner's undrawn advance is told at every line begun: none at first; an advance
 // this session records meanwhile is told from the next line on, also at the line after
 // it; once a line draws all of it, the next line tells nothing.
