@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 using namespace SYS_Layout;
@@ -174,7 +175,11 @@ void TUCT_FakturaForm::UhradaPriCommite() {
   uhrada.reset();
   SYS_ConnectionForm->SQLConnect.ReadAtCommit(
       QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"), {{QStringLiteral("faktura"), nDoklad}},
-      [this, nDoklad](const TSYS_Result& r) { uhrada = Drz({nDoklad}, {"uhrady"}, r.RowCount() > 0); });
+      [pTento = QPointer<TUCT_FakturaForm>(this), nDoklad](const TSYS_Result& r) {
+        // A longer transaction may end after the window closed.
+        if (pTento)
+          pTento->uhrada = Drz({nDoklad}, {"uhrady"}, r.RowCount() > 0);
+      });
 }
 
 bool TUCT_FakturaForm::JeUhradaDokladu() {
