@@ -150,3 +150,10 @@ WITH s AS (
 )
 INSERT INTO ksz.danove_urady (cislo_subjektu, mesto)
 SELECT s.cislo_subjektu, d.mesto FROM s JOIN danove_urady_dodane d ON d.refer = s.refer;
+
+-- The constant symbols are a code list the windows keep (see ksz.verzie_zoznamov).
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('konstantne_symboly', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS konstantne_symboly_zoznam ON ksz.konstantne_symboly;
+CREATE TRIGGER konstantne_symboly_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.konstantne_symboly
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

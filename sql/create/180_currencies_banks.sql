@@ -118,3 +118,15 @@ WITH s AS (
 )
 INSERT INTO ksz.penazne_ustavy (cislo_subjektu, swift)
 SELECT s.cislo_subjektu, d.swift FROM s JOIN banky_dodane d ON d.refer = s.refer;
+
+-- The currencies and the rate list are code lists the windows keep (see
+-- ksz.verzie_zoznamov): a document's rate for its currency and day is read once per
+-- session until a rate or a currency's unit count is changed.
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('cudzie_meny', 0), ('kurzovy_listok', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS cudzie_meny_zoznam ON ksz.cudzie_meny;
+CREATE TRIGGER cudzie_meny_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.cudzie_meny
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS kurzovy_listok_zoznam ON ksz.kurzovy_listok;
+CREATE TRIGGER kurzovy_listok_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.kurzovy_listok
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

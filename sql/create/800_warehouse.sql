@@ -329,3 +329,29 @@ SELECT y.rok,
         UNION SELECT rok FROM ksz.uzavierky) y
  WHERE y.rok IS NOT NULL
 ON CONFLICT (rok) DO NOTHING;
+
+-- Units, the warehouse's VAT rates, material groups, materials, movement kinds and
+-- their posting are code lists the windows keep (see ksz.verzie_zoznamov): a stock
+-- line's material, unit, rate, movement kind and accounts are read once per session
+-- until one of the lists is changed.
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('skl_mj', 0), ('skl_sadzby_dph', 0), ('skl_skupina_materialov', 0), ('skl_material', 0), ('skl_druhy_pohybov', 0),
+  ('skl_uctovanie_pohybov', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS skl_mj_zoznam ON ksz.skl_mj;
+CREATE TRIGGER skl_mj_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_mj
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS skl_sadzby_dph_zoznam ON ksz.skl_sadzby_dph;
+CREATE TRIGGER skl_sadzby_dph_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_sadzby_dph
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS skl_skupina_materialov_zoznam ON ksz.skl_skupina_materialov;
+CREATE TRIGGER skl_skupina_materialov_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_skupina_materialov
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS skl_material_zoznam ON ksz.skl_material;
+CREATE TRIGGER skl_material_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_material
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS skl_druhy_pohybov_zoznam ON ksz.skl_druhy_pohybov;
+CREATE TRIGGER skl_druhy_pohybov_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_druhy_pohybov
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();
+DROP TRIGGER IF EXISTS skl_uctovanie_pohybov_zoznam ON ksz.skl_uctovanie_pohybov;
+CREATE TRIGGER skl_uctovanie_pohybov_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.skl_uctovanie_pohybov
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

@@ -930,3 +930,11 @@ VALUES (92401, 3), (92402, 913), (92403, 914), (92404, 915) ON CONFLICT DO NOTHI
 -- The computed pay (class 931): its record form, which only says that the class's
 -- data are not to be viewed directly; the payroll computation writes the records.
 UPDATE ksz.triedy SET trieda_form = 'TMZD_VypocetForm' WHERE cislo_triedy = 931;
+
+-- The wage types are a code list the windows keep (see ksz.verzie_zoznamov): a
+-- typed wage type's rate kind is read once per session until a type is changed.
+INSERT INTO ksz.verzie_zoznamov (zoznam, verzia) VALUES ('mzd_druh_mzdy', 0)
+  ON CONFLICT (zoznam) DO NOTHING;
+DROP TRIGGER IF EXISTS mzd_druh_mzdy_zoznam ON ksz.mzd_druh_mzdy;
+CREATE TRIGGER mzd_druh_mzdy_zoznam AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON ksz.mzd_druh_mzdy
+  FOR EACH STATEMENT EXECUTE FUNCTION ksz.zmena_zoznamu();

@@ -6,6 +6,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_KatalogTabulky.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <optional>
 
@@ -22,8 +23,11 @@ constexpr THlasenie Ticho{};
 constexpr THlasenie LenChyba{nullptr, true};
 
 // One statement on the working connection; nullopt after a failure, reported as h says.
-std::optional<TSYS_Result> Dotaz(const QString& sSql, const TSYS_Params& params, THlasenie h) {
+// bZoznam: a read of code lists only, answered from what the session keeps.
+std::optional<TSYS_Result> Dotaz(const QString& sSql, const TSYS_Params& params, THlasenie h, bool bZoznam = false) {
   try {
+    if (bZoznam)
+      return TSYS_ZoznamySedenia::Citaj({sSql, params, {}, {}});
     return SYS_ConnectionForm->SQLConnect.Exec(sSql, params);
   } catch (...) {
     const QString sChyba = ExceptionText(std::current_exception());
@@ -180,26 +184,31 @@ Currency GetZlavaPartnera(int nPartner) {
 
 bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
   nUcetMD = nUcetDAL = 0;
-  // One row whatever is missing: the group's stock account, the rule's account, the
-  // kind's type and the codes of the group and the kind for the message.
+  // One row whatever is missing, from the code lists the session keeps: the group's
+  // stock account, the rule's account, the kind's type, and the group for the message.
   const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), "
-                     "coalesce(rtrim(gs.refer), ''), coalesce(rtrim(ds.refer), '') "
+      QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), coalesce(m.skp_mat, 0) "
                      "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
                      "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
                      "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
-                     "LEFT JOIN ksz.subjekty gs ON gs.cislo_subjektu = m.skp_mat "
                      "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
-                     "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = x.pohyb "
                      "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
       {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
-      {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "});
+      {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "}, true);
   if (!r)
     return false;
   const int nSklad = int(r->AsInteger(0, 0)), nPohybu = int(r->AsInteger(0, 1));
   if (nSklad < 1 || nPohybu < 1) {
-    SYS_Error->SetFail(S("Skupinu materiálu \"") + r->AsString(0, 3) + S("\" a druh pohybu \"") + r->AsString(0, 4) +
-                       S("\" nie je možné zaúčtovať !"));
+    const auto kod = [](int nCislo) {
+      return nCislo > 0 ? TSYS_ZoznamySedenia::Subjekt(nCislo).sRefer.trimmed() : QString();
+    };
+    try {
+      SYS_Error->SetFail(S("Skupinu materiálu \"") + kod(int(r->AsInteger(0, 3))) + S("\" a druh pohybu \"") +
+                         kod(nPohyb) + S("\" nie je možné zaúčtovať !"));
+    } catch (...) {
+      SYS_Error->SetFail(S("Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: ") +
+                         ExceptionText(std::current_exception()));
+    }
     return false;
   }
   const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());

@@ -4,6 +4,8 @@
 #include "support/QStringPrint.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "warehouse/SkladData.h"
 
 #include <functional>
@@ -71,6 +73,44 @@ TEST_F(SKL_SkladRoutinesTest, AccountsOfAMovementByGroupAndKind) {
     EXPECT_EQ(nDAL, c.nDAL);
     EXPECT_EQ(Hlasenie(), c.sSprava ? QString::fromUtf8(c.sSprava) : QString());
   }
+}
+
+// A line's accounts come from the code lists the session keeps (materials, groups,
+// kinds and their rules): read once, refused again without a trip, and another
+// session's move of the material to another group taken at the next document.
+TEST_F(SKL_SkladRoutinesTest, AccountsOfAMovementFollowOtherSessionsAtTheNextDocument) {
+  const int nPrijem = data.Pohyb(QStringLiteral("01"), QStringLiteral("1"));
+  const int nBezPravidla = data.Pohyb(QStringLiteral("61"), QStringLiteral("6"));
+  const int nDodavatel = session.Ucet(QStringLiteral("321001"), 2026);
+  const int nInySkladovy = session.Ucet(QStringLiteral("112002"), 2026);
+  const int nIna = data.Skupina(QStringLiteral("08"), nInySkladovy);
+  data.Pravidlo(nPrijem, nSkupina, nDodavatel);
+  data.Pravidlo(nPrijem, nIna, nDodavatel);
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  // The round trips of one look-up, the accounts and the message.
+  const auto ucty = [&](int nPohyb) {
+    Vycisti();
+    const qint64 nOd = c.Counts().nTrips;
+    int nMD = -1, nDAL = -1;
+    GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL);
+    return QStringLiteral("%1 %2 %3 %4").arg(c.Counts().nTrips - nOd).arg(nMD).arg(nDAL).arg(Hlasenie());
+  };
+  const auto ocakavane = [](int nTripy, int nMD, int nDAL, const char* sSprava = "") {
+    return QStringLiteral("%1 %2 %3 %4").arg(nTripy).arg(nMD).arg(nDAL).arg(QString::fromUtf8(sSprava));
+  };
+  const char* sBezPravidla = "Skupinu materiálu \"07\" a druh pohybu \"61\" nie je možné zaúčtovať !";
+  TSYS_ZoznamySedenia::NovyZaznam();
+  EXPECT_EQ(ucty(nPrijem), ocakavane(2, nSkladovy, nDodavatel)); // the stamps, the lists
+  EXPECT_EQ(ucty(nPrijem), ocakavane(0, nSkladovy, nDodavatel));
+  EXPECT_EQ(ucty(nBezPravidla), ocakavane(3, 0, 0, sBezPravidla)); // the lists, the group's and kind's codes
+  EXPECT_EQ(ucty(nBezPravidla), ocakavane(0, 0, 0, sBezPravidla));
+
+  session.owner.Exec(QStringLiteral("UPDATE ksz.skl_material SET skp_mat = :g WHERE cislo_subjektu = :m"),
+                     {{QStringLiteral("g"), nIna}, {QStringLiteral("m"), nMaterial}});
+  EXPECT_EQ(ucty(nPrijem), ocakavane(0, nSkladovy, nDodavatel)) << "the document begun keeps its lists";
+  TSYS_ZoznamySedenia::NovyZaznam();
+  EXPECT_EQ(ucty(nPrijem), ocakavane(2, nInySkladovy, nDodavatel));
+  EXPECT_EQ(ucty(nBezPravidla), ocakavane(2, 0, 0, "Skupinu materiálu \"08\" a druh pohybu \"61\" nie je možné zaúčtovať !"));
 }
 
 // The surcharge of a line: the card's consumption surcharge over the material's over

@@ -3,8 +3,8 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
-#include "system/data/datasets/SYS_Query.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 #include "system/data/records/SYS_Zaznam.h"
 
@@ -18,20 +18,21 @@ Currency PocetMeny(int nMena) {
   return nPocet == Currency() ? Currency(1) : nPocet;
 }
 
-// The rate row of the day: rate and unit count; false when the list has none.
+// The rate row of the day: rate and unit count; false when the list has none. The
+// rate list and the currencies are lists the session keeps: a window's look-up on a
+// field exit is answered without a trip, a save's in its transaction from the server.
 bool CitajKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMeny) {
-  auto q = CreateQuery();
-  q->SQL = QStringList{QStringLiteral(
-      "SELECT k.kurz, m.mnozstvo AS pocet_meny FROM ksz.kurzovy_listok k LEFT OUTER JOIN ksz.cudzie_meny m "
-      "ON m.cislo_subjektu = k.mena WHERE k.datum_kurzu = :datum AND k.mena = :mena ORDER BY k.cislo_subjektu LIMIT 1")};
-  q->SetParam(QStringLiteral("datum"), dDatum);
-  q->SetParam(QStringLiteral("mena"), nMena);
-  q->Open();
-  if (q->IsEmpty())
+  const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+      {QStringLiteral("SELECT k.kurz, m.mnozstvo AS pocet_meny FROM ksz.kurzovy_listok k LEFT OUTER JOIN "
+                      "ksz.cudzie_meny m ON m.cislo_subjektu = k.mena WHERE k.datum_kurzu = :datum AND k.mena = :mena "
+                      "ORDER BY k.cislo_subjektu LIMIT 1"),
+       {{QStringLiteral("datum"), dDatum}, {QStringLiteral("mena"), nMena}},
+       {},
+       {}});
+  if (r.RowCount() == 0)
     return false;
-  nKurz = q->FieldByName(QStringLiteral("kurz")).AsCurrency();
-  const TSYS_Field& pocet = q->FieldByName(QStringLiteral("pocet_meny"));
-  nPocetMeny = pocet.IsNull() ? Currency(1) : pocet.AsCurrency();
+  nKurz = r.AsCurrency(0, 0);
+  nPocetMeny = r.IsNull(0, 1) ? Currency(1) : r.AsCurrency(0, 1);
   return true;
 }
 
@@ -62,9 +63,14 @@ Currency DoplnKurz(int nMena, const QString& sMena, const QDate& dDatum) {
     throw EKolmar(QStringLiteral("Doplnenie kurzu bolo prerušené !"));
   const Currency nKurz = dialog.Kurz();
   // The ECB fetch of the dialog stored that day's rate already: not a second time.
+  // What the session kept of the rate list is not that of its own writes: the
+  // stamps are read anew, here and for the look-ups after the rate is stored.
+  TSYS_ZoznamySedenia::Zapisane();
   Currency nUlozeny, nPocet;
-  if (!CitajKurz(nMena, dDatum, nUlozeny, nPocet))
+  if (!CitajKurz(nMena, dDatum, nUlozeny, nPocet)) {
     UlozKurz(nMena, dDatum, nKurz);
+    TSYS_ZoznamySedenia::Zapisane();
+  }
   return nKurz;
 }
 
@@ -76,7 +82,7 @@ bool GetKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMe
   try {
     if (nMena == 0)
       throw EKolmar(QStringLiteral("Nie je vyplnená mena dokladu !"));
-    const QString sMena = GetReferSubjektu(nMena);
+    const QString sMena = TSYS_ZoznamySedenia::Subjekt(nMena).sRefer;
     if (sMena == SYS_Global->GetHlavnaMena()) {
       nKurz = Currency(1);
       nPocetMeny = Currency(1);
@@ -103,4 +109,11 @@ bool GetKurz(int nMena, const QDate& dDatum, Currency& nKurz, Currency& nPocetMe
   }
 }
 
-bool JeHlavnaMena(int nMena) { return GetReferSubjektu(nMena) == SYS_Global->GetHlavnaMena(); }
+bool JeHlavnaMena(int nMena) {
+  try {
+    return TSYS_ZoznamySedenia::Subjekt(nMena).sRefer == SYS_Global->GetHlavnaMena();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní referencie subjektu %1 !").arg(nMena), e.Text()));
+    return false;
+  }
+}

@@ -13,6 +13,7 @@
 #include "system/data/connection/SYS_Precitane.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/session/SYS_SessionRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <cmath>
 
@@ -194,18 +195,21 @@ QString TMZD_PrijemZaznam::FilterDruhuMzdy(TSYS_Params& params) const {
 }
 
 TMZD_PrijemZaznam::TDruhMzdy TMZD_PrijemZaznam::NacitajDruhMzdy(int nDm) const {
+  // The wage types and their codes are lists the session keeps: a typed type is
+  // answered without a trip once read, until another session changes the list.
   TDruhMzdy k;
-  const TSYS_Result r = Hlavicka.Connection()->Exec(
-      QStringLiteral("SELECT rtrim(s.refer), trim(d.typ_sadzba), trim(d.typ_spec), coalesce(d.perc, 0) "
-                     "FROM ksz.mzd_druh_mzdy d JOIN ksz.subjekty s ON s.cislo_subjektu = d.cislo_subjektu "
-                     "WHERE d.cislo_subjektu = :dm"),
-      {{QStringLiteral("dm"), nDm}});
+  const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+      {QStringLiteral("SELECT trim(d.typ_sadzba), trim(d.typ_spec), coalesce(d.perc, 0) FROM ksz.mzd_druh_mzdy d "
+                      "WHERE d.cislo_subjektu = :dm"),
+       {{QStringLiteral("dm"), nDm}},
+       {},
+       {}});
   if (r.RowCount() == 0)
     return k;
-  k.sRefer = r.AsString(0, 0);
-  k.sTypSadzba = r.AsString(0, 1);
-  k.sTypSpec = r.AsString(0, 2);
-  k.nPerc = r.AsCurrency(0, 3);
+  k.sRefer = TSYS_ZoznamySedenia::Subjekt(nDm).sRefer.trimmed();
+  k.sTypSadzba = r.AsString(0, 0);
+  k.sTypSpec = r.AsString(0, 1);
+  k.nPerc = r.AsCurrency(0, 2);
   return k;
 }
 

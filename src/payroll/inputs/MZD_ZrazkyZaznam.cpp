@@ -7,6 +7,7 @@
 #include "system/data/connection/SYS_Connection.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 namespace {
 
@@ -82,9 +83,12 @@ bool TMZD_ZrazkyZaznam::Uzavrety() const {
 
 bool TMZD_ZrazkyZaznam::SumaZMnozstva() {
   try {
-    const TSYS_Result r = Hlavicka.Connection()->Exec(
-        S("SELECT typ_sadzba, perc FROM ksz.mzd_druh_mzdy WHERE cislo_subjektu = :dm"),
-        {{S("dm"), PoleRiadku("dm").AsInteger()}});
+    // The wage types are a list the session keeps: no trip once the type was read.
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+        {S("SELECT typ_sadzba, perc FROM ksz.mzd_druh_mzdy WHERE cislo_subjektu = :dm"),
+         {{S("dm"), PoleRiadku("dm").AsInteger()}},
+         {},
+         {}});
     if (r.RowCount() == 0 || r.AsString(0, 0) != QLatin1String("M"))
       return true;
     PoleRiadku("suma").SetAsCurrency(

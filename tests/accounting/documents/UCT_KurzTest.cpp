@@ -8,6 +8,9 @@
 #include "system/core/config/IniFile.h"
 #include "system/core/config/SYS_Config.h"
 #include "system/core/runtime/SYS_Error.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/dialogs/SYS_DoplnitKurzForm.h"
 
 #include <QLabel>
@@ -116,6 +119,88 @@ TEST(UCT_Kurz, TypedRateIsStored) {
   EXPECT_FALSE(GetKurz(t.Mena("USD"), QDate(2026, 3, 16), nKurz, nPocet, false));
   EXPECT_EQ(t.s.Messages(), sChyba + QStringLiteral("Doplnenie kurzu bolo prerušené !"));
   EXPECT_EQ(t.PocetKurzov(), 1);
+}
+
+// A document's rates come from the rate list and the currencies as the session keeps
+// them: read once, a day without a rate answered again without a trip, another
+// session's new rate, changed rate or unit count taken at the next document (never
+// within the one begun), and a rate the session stored itself seen at once.
+TEST(UCT_Kurz, RatesKeptForTheSessionFollowOtherSessionsAtTheNextDocument) {
+  TKurzClient t;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const int nCzk = t.Mena("CZK");
+  const QDate d14(2026, 3, 14), d15(2026, 3, 15), d16(2026, 3, 16);
+  t.Kurz(QStringLiteral("CZK"), d14, "25.5");
+  // A document begins as a record window begins one: the stamps and the parameters'
+  // fingerprint travel with its first trip (here a read of the document's year). A
+  // look-up runs as a field's exit does.
+  const auto novyDoklad = [&c] {
+    TSYS_ZoznamySedenia::NovyZaznam();
+    TSYS_ParametreSedenia::NovyZaznam();
+    c.Exec(QStringLiteral("SELECT 2026"));
+  };
+  // The round trips of one silent look-up, and the rate/unit count found ("-": none).
+  const auto kurz = [&](const QDate& d) {
+    const TSYS_ParametreSedenia::TPoleZaznamu pole;
+    const qint64 nOd = c.Counts().nTrips;
+    Currency nKurz, nPocet;
+    const bool bNajdeny = GetKurz(nCzk, d, nKurz, nPocet, true);
+    return QStringLiteral("%1 %2").arg(c.Counts().nTrips - nOd).arg(bNajdeny ? nKurz.ToNumeric() + QLatin1Char('/') +
+                                                                                nPocet.ToNumeric()
+                                                                          : QStringLiteral("-"));
+  };
+  novyDoklad();
+  // The currency's code, the stored parameters (the first time in the session), the rate.
+  EXPECT_EQ(kurz(d14), QStringLiteral("3 25.5000/1.0000"));
+  EXPECT_EQ(kurz(d14), QStringLiteral("0 25.5000/1.0000"));
+  EXPECT_EQ(kurz(d15), QStringLiteral("1 -"));
+  EXPECT_EQ(kurz(d15), QStringLiteral("0 -"));
+  {
+    // Asked for a day without a rate, the question comes from the list kept.
+    t.s.prompter.Expect(QStringLiteral("V číselníku kurzov ECB nie je kurz k 15.03.2026 pre menu CZK ! Doplniť do "
+                                       "číselníka ?"),
+                        TAnswer::No);
+    const TSYS_ParametreSedenia::TPoleZaznamu pole;
+    const qint64 nOd = c.Counts().nTrips;
+    Currency nKurz, nPocet;
+    EXPECT_FALSE(GetKurz(nCzk, d15, nKurz, nPocet, false));
+    EXPECT_EQ(c.Counts().nTrips - nOd, 0);
+    EXPECT_EQ(t.s.Messages(), sChyba + QStringLiteral("Doplnenie kurzu bolo prerušené !"));
+    t.s.prompter.aMessages.clear();
+  }
+
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.kurzovy_listok SET kurz = 26 WHERE datum_kurzu = :d"), {{QStringLiteral("d"), d14}});
+  t.Kurz(QStringLiteral("CZK"), d15, "25.75");
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.cudzie_meny SET mnozstvo = 10 WHERE cislo_subjektu = :m"),
+                 {{QStringLiteral("m"), nCzk}});
+  EXPECT_EQ(kurz(d14), QStringLiteral("0 25.5000/1.0000")) << "the document begun keeps its rates";
+  EXPECT_EQ(kurz(d15), QStringLiteral("0 -"));
+  novyDoklad();
+  EXPECT_EQ(kurz(d14), QStringLiteral("1 26.0000/10.0000")); // the rate (the currency's code is kept)
+  EXPECT_EQ(kurz(d15), QStringLiteral("1 25.7500/10.0000"));
+
+  // A day the session asks for and stores itself: the next look-up finds it, the
+  // question is not asked again and the rate is stored once.
+  EXPECT_EQ(kurz(d16), QStringLiteral("1 -"));
+  t.s.prompter.Expect(QStringLiteral("pre menu CZK"), TAnswer::Yes);
+  OnModalWindow([](QWidget* p) {
+    auto* d = qobject_cast<TSYS_DoplnitKurzForm*>(p);
+    ASSERT_NE(d, nullptr);
+    d->SetKurz(Currency(QStringLiteral("24.5")));
+    d->btnOK->click();
+  });
+  Currency nKurz, nPocet;
+  ASSERT_TRUE([&] {
+    const TSYS_ParametreSedenia::TPoleZaznamu pole;
+    return GetKurz(nCzk, d16, nKurz, nPocet, false);
+  }()) << t.s.Messages().toStdString();
+  EXPECT_EQ(kurz(d16).section(QLatin1Char(' '), 1), QStringLiteral("24.5000/10.0000"));
+  EXPECT_EQ(kurz(d16), QStringLiteral("0 24.5000/10.0000"));
+  EXPECT_EQ(t.s.owner.Value(QStringLiteral("SELECT count(*) FROM ksz.kurzovy_listok WHERE datum_kurzu = :d"),
+                            {{QStringLiteral("d"), d16}})
+                .toInt(),
+            1);
+  EXPECT_EQ(t.s.Messages(), QString());
 }
 
 // The ECB publishes on working days, the last 90 days: any other date is refused

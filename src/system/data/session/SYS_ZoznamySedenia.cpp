@@ -128,6 +128,13 @@ void TSYS_ZoznamySedenia::NovyZaznam() {
     c.ReadAhead({CitanieVerzii()});
 }
 
+void TSYS_ZoznamySedenia::Zapisane() {
+  TStav& s = Stav();
+  // Where nothing was kept yet, nothing can be stale.
+  if (s.bSkontrolovane)
+    s.bOverit = true;
+}
+
 TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
   TSYS_Connection& c = Work();
   TStav& s = Stav();

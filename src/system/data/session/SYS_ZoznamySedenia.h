@@ -20,6 +20,9 @@ class TSYS_ZoznamySedenia {
 public:
   // A record window starts a new record or opens one: the stamps are asked ahead.
   static void NovyZaznam();
+  // The session wrote a watched list itself (a rate it was asked for, say): the
+  // stamps are read again before the next look-up, which thus sees the write.
+  static void Zapisane();
   // The rows of read r, from what is kept while the stamps of the lists it reads are
   // those checked; a read that names the register reads the folders aZlozky only.
   static TSYS_Result Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});

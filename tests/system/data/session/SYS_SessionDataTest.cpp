@@ -1,5 +1,8 @@
 #include "support/ClientSession.h"
 #include "support/SecondSession.h"
+#include "support/TestClientDatabase.h"
+#include "system/data/client_database/SYS_ClientDatabase.h"
+#include "system/data/client_database/SYS_SqlLibrary.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/records/SYS_RecordRoutines.h"
@@ -340,4 +343,49 @@ TEST(SYS_SessionData, LockingAYearReadsItsStateWithTheLocks) {
   EXPECT_TRUE(bCakala) << "the parameter row was not locked";
   EXPECT_TRUE(bZmenene);
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
+}
+
+// The code lists of the currencies, rates, constant symbols, the warehouse's lists and
+// the wage types have stamps that every change moves, in a new database and in one
+// made before they had them, once upgraded (twice: the second run changes nothing).
+TEST(SYS_SessionData, CodeListsOfRatesMaterialsAndWageTypesHaveStampsAfterTheUpgrade) {
+  TClientSession t;
+  const QStringList aZoznamy{QStringLiteral("cudzie_meny"),        QStringLiteral("kurzovy_listok"),
+                             QStringLiteral("konstantne_symboly"), QStringLiteral("skl_mj"),
+                             QStringLiteral("skl_sadzby_dph"),     QStringLiteral("skl_skupina_materialov"),
+                             QStringLiteral("skl_material"),       QStringLiteral("skl_druhy_pohybov"),
+                             QStringLiteral("skl_uctovanie_pohybov"), QStringLiteral("mzd_druh_mzdy")};
+  // Per list, the stamps moved by a change of every one of its rows (a statement each).
+  const auto pohyby = [&] {
+    QStringList a;
+    for (const QString& sZoznam : aZoznamy) {
+      const auto verzia = [&] {
+        return t.owner.Value(QStringLiteral("SELECT coalesce((SELECT verzia FROM ksz.verzie_zoznamov WHERE zoznam = :z), -1)"),
+                             {{QStringLiteral("z"), sZoznam}})
+            .toLongLong();
+      };
+      const qint64 nPred = verzia();
+      t.owner.Exec(QStringLiteral("UPDATE ksz.%1 SET cislo_subjektu = cislo_subjektu").arg(sZoznam));
+      a << QStringLiteral("%1 %2").arg(sZoznam).arg(nPred < 0 ? -1 : verzia() - nPred);
+    }
+    return a.join(QLatin1Char(','));
+  };
+  QStringList aNove;
+  for (const QString& sZoznam : aZoznamy)
+    aNove << sZoznam + QStringLiteral(" 1");
+  EXPECT_EQ(pohyby(), aNove.join(QLatin1Char(',')));
+
+  QString sPred;
+  for (const QString& sZoznam : aZoznamy)
+    sPred += QStringLiteral("DROP TRIGGER %1_zoznam ON ksz.%1; DELETE FROM ksz.verzie_zoznamov WHERE zoznam = '%1';")
+                 .arg(sZoznam);
+  t.AsOwner(sPred);
+  ASSERT_NE(pohyby(), aNove.join(QLatin1Char(',')));
+  TSYS_SqlLibrary library(TTestClientDatabase::LibraryFolder());
+  library.Load();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    RunOwnerScripts(t.owner, {library.Script(QStringLiteral("upg026516"))});
+    EXPECT_EQ(pohyby(), aNove.join(QLatin1Char(',')));
+  }
 }
