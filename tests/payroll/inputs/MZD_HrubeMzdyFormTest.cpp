@@ -3,6 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyPrijmy.h"
 #include "support/QStringPrint.h"
+#include "support/TripyKlaves.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -194,4 +195,40 @@ TEST(MZD_HrubeMzdyForm, ADateOutsideTheMonthIsToldOnLeaving) {
     f.hide();
   });
   EXPECT_EQ(sRiadok, S("2026-05-01"));
+}
+
+// Three lines of May's gross wages typed by keys as a clerk types them: the date, the
+// wage type's code, the days and the hours (leaving them computes the amount), Ctrl+N saving the line and starting the next, Alt+U
+// saving the last. The first line reads the wage type and the month's calendar; the
+// later lines' keys and save cost the trips counted here (a trip more fails with the
+// statements by trip). The lines are saved as typed, each day 6 hours of the
+// 30-hour contract, their amount the hours at the hourly wage, and the pay is
+// marked to be computed.
+TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TMzdyPrijmy p(5);
+  p.DruhMzdy(905, S("121"), S("3"));
+  const int nHlavicka = p.Hlavicka(925, 5);
+  p.Vypocitana();
+  TMZD_HrubeMzdyForm f;
+  ASSERT_TRUE(f.FRetrieve(nHlavicka)) << p.s.Messages().toStdString();
+  f.resize(1150, 760);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  const auto aCena = TTripyRiadku::Riadky(p.s.module.SQLConnect, f, 3, [&](int i) {
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("%1.5.").arg(4 + i), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDm_refer, S("121"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDni, QString::number(i + 1), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBHodiny, QString::number(6 * (i + 1)), TKlavesnica::TOdchod::Tab);
+  });
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << p.s.Messages().toStdString();
+  EXPECT_EQ(p.s.owner
+                .Value(S("SELECT string_agg(concat_ws('|', l.riadok, l.datum, rtrim(s.refer), l.dni, l.sadzba, l.hodiny, "
+                         "l.suma), ' ' ORDER BY l.riadok) FROM ksz.mzd_prijem_polozka l JOIN ksz.subjekty s ON "
+                         "s.cislo_subjektu = l.dm WHERE l.cislo_subjektu = :h"),
+                       {{S("h"), nHlavicka}})
+                .toString(),
+            S("1|2026-05-04|121|1.0000|9.4|6.0000|56.4000 2|2026-05-05|121|2.0000|9.4|12.0000|112.8000 "
+              "3|2026-05-06|121|3.0000|9.4|18.0000|169.2000"));
+  EXPECT_EQ(p.MzVyp(), S("N"));
+  EXPECT_TRUE(p.s.MessageTexts().isEmpty()) << p.s.Messages().toStdString();
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{8, 7}, {8, 6}});
 }
