@@ -41,6 +41,7 @@
 #include "warehouse/documents/SKL_DokladyForm.h"
 #include "warehouse/documents/SKL_DokladyZaznam.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_Folders.h"
@@ -64,9 +65,12 @@ struct TSession : TBenchSession {
   int nPohyb = 0, nMj = 0, nMzdy = 0, nDruhMzdy = 0;
   std::vector<int> aMaterialy;
 
-  // The store of the stock benchmarks with its 5 000 materials.
+  // The store of the stock benchmarks with its 5 000 materials, its prices set by
+  // hand (no line's save asks about the invoiced price, which the lines reach only
+  // with the last).
   void Sklad() {
-    owner.ExecScript(sSkladZaklad);
+    owner.ExecScript(sSkladZaklad + QStringLiteral(
+        "INSERT INTO ksz.skl_konfig (rok, cenove_rucne) VALUES (2026, 'A') ON CONFLICT (rok) DO UPDATE SET cenove_rucne = 'A'"));
     nPohyb = owner.Value(QStringLiteral("SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov")).toInt();
     nMj = owner.Value(QStringLiteral("SELECT max(cislo_subjektu) FROM ksz.skl_mj")).toInt();
     const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.skl_material ORDER BY cislo_subjektu"));
@@ -436,6 +440,7 @@ const TDruh aDruhy[] = {
      [](TSYS_DokladZaznam& z, TSession& s, int i) {
        auto& m = static_cast<TMZD_PrijemZaznam&>(z);
        Pole(z, "DATUM").SetAsDate(QDate(2026, 6, 1 + i % 28));
+       SetOdkaz(z.Polozka, QStringLiteral("dm"), s.nDruhMzdy);
        m.VyberDruhMzdy(s.nDruhMzdy);
        Pole(z, "DNI").SetAsCurrency(Currency(1 + i % 3));
        m.DniZadane();

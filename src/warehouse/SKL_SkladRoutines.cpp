@@ -42,6 +42,43 @@ const QString sKarta = QStringLiteral(
     "(SELECT k.cislo_subjektu FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
     "WHERE k.sklad = :sklad AND k.material = :material AND s.rok = :rok ORDER BY k.cislo_subjektu LIMIT 1)");
 
+// The unit price of card sKartaVyraz's receipt line (types "1" to "4") of the
+// highest line number whose price is above 0.
+QString PoslednaPrijmova(const QString& sKartaVyraz) {
+  return QStringLiteral("SELECT p.jedn_cena FROM ksz.skl_karty_polozka p "
+                        "JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = p.pohyb "
+                        "WHERE p.cislo_subjektu = ") +
+         sKartaVyraz + QStringLiteral(" AND d.typ IN ('1', '2', '3', '4') AND p.jedn_cena > 0 ORDER BY p.riadok DESC LIMIT 1");
+}
+
+// One row whatever is missing: the group's stock account, the rule's account, the
+// kind's type and the codes of the group and the kind for the message.
+const QString sUctyPohybu = QStringLiteral(
+    "SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), "
+    "coalesce(rtrim(gs.refer), ''), coalesce(rtrim(ds.refer), '') "
+    "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
+    "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
+    "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
+    "LEFT JOIN ksz.subjekty gs ON gs.cislo_subjektu = m.skp_mat "
+    "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
+    "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = x.pohyb "
+    "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat");
+const char* const sChybaUctovPohybu = "Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: ";
+
+// The accounts of sUctyPohybu's row r.
+bool UctyPohybu(const TSYS_Result& r, int& nUcetMD, int& nUcetDAL) {
+  const int nSklad = int(r.AsInteger(0, 0)), nPohybu = int(r.AsInteger(0, 1));
+  if (nSklad < 1 || nPohybu < 1) {
+    SYS_Error->SetFail(S("Skupinu materiálu \"") + r.AsString(0, 3) + S("\" a druh pohybu \"") + r.AsString(0, 4) +
+                       S("\" nie je možné zaúčtovať !"));
+    return false;
+  }
+  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r.AsString(0, 2).trimmed());
+  nUcetMD = bVydaj ? nPohybu : nSklad;
+  nUcetDAL = bVydaj ? nSklad : nPohybu;
+  return true;
+}
+
 TSYS_Params KartaParams(int nSklad, int nMaterial) {
   return {{QStringLiteral("sklad"), nSklad}, {QStringLiteral("material"), nMaterial}, {QStringLiteral("rok"), Rok()}};
 }
@@ -162,11 +199,7 @@ Currency GetPredCenaKarty(int nSklad, int nMaterial) {
 
 Currency GetPoslednaPrijmovaCena(int nSklad, int nMaterial) {
   const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT p.jedn_cena FROM ksz.skl_karty_polozka p "
-                     "JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = p.pohyb "
-                     "WHERE p.cislo_subjektu = ") +
-          sKarta + QStringLiteral(" AND d.typ IN ('1', '2', '3', '4') AND p.jedn_cena > 0 ORDER BY p.riadok DESC LIMIT 1"),
-      KartaParams(nSklad, nMaterial),
+      PoslednaPrijmova(sKarta), KartaParams(nSklad, nMaterial),
       {"Chyba pri načítaní jednotkovej ceny posledného príjmového pohybu karty ! \r\rChybové hlásenie: "});
   return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
 }
@@ -180,32 +213,62 @@ Currency GetZlavaPartnera(int nPartner) {
 
 bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
   nUcetMD = nUcetDAL = 0;
-  // One row whatever is missing: the group's stock account, the rule's account, the
-  // kind's type and the codes of the group and the kind for the message.
   const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), "
-                     "coalesce(rtrim(gs.refer), ''), coalesce(rtrim(ds.refer), '') "
-                     "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
-                     "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
-                     "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
-                     "LEFT JOIN ksz.subjekty gs ON gs.cislo_subjektu = m.skp_mat "
-                     "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
-                     "LEFT JOIN ksz.subjekty ds ON ds.cislo_subjektu = x.pohyb "
-                     "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
-      {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
-      {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "});
-  if (!r)
-    return false;
-  const int nSklad = int(r->AsInteger(0, 0)), nPohybu = int(r->AsInteger(0, 1));
-  if (nSklad < 1 || nPohybu < 1) {
-    SYS_Error->SetFail(S("Skupinu materiálu \"") + r->AsString(0, 3) + S("\" a druh pohybu \"") + r->AsString(0, 4) +
-                       S("\" nie je možné zaúčtovať !"));
+      sUctyPohybu, {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}}, {sChybaUctovPohybu});
+  return r && UctyPohybu(*r, nUcetMD, nUcetDAL);
+}
+
+bool GetMaterialRiadku(int nSklad, int nMaterial, int nPohyb, bool bUcty, TMaterialRiadku& m) {
+  m = TMaterialRiadku{};
+  m.nMaterial = nMaterial;
+  m.nPohyb = nPohyb;
+  QList<TSYS_Connection::TRead> a{
+      {QStringLiteral("SELECT coalesce(k.mnozstvo, 0), coalesce(k.mj, 0), coalesce(k.sadzba_dane, 0), "
+                      "coalesce(k.jedn_cena, 0), coalesce(k.pred_cena, 0), coalesce((") +
+           PoslednaPrijmova(QStringLiteral("k.cislo_subjektu")) +
+           QStringLiteral("), 0) FROM (SELECT ") + sKarta +
+           QStringLiteral(" AS cislo_subjektu) x LEFT JOIN ksz.skl_karty_hlavicka k ON k.cislo_subjektu = x.cislo_subjektu"),
+       KartaParams(nSklad, nMaterial),
+       {},
+       {}}};
+  if (bUcty)
+    a.append({sUctyPohybu, {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}}, {}, {}});
+  try {
+    SYS_ConnectionForm->SQLConnect.ExecReads(a);
+  } catch (...) {
+    SYS_Error->SetFail(S("Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: ") +
+                       ExceptionText(std::current_exception()));
     return false;
   }
-  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());
-  nUcetMD = bVydaj ? nPohybu : nSklad;
-  nUcetDAL = bVydaj ? nSklad : nPohybu;
+  if (bUcty) {
+    if (a[1].error)
+      m.sChybaUctov = a[1].error->Text();
+    else
+      m.ucty = a[1].result;
+  }
+  if (a[0].error) {
+    SYS_Error->SetFail(S("Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: ") + a[0].error->Text());
+    return false;
+  }
+  const TSYS_Result& r = a[0].result;
+  m.nMnozstvo = r.AsCurrency(0, 0);
+  m.nMj = int(r.AsInteger(0, 1));
+  m.nSadzbaDane = int(r.AsInteger(0, 2));
+  m.nJednCena = r.AsCurrency(0, 3);
+  m.nPredCena = r.AsCurrency(0, 4);
+  m.nPoslednaPrijmova = r.AsCurrency(0, 5);
   return true;
+}
+
+bool UctyMaterialu(const TMaterialRiadku& m, int& nUcetMD, int& nUcetDAL) {
+  nUcetMD = nUcetDAL = 0;
+  if (m.sChybaUctov) {
+    SYS_Error->SetFail(S(sChybaUctovPohybu) + *m.sChybaUctov);
+    return false;
+  }
+  if (!m.ucty)
+    return GetUctyPohybu(m.nMaterial, m.nPohyb, nUcetMD, nUcetDAL);
+  return UctyPohybu(*m.ucty, nUcetMD, nUcetDAL);
 }
 
 bool GetPrirazkaDokladu(int nPohyb, int nMaterial, int nSklad, Currency& nSpotreba, Currency& nPredaj) {

@@ -230,5 +230,5 @@ TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|2026-05-06|121|3.0000|9.4|18.0000|169.2000"));
   EXPECT_EQ(p.MzVyp(), S("N"));
   EXPECT_TRUE(p.s.MessageTexts().isEmpty()) << p.s.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{8, 7}, {8, 6}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{2, 5}, {2, 4}});
 }
