@@ -510,7 +510,16 @@ bool TMZD_PrijemZaznam::PocitaMzdu() {
     const QPair<int, int> z{Pracovnik(), Zmluva()};
     const bool bVopred = nPocitaTransakcia != 0 && nPocitaTransakcia == c.Transakcia() &&
                          nPocitaStav == c.ReadSerial("mzd_mzdove_udaje_polozka") && aPocitaVopred.contains(z);
-    bPocita = bVopred ? aPocitaVopred.value(z) : IsPocitatMzdu(Pracovnik(), Zmluva());
+    // Outside a transaction (a new line's start) the document's first line's answer.
+    std::optional<bool>& bDokladu = Dokladu().bPocita;
+    if (bVopred)
+      bPocita = aPocitaVopred.value(z);
+    else if (!c.InTransaction() && bDokladu)
+      bPocita = *bDokladu;
+    else
+      bPocita = IsPocitatMzdu(Pracovnik(), Zmluva());
+    if (!c.InTransaction() && !SYS_Error->Failed())
+      bDokladu = bPocita;
     nPocitaPracovnik = Pracovnik();
     nPocitaZmluva = Zmluva();
   }

@@ -107,7 +107,8 @@ private:
 
   // What the lines of one document read alike, read by its first line that asks and
   // kept for the others: the wage types, the rates by rate kind, the month's calendar
-  // days and the contract's fund. Read anew for every new or opened document, and
+  // days, the contract's fund and, before a save's transaction, whether the payroll
+  // posts into the books and whether the contract's pay is computed. Read anew for every new or opened document, and
   // when the header names another employee, contract or month, so that a change
   // another session saves is taken at the next document.
   struct TDokladu {
@@ -117,6 +118,7 @@ private:
     std::optional<Currency> nDniKalendara;
     std::optional<TFond> fond;
     std::optional<bool> bUctuje; // the checks before a save's transaction
+    std::optional<bool> bPocita; // the contract's pay is computed, at a new line's start
   };
   TDokladu& Dokladu() const;
   mutable TDokladu dokladu;
