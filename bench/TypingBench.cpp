@@ -4,15 +4,17 @@
 // 20 % VAT and transfers in turn, an input VAT document of lines with 20 % VAT, a
 // stock receipt of a material a line (among 5 000, the unit typed, as a material
 // without a card in the store takes it) and an employee's gross wages of the month
-// (a dated line of days and hours of an hourly wage type a line, in the month's header the
-// contract's save made), each line entered (a new line, its fields) and saved on its own. For documents of 1 000 and 10 000 lines (default; the first
+// (a dated line of days and hours of an hourly wage type a line, in the month's
+// header the contract's save made), each line entered (a new line, its fields) and
+// saved on its own. For documents of 1 000 and 10 000 lines (default; the first
 // argument gives the longest): the round trips and statements of the first two and
 // the last two lines typed, their mean over the document, and the time of the first
 // and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
 // statements of line n of each document.
 // The same lines typed through each document's form, shown offscreen, as a user types
 // them (each editor given its text by keys and left by Tab, the codes of partners,
-// accounts, VAT codes and templates typed, Ctrl+N for the next line, Alt+U to save
+// accounts, VAT codes, templates, materials, units and wage types typed, Ctrl+N for
+// the next line, Alt+U to save
 // the last), for documents of 100 and 1 000 lines: the same figures, counted on the
 // session's connection, beside the record path's, and the form's save (Alt+U).
 //   bench_typing [lines of the longest document] [zaznam|formular]
