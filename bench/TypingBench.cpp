@@ -1,21 +1,27 @@
 // Documents typed line by line as their forms save them (headless through their
 // records): a bank statement of lines with 20 % VAT and expenditures in turn, an
 // issued and a received invoice of lines with 20 % VAT, a cash receipt of lines with
-// 20 % VAT and transfers in turn and an input VAT document of lines with 20 % VAT,
-// each line entered (a new line, its fields) and saved on its own. For documents of 1 000 and 10 000 lines (default; the first
+// 20 % VAT and transfers in turn, an input VAT document of lines with 20 % VAT, a
+// stock receipt of a material a line (among 5 000, the unit typed, as a material
+// without a card in the store takes it) and an employee's gross wages of the month
+// (a dated line of days and hours of an hourly wage type a line, in the month's
+// header the contract's save made), each line entered (a new line, its fields) and
+// saved on its own. For documents of 1 000 and 10 000 lines (default; the first
 // argument gives the longest): the round trips and statements of the first two and
 // the last two lines typed, their mean over the document, and the time of the first
 // and the last 100 line saves with their ratio. KOLMARX_BENCH_STOPA=n prints the
 // statements of line n of each document.
 // The same lines typed through each document's form, shown offscreen, as a user types
 // them (each editor given its text by keys and left by Tab, the codes of partners,
-// accounts, VAT codes and templates typed, Ctrl+N for the next line, Alt+U to save
+// accounts, VAT codes, templates, materials, units and wage types typed, Ctrl+N for
+// the next line, Alt+U to save
 // the last), for documents of 100 and 1 000 lines: the same figures, counted on the
 // session's connection, beside the record path's, and the form's save (Alt+U).
 //   bench_typing [lines of the longest document] [zaznam|formular]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
+#include "BenchSklad.h"
 #include "BenchTrips.h"
 #include "invoices/issued/UCT_EpohZaznam.h"
 #include "invoices/received/UCT_EZavZaznam.h"
@@ -25,11 +31,19 @@
 #include "invoices/received/UCT_EZavForm.h"
 #include "money/bank/UCT_BankaForm.h"
 #include "money/cash/UCT_PokladnaForm.h"
+#include "payroll/employees/MZD_PridruzenyZaznam.h"
+#include "payroll/inputs/MZD_HrubeMzdyForm.h"
+#include "payroll/inputs/MZD_PrijemZaznam.h"
 #include "support/Klavesnica.h"
+#include "support/MzdyZamestnanci.h"
 #include "support/TestUcet.h"
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"
+#include "warehouse/documents/SKL_DokladyForm.h"
+#include "warehouse/documents/SKL_DokladyZaznam.h"
+#include "system/data/payroll/SYS_MzdyRoutines.h"
+#include "system/data/records/SYS_RecordRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_Folders.h"
@@ -48,6 +62,47 @@ namespace {
 
 struct TSession : TBenchSession {
   int nKod = 0, nKodVst = 0, nPartner = 0, nZlozka = 0, nPokladna = 0, nVynosy = 0, nNaklady = 0, nKontacia = 0;
+  // The store's receipt kind, unit and materials; the gross wages' header of June and
+  // its hourly wage type.
+  int nPohyb = 0, nMj = 0, nMzdy = 0, nDruhMzdy = 0;
+  std::vector<int> aMaterialy;
+
+  // The store of the stock benchmarks with its 5 000 materials, its prices set by
+  // hand (no line's save asks about the invoiced price, which the lines reach only
+  // with the last).
+  void Sklad() {
+    owner.ExecScript(sSkladZaklad + QStringLiteral(
+        "INSERT INTO ksz.skl_konfig (rok, cenove_rucne) VALUES (2026, 'A') ON CONFLICT (rok) DO UPDATE SET cenove_rucne = 'A'"));
+    nPohyb = owner.Value(QStringLiteral("SELECT max(cislo_subjektu) FROM ksz.skl_druhy_pohybov")).toInt();
+    nMj = owner.Value(QStringLiteral("SELECT max(cislo_subjektu) FROM ksz.skl_mj")).toInt();
+    const TSYS_Result r = owner.Exec(QStringLiteral("SELECT cislo_subjektu FROM ksz.skl_material ORDER BY cislo_subjektu"));
+    for (int i = 0; i < r.RowCount(); ++i)
+      aMaterialy.push_back(static_cast<int>(r.AsInteger(i, 0)));
+  }
+
+  // The payroll in June: the employee "E1" on a contract of 30 weekly hours at 9.40
+  // an hour, the month's working-time fund from the calendar, the wage type "121"
+  // paid by the hourly wage, and his gross wages' header of June, made as the
+  // contract's save makes it.
+  void Mzdy() {
+    TMzdyZamestnanci m(owner, 6);
+    const TMzdyZamestnanci::TZamestnanec z = m.Zamestnanec(QStringLiteral("E1"));
+    m.Zmluva(z, 1, QStringLiteral("001"), QDate(2026, 1, 1), QDate(), Currency(30));
+    m.MzdoveUdaje(z, 1, QStringLiteral("A"), Currency(1000), Currency(QStringLiteral("9.40")));
+    if (!VyplnKalend(QStringLiteral("2026")) || !PrepPrFond())
+      throw EKolmar(QStringLiteral("the calendar of 2026 was not made"));
+    nDruhMzdy = m.DruhMzdy(905, QStringLiteral("121"), QStringLiteral("3"));
+    const std::unique_ptr<TSYS_Zaznam> p = TMZD_PridruzenyZaznam::Vytvor(925);
+    p->bCisloPriUlozeni = true;
+    if (!p->FReset(925, QStringLiteral("2026")))
+      throw EKolmar(QStringLiteral("no new gross wages' header"));
+    p->Pole("pracovnik").SetAsInteger(z.nPracovnik);
+    p->Pole("zmluva").SetAsInteger(1);
+    p->Pole("mesiac").SetAsInteger(6);
+    if (!p->FUpdate(true, QStringLiteral("2026")))
+      throw EKolmar(QStringLiteral("the gross wages' header was not saved"));
+    nMzdy = p->nCislo_subjektu;
+  }
 
   TSession() {
     SYS_Global->sUctMes = QStringLiteral("0");
@@ -130,6 +185,8 @@ struct TDruh {
   std::function<std::unique_ptr<TSYS_DokladForm>(TSession&)> fFormular;
   std::function<void(TSYS_DokladForm&, int)> fKlavesy;
   const char* sTabulkaRiadkov;
+  // What the kind needs beyond the documents' common data, made in each session.
+  void (TSession::*fPriprav)() = nullptr;
 };
 
 using TOdchod = TKlavesnica::TOdchod;
@@ -150,16 +207,21 @@ QWidget* Editor(const QWidget& f, const char* sMeno) {
   return nullptr;
 }
 
+void Zobraz(QWidget& f) {
+  f.resize(1200, 700);
+  if (!TKlavesnica::Zobraz(f))
+    throw EKolmar(QStringLiteral("the form was not shown"));
+}
+
 // Form TForm on a new document of folder nZlozka, shown offscreen as the user sees
 // it, the document's text typed into its header.
 template <class TForm> std::unique_ptr<TForm> Formular(int nZlozka, const char* sNazov) {
   auto f = std::make_unique<TForm>();
   if (!f->FReset(nZlozka))
     throw EKolmar(QStringLiteral("no new document in the form of folder %1").arg(nZlozka));
-  f->resize(1200, 700);
-  if (!TKlavesnica::Zobraz(*f))
-    throw EKolmar(QStringLiteral("the form was not shown"));
-  Napis(f->DBNazov, sNazov);
+  Zobraz(*f);
+  if (sNazov)
+    Napis(f->DBNazov, sNazov);
   return f;
 }
 
@@ -337,6 +399,78 @@ const TDruh aDruhy[] = {
        Napis(Editor(f, "DBkontacia_refer"), "K518");
      },
      "danove_doklady_polozka"},
+    {"stock receipt (a material a line)",
+     [](TSession& s) {
+       auto p = std::make_unique<TSKL_DokladyZaznam>();
+       p->Vytvor();
+       if (!p->FReset(70701))
+         throw EKolmar(QStringLiteral("no new stock document"));
+       p->Pole("datum").SetAsDate(QDate(2026, 6, 15));
+       p->Pole("pohyb").SetAsInteger(s.nPohyb);
+       return p;
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       auto& d = static_cast<TSKL_DokladyZaznam&>(z);
+       d.VyberMaterialu(s.aMaterialy.at(size_t(i) % s.aMaterialy.size()));
+       Pole(z, "MJ").SetAsInteger(s.nMj);
+       Pole(z, "MNOZSTVO").SetAsCurrency(Currency(3 + i % 4));
+       Pole(z, "JEDN_CENA").SetAsCurrency(Currency(QStringLiteral("2.5")));
+       d.VypocetHodnoty();
+     },
+     [](TSession&) {
+       auto f = Formular<TSKL_DokladyForm>(70701, nullptr);
+       Napis(f->DBDatum, "15.6.");
+       Napis(f->DBPohyb_refer, "01");
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TSKL_DokladyForm&>(d);
+       Napis(f.DBMaterial_refer, QStringLiteral("07%1").arg(i % 5000 + 1, 10, 10, QLatin1Char('0')).toLatin1().constData());
+       Napis(f.DBMnozstvo, QByteArray::number(3 + i % 4).constData());
+       Napis(f.DBMj_nazov, "ks");
+       Napis(f.DBJedn_cena, "2,5");
+     },
+     "skl_doklady_polozka", &TSession::Sklad},
+    {"gross wages of a month (days of a wage type a line)",
+     [](TSession& s) {
+       auto p = std::make_unique<TMZD_PrijemZaznam>(TMZD_PrijemZaznam::HrubeMzdy());
+       p->Vytvor();
+       if (!p->FRetrieve(s.nMzdy))
+         throw EKolmar(QStringLiteral("the gross wages' header was not read"));
+       return p;
+     },
+     [](TSYS_DokladZaznam& z, TSession& s, int i) {
+       auto& m = static_cast<TMZD_PrijemZaznam&>(z);
+       Pole(z, "DATUM").SetAsDate(QDate(2026, 6, 1 + i % 28));
+       SetOdkaz(z.Polozka, QStringLiteral("dm"), s.nDruhMzdy);
+       m.VyberDruhMzdy(s.nDruhMzdy);
+       Pole(z, "DNI").SetAsCurrency(Currency(1 + i % 3));
+       m.DniZadane();
+       m.HodinyZadane();
+     },
+     [](TSession& s) {
+       auto f = std::make_unique<TMZD_HrubeMzdyForm>();
+       if (!f->FRetrieve(s.nMzdy))
+         throw EKolmar(QStringLiteral("the gross wages' header was not read in the form"));
+       Zobraz(*f);
+       return f;
+     },
+     [](TSYS_DokladForm& d, int i) {
+       auto& f = static_cast<TMZD_HrubeMzdyForm&>(d);
+       Napis(f.DBDatum, QByteArray::number(1 + i % 28).append(".6.").constData());
+       Napis(f.DBDm_refer, "121");
+       Napis(f.DBDni, QByteArray::number(1 + i % 3).constData());
+       Napis(f.DBHodiny, QByteArray::number(6 * (1 + i % 3)).constData());
+     },
+     "mzd_prijem_polozka", &TSession::Mzdy},
+};
+
+// A session with what kind druh needs.
+struct TSessionDruhu : TSession {
+  explicit TSessionDruhu(const TDruh& druh) {
+    if (druh.fPriprav)
+      (this->*druh.fPriprav)();
+  }
 };
 
 // A document of nRiadkov lines typed and saved line by line.
@@ -467,7 +601,7 @@ void Vypis(const TRiadky& u, const char* sLinka) {
 }
 
 void Vypis(const TDruh& druh, int nRiadkov) {
-  TSession s;
+  TSessionDruhu s(druh);
   std::printf("%s of %d lines, typed and saved line by line\n", druh.sNazov, nRiadkov);
   Vypis(Pis(s, druh, nRiadkov), "a line typed and saved");
 }
@@ -479,11 +613,11 @@ void VypisFormular(const TDruh& druh, int nRiadkov) {
   std::printf("%s of %d lines, typed by keys into its form\n", druh.sNazov, nRiadkov);
   TRiadky formular, zaznam;
   {
-    TSession s;
+    TSessionDruhu s(druh);
     formular = PisFormularom(s, druh, nRiadkov);
   }
   {
-    TSession s;
+    TSessionDruhu s(druh);
     zaznam = Pis(s, druh, nRiadkov);
   }
   Vypis(formular, "the form, a line typed by keys");

@@ -46,6 +46,15 @@ const QString sKarta = QStringLiteral(
     "(SELECT k.cislo_subjektu FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
     "WHERE k.sklad = :sklad AND k.material = :material AND s.rok = :rok ORDER BY k.cislo_subjektu LIMIT 1)");
 
+// The unit price of card sKartaVyraz's receipt line (types "1" to "4") of the
+// highest line number whose price is above 0.
+QString PoslednaPrijmova(const QString& sKartaVyraz) {
+  return QStringLiteral("SELECT p.jedn_cena FROM ksz.skl_karty_polozka p "
+                        "JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = p.pohyb "
+                        "WHERE p.cislo_subjektu = ") +
+         sKartaVyraz + QStringLiteral(" AND d.typ IN ('1', '2', '3', '4') AND p.jedn_cena > 0 ORDER BY p.riadok DESC LIMIT 1");
+}
+
 TSYS_Params KartaParams(int nSklad, int nMaterial) {
   return {{QStringLiteral("sklad"), nSklad}, {QStringLiteral("material"), nMaterial}, {QStringLiteral("rok"), Rok()}};
 }
@@ -166,11 +175,7 @@ Currency GetPredCenaKarty(int nSklad, int nMaterial) {
 
 Currency GetPoslednaPrijmovaCena(int nSklad, int nMaterial) {
   const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT p.jedn_cena FROM ksz.skl_karty_polozka p "
-                     "JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = p.pohyb "
-                     "WHERE p.cislo_subjektu = ") +
-          sKarta + QStringLiteral(" AND d.typ IN ('1', '2', '3', '4') AND p.jedn_cena > 0 ORDER BY p.riadok DESC LIMIT 1"),
-      KartaParams(nSklad, nMaterial),
+      PoslednaPrijmova(sKarta), KartaParams(nSklad, nMaterial),
       {"Chyba pri načítaní jednotkovej ceny posledného príjmového pohybu karty ! \r\rChybové hlásenie: "});
   return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
 }
@@ -214,6 +219,26 @@ bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
   const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());
   nUcetMD = bVydaj ? nPohybu : nSklad;
   nUcetDAL = bVydaj ? nSklad : nPohybu;
+  return true;
+}
+
+bool GetMaterialRiadku(int nSklad, int nMaterial, TMaterialRiadku& m) {
+  m = TMaterialRiadku{};
+  const std::optional<TSYS_Result> r = Dotaz(
+      QStringLiteral("SELECT coalesce(k.mnozstvo, 0), coalesce(k.mj, 0), coalesce(k.sadzba_dane, 0), "
+                     "coalesce(k.jedn_cena, 0), coalesce(k.pred_cena, 0), coalesce((") +
+          PoslednaPrijmova(QStringLiteral("k.cislo_subjektu")) +
+          QStringLiteral("), 0) FROM (SELECT ") + sKarta +
+          QStringLiteral(" AS cislo_subjektu) x LEFT JOIN ksz.skl_karty_hlavicka k ON k.cislo_subjektu = x.cislo_subjektu"),
+      KartaParams(nSklad, nMaterial), {"Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: "});
+  if (!r)
+    return false;
+  m.nMnozstvo = r->AsCurrency(0, 0);
+  m.nMj = int(r->AsInteger(0, 1));
+  m.nSadzbaDane = int(r->AsInteger(0, 2));
+  m.nJednCena = r->AsCurrency(0, 3);
+  m.nPredCena = r->AsCurrency(0, 4);
+  m.nPoslednaPrijmova = r->AsCurrency(0, 5);
   return true;
 }
 

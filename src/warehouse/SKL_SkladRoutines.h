@@ -1,8 +1,10 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Result.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The warehouse's year parameters and the small queries the stock document form,
 // the stock engine and the card functions share. Each runs one statement with its
@@ -36,6 +38,15 @@ Currency GetPredCenaKarty(int nSklad, int nMaterial);
 // The unit price of the card's receipt line (types "1" to "4") of the highest line
 // number whose price is above 0; 0 when there is none.
 Currency GetPoslednaPrijmovaCena(int nSklad, int nMaterial);
+// What a line of material nMaterial takes when it is chosen, read in one statement:
+// the card's quantity, unit, VAT rate, unit and sale price and its last receipt's
+// unit price (as the functions above give them, zeros without a card). False after
+// the card's read failed, reported as GetMnozstvoKarty reports it.
+struct TMaterialRiadku {
+  Currency nMnozstvo, nJednCena, nPredCena, nPoslednaPrijmova;
+  int nMj = 0, nSadzbaDane = 0;
+};
+bool GetMaterialRiadku(int nSklad, int nMaterial, TMaterialRiadku& m);
 // The partner's discount in percent; 0 for a missing partner.
 Currency GetZlavaPartnera(int nPartner);
 // The two accounts of a line of the material by the movement kind: an issue debits

@@ -23,14 +23,7 @@ void TMzdyPrijmy::Vypocitana() { s.owner.Exec(S("UPDATE ksz.mzd_zakladne_udaje S
 
 int TMzdyPrijmy::DruhMzdy(int nZlozka, const QString& sRefer, const QString& sTypSadzba, const QString& sPerc,
                           const QString& sTypSpec) {
-  const int n = m.Register(nZlozka, 0, sRefer);
-  s.owner.Exec(S("INSERT INTO ksz.mzd_druh_mzdy (cislo_subjektu, typ_sadzba, perc, typ_spec, ochrana) "
-                 "VALUES (:n, :typ, CAST(:perc AS numeric), :spec, 'N')"),
-               {{S("n"), n},
-                {S("typ"), sTypSadzba},
-                {S("perc"), sPerc.isEmpty() ? QVariant() : sPerc},
-                {S("spec"), sTypSpec.isEmpty() ? QVariant() : sTypSpec}});
-  return n;
+  return m.DruhMzdy(nZlozka, sRefer, sTypSadzba, sPerc, sTypSpec);
 }
 
 int TMzdyPrijmy::Druh(const QString& sRefer) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 class TClientSession;
+class TSYS_Connection;
 
 // Employees of a test client written straight into the payroll's tables, every value
 // bound: each with his register row (class 902), his contracts record (924) and his
@@ -23,6 +24,8 @@ public:
   };
 
   TMzdyZamestnanci(TClientSession& t, int nMesiac, int nRok = 2026);
+  // The same written by the schema owner's connection owner (a benchmark's session).
+  TMzdyZamestnanci(TSYS_Connection& owner, int nMesiac, int nRok = 2026);
   const int nRok;
 
   TZamestnanec Zamestnanec(const QString& sRefer, const QString& sRodneCislo = QString());
@@ -37,6 +40,10 @@ public:
                 const Currency& nZakNah1, const Currency& nZakNah2, const Currency& nHodiny);
   // A register row of folder nZlozka in year nRok; its record number.
   int Register(int nZlozka, int nRok, const QString& sRefer);
+  // A wage type of folder nZlozka (905 direct wages, 906 compensations): code,
+  // rate kind, percentage and special kind; its record number.
+  int DruhMzdy(int nZlozka, const QString& sRefer, const QString& sTypSadzba, const QString& sPerc = QString(),
+               const QString& sTypSpec = QString());
   int Druh(const QString& sKod) const { return aDruhy.value(sKod); }
   // The header row of table sTabulka whose columns aKluc have their values (the
   // employee's "pracovnik" among them), made on first use with its register row of
@@ -44,6 +51,6 @@ public:
   int Hlavicka(int nZlozka, const QString& sTabulka, const QList<std::pair<QString, QVariant>>& aKluc);
 
 private:
-  TClientSession& t;
+  TSYS_Connection& c;
   QHash<QString, int> aDruhy; // the kinds' record numbers by code
 };

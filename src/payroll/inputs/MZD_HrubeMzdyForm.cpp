@@ -6,6 +6,10 @@
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
+
+#include <QPointer>
+#include <utility>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,24 +97,55 @@ bool TMZD_HrubeMzdyForm::FRezimPolozka(const QString& sRezim) {
   return TMZD_PrijemForm::FRezimPolozka(sRezim);
 }
 
+bool TMZD_HrubeMzdyForm::MesiacInformacii() const {
+  return Hlavicka.Active() && !Hlavicka.IsEmpty() && int(Hlavicka.FieldByName(S("mesiac")).AsInteger()) == GetMzdyMesiac();
+}
+
+bool TMZD_HrubeMzdyForm::FAfterUpdate() {
+  poUlozeni.reset();
+  if (!TMZD_PrijemForm::FAfterUpdate())
+    return false;
+  if (!isVisible())
+    return true;
+  // After everything the save wrote: the doctor's visits count the lines just saved.
+  // Whether the labels show them is decided after the commit (the payroll month is
+  // then read outside the transaction, as the labels always read it).
+  const TSYS_Connection::TRead r = TSYS_MzdyVyhladanie::CitanieSumarnych(
+      int(Hlavicka.FieldByName(S("pracovnik")).AsInteger()), int(Hlavicka.FieldByName(S("zmluva")).AsInteger()),
+      SYS_Global->sRok.toInt(), int(Hlavicka.FieldByName(S("mesiac")).AsInteger()));
+  const QPointer<TMZD_HrubeMzdyForm> pForm(this);
+  SYS_ConnectionForm->SQLConnect.ReadAtCommit(r.sStatement, r.params, [pForm](const TSYS_Result& v) {
+    if (pForm)
+      pForm->poUlozeni = TSYS_MzdyVyhladanie::Sumarne(v);
+  });
+  return true;
+}
+
 void TMZD_HrubeMzdyForm::Informacie() {
   for (QLabel* p : {lblDovol, lblNemoc, lblLekar})
     p->clear();
-  if (!Hlavicka.Active() || Hlavicka.IsEmpty())
+  const std::optional<TSYS_MzdyVyhladanie::TSumarne> ulozene = std::exchange(poUlozeni, std::nullopt);
+  if (!MesiacInformacii())
     return;
-  const int nMesiac = int(Hlavicka.FieldByName(S("mesiac")).AsInteger());
-  if (nMesiac != GetMzdyMesiac())
+  if (ulozene) {
+    ZobrazInformacie(*ulozene);
     return;
-  Currency nZostatok, nDniPn, nDniLekar, nHodinyLekar;
+  }
+  TSYS_MzdyVyhladanie::TSumarne t;
   GetSumarneHodnoty(int(Hlavicka.FieldByName(S("pracovnik")).AsInteger()),
-                    int(Hlavicka.FieldByName(S("zmluva")).AsInteger()), SYS_Global->sRok, nMesiac, nZostatok, nDniPn,
-                    nDniLekar, nHodinyLekar);
+                    int(Hlavicka.FieldByName(S("zmluva")).AsInteger()), SYS_Global->sRok,
+                    int(Hlavicka.FieldByName(S("mesiac")).AsInteger()), t.nZostatok, t.nDniPn, t.nDniLekar,
+                    t.nHodinyLekar);
   if (SYS_Error->Failed())
     return;
-  lblDovol->setText(S("Dovol: ") + FormatCurr(S("0.00"), nZostatok));
-  lblNemoc->setText(S("Nemoc: ") + FormatCurr(S("0"), nDniPn));
-  lblLekar->setText(S("Návšteva lekára (d/h): ") + FormatCurr(S("0.00"), nDniLekar) + S("/") +
-                    FormatCurr(S("0"), nHodinyLekar));
+  ZobrazInformacie(t);
+}
+
+void TMZD_HrubeMzdyForm::ZobrazInformacie(const TSYS_MzdyVyhladanie::TSumarne& t) {
+  lblDovol->setText(S("Dovol: ") + FormatCurr(S("0.00"), t.nZostatok));
+  lblNemoc->setText(S("Nemoc: ") + FormatCurr(S("0"), t.nDniPn));
+  lblLekar->setText(S("Návšteva lekára (d/h): ") + FormatCurr(S("0.00"), t.nDniLekar) + S("/") +
+                    FormatCurr(S("0"), t.nHodinyLekar));
 }
 
 void TMZD_HrubeMzdyForm::btnCelyMesiacClick() {

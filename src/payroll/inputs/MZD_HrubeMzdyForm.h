@@ -1,5 +1,8 @@
 #pragma once
 #include "payroll/inputs/MZD_PrijemForm.h"
+#include "system/data/payroll/SYS_MzdyVyhladanie.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -10,7 +13,7 @@ class QPushButton;
 // the days an agreement worker is registered for health insurance with their count
 // and the button that marks the contract's days of the month, and under the lines
 // the contract's vacation balance, the month's sick days and the year's doctor's
-// visits.
+// visits, read after a line's save with its commit.
 class TMZD_HrubeMzdyForm : public TMZD_PrijemForm {
   Q_OBJECT
 public:
@@ -26,7 +29,15 @@ public:
   QLabel *lblPocet = nullptr, *lblDovol = nullptr, *lblNemoc = nullptr, *lblLekar = nullptr;
   QPushButton* btnCelyMesiac = nullptr;
 
+  // In the save: the labels' totals are read with the commit, in its trip.
+  bool FAfterUpdate() override;
+
 private:
   // The information labels of the header's month, empty for another month or on an error.
   void Informacie();
+  // The header's month is the payroll month: the labels show its totals.
+  bool MesiacInformacii() const;
+  void ZobrazInformacie(const TSYS_MzdyVyhladanie::TSumarne& t);
+  // The totals the last save's commit read, for the labels shown after it.
+  std::optional<TSYS_MzdyVyhladanie::TSumarne> poUlozeni;
 };

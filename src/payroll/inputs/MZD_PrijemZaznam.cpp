@@ -194,6 +194,18 @@ QString TMZD_PrijemZaznam::FilterDruhuMzdy(TSYS_Params& params) const {
                         "('0', '3', '4', CAST(:typ_spec_mesiaca AS text)))");
 }
 
+TMZD_PrijemZaznam::TDokladu& TMZD_PrijemZaznam::Dokladu() const {
+  const int nMesiac = int(Hlavicka.FieldByName(QStringLiteral("mesiac")).AsInteger());
+  const int nZmluva = int(Hlavicka.FieldByName(QStringLiteral("zmluva")).AsInteger());
+  if (dokladu.nPracovnik != Pracovnik() || dokladu.nZmluva != nZmluva || dokladu.nMesiac != nMesiac) {
+    dokladu = TDokladu{};
+    dokladu.nPracovnik = Pracovnik();
+    dokladu.nZmluva = nZmluva;
+    dokladu.nMesiac = nMesiac;
+  }
+  return dokladu;
+}
+
 TMZD_PrijemZaznam::TDruhMzdy TMZD_PrijemZaznam::NacitajDruhMzdy(int nDm) const {
   // The wage types and their codes are lists the session keeps: a typed type is
   // answered without a trip once read, until another session changes the list.
@@ -220,19 +232,38 @@ qint64 TMZD_PrijemZaznam::SadzbaDruhu(const TDruhMzdy& k) {
     return 1000000;
   if (Je(s, {"6", "7"}))
     return k.nPerc > Currency() ? milionty(k.nPerc) : 0;
+  QHash<QString, qint64>& aSadzby = Dokladu().aSadzby;
+  if (const auto it = aSadzby.constFind(s); it != aSadzby.constEnd())
+    return *it;
+  qint64 nSadzba = 0;
   if (s == QLatin1String("2")) {
-    const Currency nFond = GetZmluvaVarN(Pracovnik(), Zmluva(), QStringLiteral("MPRFOHOD"));
-    if (nFond == Currency())
-      return 0;
-    return qint64(Podiel(__int128(GetMesacnaMzda(Pracovnik(), Zmluva()).Raw()) * Mocnina(6), nFond.Raw()));
+    const Currency nFond = Fond().nHodiny;
+    if (nFond != Currency())
+      nSadzba = qint64(Podiel(__int128(GetMesacnaMzda(Pracovnik(), Zmluva()).Raw()) * Mocnina(6), nFond.Raw()));
+  } else if (s == QLatin1String("3")) {
+    nSadzba = milionty(GetHodinovaMzda(Pracovnik(), Zmluva()));
+  } else if (s == QLatin1String("4")) {
+    nSadzba = milionty(GetPriemHodMzda(Pracovnik(), Zmluva()));
+  } else if (s == QLatin1String("5")) {
+    nSadzba = milionty(GetMzdyVarN(QStringLiteral("MIN_HOD_MZDA")));
+  } else {
+    return 0;
   }
-  if (s == QLatin1String("3"))
-    return milionty(GetHodinovaMzda(Pracovnik(), Zmluva()));
-  if (s == QLatin1String("4"))
-    return milionty(GetPriemHodMzda(Pracovnik(), Zmluva()));
-  if (s == QLatin1String("5"))
-    return milionty(GetMzdyVarN(QStringLiteral("MIN_HOD_MZDA")));
-  return 0;
+  // A read that failed is not kept: the next line asks again.
+  if (!SYS_Error->Failed())
+    aSadzby.insert(s, nSadzba);
+  return nSadzba;
+}
+
+TMZD_PrijemZaznam::TFond TMZD_PrijemZaznam::Fond() {
+  std::optional<TFond>& fond = Dokladu().fond;
+  if (fond)
+    return *fond;
+  const TFond f{GetZmluvaVarN(Pracovnik(), Zmluva(), QStringLiteral("MPRFOHOD")),
+                GetZmluvaVarN(Pracovnik(), Zmluva(), QStringLiteral("MPRFODNI"))};
+  if (!SYS_Error->Failed())
+    fond = f;
+  return f;
 }
 
 Currency TMZD_PrijemZaznam::Percentom(qint64 nSadzba, const Currency& nPerc) {
@@ -240,13 +271,17 @@ Currency TMZD_PrijemZaznam::Percentom(qint64 nSadzba, const Currency& nPerc) {
 }
 
 Currency TMZD_PrijemZaznam::DniKalendara() const {
+  std::optional<Currency>& nDni = Dokladu().nDniKalendara;
+  if (nDni)
+    return *nDni;
   const TSYS_Result r = Hlavicka.Connection()->Exec(
       QStringLiteral("SELECT coalesce(k.dnipr, 0) + coalesce(k.dnisv, 0) FROM ksz.mzd_kalendar k JOIN ksz.subjekty s "
                      "ON s.cislo_subjektu = k.cislo_subjektu WHERE s.rok = :rok AND k.mesiac = :mesiac "
                      "ORDER BY k.cislo_subjektu LIMIT 1"),
       {{QStringLiteral("rok"), SYS_Global->sRok.toInt()},
        {QStringLiteral("mesiac"), int(Hlavicka.FieldByName(QStringLiteral("mesiac")).AsInteger())}});
-  return r.RowCount() == 0 ? Currency() : Currency(r.AsInteger(0, 0));
+  nDni = r.RowCount() == 0 ? Currency() : Currency(r.AsInteger(0, 0));
+  return *nDni;
 }
 
 bool TMZD_PrijemZaznam::VyberDruhMzdy(int nDm) {
@@ -297,8 +332,7 @@ bool TMZD_PrijemZaznam::VyberStroj(int nStroj) {
 void TMZD_PrijemZaznam::DniZadane() {
   if (!Upravuje())
     return;
-  const Currency nHodiny = GetZmluvaVarN(Pracovnik(), Zmluva(), QStringLiteral("MPRFOHOD"));
-  const Currency nDni = GetZmluvaVarN(Pracovnik(), Zmluva(), QStringLiteral("MPRFODNI"));
+  const auto [nHodiny, nDni] = Fond();
   if (nHodiny == Currency() || nDni == Currency())
     return;
   // Half hours: the doubled hours rounded once to whole ones.
@@ -389,7 +423,13 @@ bool TMZD_PrijemZaznam::FAfterUpdate() {
   return true;
 }
 
+bool TMZD_PrijemZaznam::FAfterRetrieve() {
+  dokladu = TDokladu{};
+  return TMZD_MesacnyVstup::FAfterRetrieve();
+}
+
 bool TMZD_PrijemZaznam::FAfterReset() {
+  dokladu = TDokladu{};
   Pole("stale").SetAsString(S(druh.sStale));
   if (druh.bMzdy)
     for (int d = 1; d <= nDniMesiaca; ++d)
@@ -435,7 +475,7 @@ bool TMZD_PrijemZaznam::FKontrolaPolozka() {
     nZlomok += Currency::nScale;
   if (nZlomok != 0 && nZlomok != Currency::nScale / 2)
     bOk = OdmietniPolozku(S("Počet dní treba uviesť s presnosťou na 0.5 dní !"), S("dni"));
-  if (bOk && Uctuje() && SYS_Global->IsPU())
+  if (bOk && UctujeDokladu() && SYS_Global->IsPU())
     bOk = KontrolaAnalytiky();
   return bOk;
 }
@@ -471,7 +511,16 @@ bool TMZD_PrijemZaznam::PocitaMzdu() {
     const QPair<int, int> z{Pracovnik(), Zmluva()};
     const bool bVopred = nPocitaTransakcia != 0 && nPocitaTransakcia == c.Transakcia() &&
                          nPocitaStav == c.ReadSerial("mzd_mzdove_udaje_polozka") && aPocitaVopred.contains(z);
-    bPocita = bVopred ? aPocitaVopred.value(z) : IsPocitatMzdu(Pracovnik(), Zmluva());
+    // Outside a transaction (a new line's start) the document's first line's answer.
+    std::optional<bool>& bDokladu = Dokladu().bPocita;
+    if (bVopred)
+      bPocita = aPocitaVopred.value(z);
+    else if (!c.InTransaction() && bDokladu)
+      bPocita = *bDokladu;
+    else
+      bPocita = IsPocitatMzdu(Pracovnik(), Zmluva());
+    if (!c.InTransaction() && !SYS_Error->Failed())
+      bDokladu = bPocita;
     nPocitaPracovnik = Pracovnik();
     nPocitaZmluva = Zmluva();
   }
@@ -504,6 +553,18 @@ TMZD_PrijemZaznam::TUcetDruhu TMZD_PrijemZaznam::UcetDruhu(int nDm) {
                                 ExceptionText(std::current_exception())));
   }
   return u;
+}
+
+bool TMZD_PrijemZaznam::UctujeDokladu() {
+  if (Hlavicka.Connection()->InTransaction())
+    return Uctuje();
+  std::optional<bool>& bUctuje = Dokladu().bUctuje;
+  if (bUctuje)
+    return *bUctuje;
+  const bool b = Uctuje();
+  if (!SYS_Error->Failed())
+    bUctuje = b;
+  return b;
 }
 
 bool TMZD_PrijemZaznam::Uctuje() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 // The incomes of one contract in one payroll month, wherever they are saved: the
 // gross wages of the month (class 925) and the standing incomes carried from month
@@ -85,6 +86,7 @@ public:
 protected:
   bool FAfterUpdate() override;
   bool FAfterReset() override;
+  bool FAfterRetrieve() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
   bool FKontrolaPolozka() override;
@@ -97,6 +99,29 @@ private:
   TDruhMzdy NacitajDruhMzdy(int nDm) const;
   // The working days and holidays of the header's month in the working year's calendar.
   Currency DniKalendara() const;
+  // The contract's monthly working-time fund, in hours and in days.
+  struct TFond {
+    Currency nHodiny, nDni;
+  };
+  TFond Fond();
+
+  // What the lines of one document read alike, read by its first line that asks and
+  // kept for the others: the wage types, the rates by rate kind, the month's calendar
+  // days, the contract's fund and, before a save's transaction, whether the payroll
+  // posts into the books and whether the contract's pay is computed. Read anew for every new or opened document, and
+  // when the header names another employee, contract or month, so that a change
+  // another session saves is taken at the next document.
+  struct TDokladu {
+    int nPracovnik = -1, nZmluva = -1, nMesiac = -1;
+    QHash<int, TDruhMzdy> aDruhy;
+    QHash<QString, qint64> aSadzby;
+    std::optional<Currency> nDniKalendara;
+    std::optional<TFond> fond;
+    std::optional<bool> bUctuje; // the checks before a save's transaction
+    std::optional<bool> bPocita; // the contract's pay is computed, at a new line's start
+  };
+  TDokladu& Dokladu() const;
+  mutable TDokladu dokladu;
   int Zmluva() { return int(Pole("zmluva").AsInteger()); }
   bool Upravuje() const { return Polozka.Editing(); }
   // The rate of rate kind k for the header's contract, in millionths.
@@ -130,6 +155,9 @@ private:
   static TUcetDruhu UcetDruhu(int nDm);
   // The payroll posts into the books: the configuration's switch, read once a run alike.
   static bool Uctuje();
+  // The same for a line's checks: before a save's transaction as the document's
+  // first line read it, inside one under its lock as Uctuje reads it.
+  bool UctujeDokladu();
   int nPocitaPracovnik = -1, nPocitaZmluva = -1; // the contract whose flag is kept
   bool bPocita = false;
 };

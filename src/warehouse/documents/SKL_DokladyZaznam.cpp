@@ -133,24 +133,27 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
   const bool bVydaj = Vydaj();
   if (PoleRiadku("material").AsInteger() != nMaterial)
     SetOdkaz(Polozka, QStringLiteral("material"), nMaterial);
-  if (bVydaj && GetMnozstvoKarty(nSklad, nMaterial) <= Currency()) {
+  // The card in one statement; the kind's accounts come from the code lists the
+  // session keeps.
+  const bool bUcty = !SYS_Global->IsJU();
+  TMaterialRiadku karta;
+  const bool bKarta = GetMaterialRiadku(nSklad, nMaterial, karta);
+  if (bVydaj && (!bKarta || karta.nMnozstvo <= Currency())) {
     SetOdkaz(Polozka, QStringLiteral("material"), 0);
     return false;
   }
   int nMD = 0, nDAL = 0;
-  if (!SYS_Global->IsJU() && !GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL))
+  if (bUcty && !GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL))
     nMD = nDAL = 0;
   SetOdkaz(Polozka, QStringLiteral("md_ucet"), nMD);
   SetOdkaz(Polozka, QStringLiteral("dal_ucet"), nDAL);
-  PoleRiadku("na_sklade").SetAsCurrency(GetMnozstvoKarty(nSklad, nMaterial));
+  PoleRiadku("na_sklade").SetAsCurrency(karta.nMnozstvo);
   // The unit is the card's; without one the line has none until the user types it,
   // never the unit of a material chosen before on this line.
-  const int nMj = GetMjKarty(nSklad, nMaterial);
-  bMjKarty = nMj > 0;
-  SetOdkaz(Polozka, QStringLiteral("mj"), nMj);
-  SetOdkaz(Polozka, QStringLiteral("sadzba_dane"), GetSadzbaDaneKarty(nSklad, nMaterial));
-  PoleRiadku("jedn_cena")
-      .SetAsCurrency(bVydaj ? GetJednCenaKarty(nSklad, nMaterial) : GetPoslednaPrijmovaCena(nSklad, nMaterial));
+  bMjKarty = karta.nMj > 0;
+  SetOdkaz(Polozka, QStringLiteral("mj"), karta.nMj);
+  SetOdkaz(Polozka, QStringLiteral("sadzba_dane"), karta.nSadzbaDane);
+  PoleRiadku("jedn_cena").SetAsCurrency(bVydaj ? karta.nJednCena : karta.nPoslednaPrijmova);
   const QString sTypPohybu = TypPohybu();
   if (sTypPohybu != QLatin1String("5") && sTypPohybu != QLatin1String("6"))
     return true;
@@ -164,9 +167,8 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
   const int nPartner = Pole("partner").AsInteger();
   PoleRiadku("zlava").SetAsCurrency(nPartner > 0 ? GetZlavaPartnera(nPartner) : Currency());
   const Currency nJednCena = Riadok("jedn_cena");
-  const Currency nPredCenaKarty = GetPredCenaKarty(nSklad, nMaterial);
   PoleRiadku("pred_cena")
-      .SetAsCurrency(nPredCenaKarty != Currency() ? nPredCenaKarty : nJednCena + Percento(nJednCena, nPredaj));
+      .SetAsCurrency(karta.nPredCena != Currency() ? karta.nPredCena : nJednCena + Percento(nJednCena, nPredaj));
   VypocetPredaja();
   return true;
 }
@@ -186,7 +188,15 @@ bool TSKL_DokladyZaznam::FCanEdit(bool bPolozka) {
   return true;
 }
 
+bool TSKL_DokladyZaznam::FAfterRetrieve() {
+  if (bVizualny)
+    aAnalytika.clear();
+  return TSYS_DokladZaznam::FAfterRetrieve();
+}
+
 bool TSKL_DokladyZaznam::FAfterReset() {
+  if (bVizualny)
+    aAnalytika.clear();
   try {
     const TSYS_Result r = Praca().Exec(
         QStringLiteral("SELECT u.cislo_subjektu, s.refer FROM ksz.utvary_hlavicka u JOIN ksz.subjekty s "
@@ -362,8 +372,6 @@ bool TSKL_DokladyZaznam::FAfterDelete() {
 }
 
 QString TSKL_DokladyZaznam::Analytika(int nUcet) {
-  if (bVizualny)
-    return GetPovinnaAnalytika(nUcet);
   auto it = aAnalytika.constFind(nUcet);
   if (it == aAnalytika.constEnd())
     it = aAnalytika.insert(nUcet, GetPovinnaAnalytika(nUcet));

@@ -66,6 +66,7 @@ public:
 protected:
   bool FCanEdit(bool bPolozka) override;
   bool FAfterReset() override;
+  bool FAfterRetrieve() override;
   bool FKontrola() override;
   bool FBeforeResetPolozka() override;
   bool FAfterResetPolozka() override;
@@ -87,7 +88,8 @@ private:
   int nCS_Storno = 0; // the document the deleted reversal reverses
 
   // The analytics account nUcet requires; a record written by code (a reversal, a
-  // card change) reads each account once, a shown one every time.
+  // card change) reads each account once, a shown one once per document it starts
+  // or opens, so that another session's change is taken at the next document.
   QString Analytika(int nUcet);
   QHash<int, QString> aAnalytika;
 };

@@ -3,6 +3,7 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyPrijmy.h"
 #include "support/QStringPrint.h"
+#include "support/TripyKlaves.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -194,4 +195,47 @@ TEST(MZD_HrubeMzdyForm, ADateOutsideTheMonthIsToldOnLeaving) {
     f.hide();
   });
   EXPECT_EQ(sRiadok, S("2026-05-01"));
+}
+
+// Three lines of May's gross wages typed by keys as a clerk types them: the date, the
+// wage type's code (the hourly wage twice, then a doctor's visit paid by the average
+// hourly wage), the days and the hours (leaving them computes the amount), Ctrl+N
+// saving the line and starting the next, Alt+U saving the last. The first line reads
+// the wage type, the rate and the month's calendar; the second finds them in what
+// its document read, and the later lines' keys and save cost the trips counted here
+// (a trip more fails with the statements by trip; the third line's new code is
+// looked up and read). The lines are saved as typed, each day 6 hours of the 30-hour
+// contract, their amount the hours at the rate, the pay is marked to be computed,
+// and the labels under the lines show the visit the last save wrote, read with its
+// commit.
+TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  TMzdyPrijmy p(5);
+  p.DruhMzdy(905, S("121"), S("3"));
+  const int nHlavicka = p.Hlavicka(925, 5);
+  p.Vypocitana();
+  TMZD_HrubeMzdyForm f;
+  ASSERT_TRUE(f.FRetrieve(nHlavicka)) << p.s.Messages().toStdString();
+  f.resize(1150, 760);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  p.s.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET priem_hod_mzda = 8.5"));
+  const auto aCena = TTripyRiadku::Riadky(p.s.module.SQLConnect, f, 3, [&](int i) {
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("%1.5.").arg(4 + i), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDm_refer, i < 2 ? S("121") : S("253"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDni, QString::number(i + 1), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBHodiny, QString::number(6 * (i + 1)), TKlavesnica::TOdchod::Tab);
+  });
+  ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << p.s.Messages().toStdString();
+  EXPECT_EQ(p.s.owner
+                .Value(S("SELECT string_agg(concat_ws('|', l.riadok, l.datum, rtrim(s.refer), l.dni, l.sadzba, l.hodiny, "
+                         "l.suma), ' ' ORDER BY l.riadok) FROM ksz.mzd_prijem_polozka l JOIN ksz.subjekty s ON "
+                         "s.cislo_subjektu = l.dm WHERE l.cislo_subjektu = :h"),
+                       {{S("h"), nHlavicka}})
+                .toString(),
+            S("1|2026-05-04|121|1.0000|9.4|6.0000|56.4000 2|2026-05-05|121|2.0000|9.4|12.0000|112.8000 "
+              "3|2026-05-06|253|3.0000|8.5|18.0000|153.0000"));
+  EXPECT_EQ(p.MzVyp(), S("N"));
+  // The labels under the lines show the doctor's visit the last save wrote.
+  EXPECT_EQ(f.lblLekar->text(), S("Návšteva lekára (d/h): 3,00/18"));
+  EXPECT_TRUE(p.s.MessageTexts().isEmpty()) << p.s.Messages().toStdString();
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{2, 4}, {9, 3}});
 }

@@ -1,5 +1,6 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
+#include "support/TripyKlaves.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/data/connection/SYS_Connection.h"
@@ -260,4 +261,39 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
                     "cislo_subjektu) FROM ksz.skl_doklady_hlavicka"))
                 .toString(),
             S("110.00|100.00 -110.00|-100.00 -90.00|-100.00"));
+}
+
+// Three lines of a purchase typed by keys as a storekeeper types them: each a material
+// by its code, the quantity, the unit (the store has no card of them yet) and the
+// unit price, Ctrl+N saving it and starting the next, Alt+U saving the last. The
+// first line reads the code lists; the later lines find the kind, the unit and the
+// accounts in what the session kept, and their keys and save cost the trips counted
+// here (a trip more fails with the statements by trip). The lines are saved as typed,
+// with the accounts of the kind's rule and the header's stock value their sum. The
+// configuration prices by hand, so no line's save asks about the invoiced price.
+TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
+  t.AsOwner(S("UPDATE ksz.skl_konfig SET cenove_rucne = 'A' WHERE rok = 2026"));
+  data.Material(S("070000000125"), nSkupina);
+  const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+  Napis(*p, {{"DBpohyb_refer", "01"}}, TOdchod::Tab);
+  const char* aMaterialy[] = {"070000000123", "070000000124", "070000000125"};
+  const auto aCena = TTripyRiadku::Riadky(t.module.SQLConnect, *p, 3, [&](int i) {
+    TKlavesnica::Napis(p->DBMaterial_refer, S(aMaterialy[i]), TOdchod::Tab);
+    TKlavesnica::Napis(p->DBMnozstvo, QString::number(10 * (i + 1)), TOdchod::Tab);
+    TKlavesnica::Napis(p->DBMj_nazov, S("ks"), TOdchod::Tab);
+    TKlavesnica::Napis(p->DBJedn_cena, S("2,5"), TOdchod::Tab);
+  });
+  ASSERT_EQ(p->Hlavicka.State(), TDataSetState::Browse) << t.Messages().toStdString();
+  EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('|', l.riadok, rtrim(m.refer), l.mnozstvo, rtrim(j.refer), l.jedn_cena, "
+                    "l.cena, rtrim(md.refer), rtrim(dal.refer)), ' ' ORDER BY l.riadok) FROM ksz.skl_doklady_polozka l "
+                    "JOIN ksz.subjekty m ON m.cislo_subjektu = l.material JOIN ksz.subjekty j ON j.cislo_subjektu = l.mj "
+                    "JOIN ksz.subjekty md ON md.cislo_subjektu = l.md_ucet JOIN ksz.subjekty dal ON "
+                    "dal.cislo_subjektu = l.dal_ucet"))
+                .toString(),
+            S("1|070000000123|10.0000|ks|2.5000|25.0000|112001|321001 "
+              "2|070000000124|20.0000|ks|2.5000|50.0000|112001|321001 "
+              "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
+  EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
+  EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 6}, {5, 4}});
 }

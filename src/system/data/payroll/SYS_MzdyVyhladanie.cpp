@@ -130,32 +130,41 @@ int TSYS_MzdyVyhladanie::DobaZamestnania(int nPracovnik, int nMesiac, int nRok, 
   }
 }
 
+TSYS_Connection::TRead TSYS_MzdyVyhladanie::CitanieSumarnych(int nPracovnik, int nZmluva, int nRok, int nMesiac) {
+  // The sick-leave days are kept as floating point: each line's sum is taken to
+  // four decimals before it is added, so no amount passes through double here.
+  return {QStringLiteral(
+              "SELECT coalesce((SELECT mp.zostatok FROM ksz.mzd_mzdove_udaje_polozka mp JOIN ksz.mzd_mzdove_udaje_hlavicka h "
+              "ON h.cislo_subjektu = mp.cislo_subjektu WHERE h.pracovnik = :pracovnik AND mp.zmluva = :zmluva "
+              "ORDER BY h.cislo_subjektu, mp.riadok, mp.cislo_objektu LIMIT 1), 0), "
+              "(SELECT coalesce(sum(round((coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0) + "
+              "coalesce(p.dni_prac_ost, 0))::numeric, 4)), 0) FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h "
+              "ON h.cislo_subjektu = p.cislo_subjektu JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
+              "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok), "
+              "coalesce(sum(p.dni), 0), coalesce(sum(p.hodiny), 0) FROM ksz.mzd_prijem_polozka p "
+              "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
+              "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu JOIN ksz.subjekty dm ON dm.cislo_subjektu = p.dm "
+              "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND s.rok = :rok AND rtrim(dm.refer) = '253'"),
+          {{QStringLiteral("pracovnik"), nPracovnik},
+           {QStringLiteral("zmluva"), nZmluva},
+           {QStringLiteral("rok"), nRok},
+           {QStringLiteral("mesiac"), nMesiac}},
+          {},
+          {}};
+}
+
+TSYS_MzdyVyhladanie::TSumarne TSYS_MzdyVyhladanie::Sumarne(const TSYS_Result& r) {
+  return {r.AsCurrency(0, 0), r.AsCurrency(0, 1), r.AsCurrency(0, 2), r.AsCurrency(0, 3)};
+}
+
 bool TSYS_MzdyVyhladanie::SumarneHodnoty(int nPracovnik, int nZmluva, int nRok, int nMesiac, Currency& nZostatok,
                                          Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar) {
   try {
-    // The sick-leave days are kept as floating point: each line's sum is taken to
-    // four decimals before it is added, so no amount passes through double here.
-    const TSYS_Result r = Work().Exec(
-        QStringLiteral(
-            "SELECT coalesce((SELECT mp.zostatok FROM ksz.mzd_mzdove_udaje_polozka mp JOIN ksz.mzd_mzdove_udaje_hlavicka h "
-            "ON h.cislo_subjektu = mp.cislo_subjektu WHERE h.pracovnik = :pracovnik AND mp.zmluva = :zmluva "
-            "ORDER BY h.cislo_subjektu, mp.riadok, mp.cislo_objektu LIMIT 1), 0), "
-            "(SELECT coalesce(sum(round((coalesce(p.dni_prac_n, 0) + coalesce(p.dni_prac_v, 0) + "
-            "coalesce(p.dni_prac_ost, 0))::numeric, 4)), 0) FROM ksz.mzd_dnp_polozka p JOIN ksz.mzd_dnp_hlavicka h "
-            "ON h.cislo_subjektu = p.cislo_subjektu JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu "
-            "WHERE h.pracovnik = :pracovnik AND h.mesiac = :mesiac AND s.rok = :rok), "
-            "coalesce(sum(p.dni), 0), coalesce(sum(p.hodiny), 0) FROM ksz.mzd_prijem_polozka p "
-            "JOIN ksz.mzd_prijem_hlavicka h ON h.cislo_subjektu = p.cislo_subjektu "
-            "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu JOIN ksz.subjekty dm ON dm.cislo_subjektu = p.dm "
-            "WHERE h.pracovnik = :pracovnik AND h.zmluva = :zmluva AND s.rok = :rok AND rtrim(dm.refer) = '253'"),
-        {{QStringLiteral("pracovnik"), nPracovnik},
-         {QStringLiteral("zmluva"), nZmluva},
-         {QStringLiteral("rok"), nRok},
-         {QStringLiteral("mesiac"), nMesiac}});
-    nZostatok = r.AsCurrency(0, 0);
-    nDniPn = r.AsCurrency(0, 1);
-    nDniLekar = r.AsCurrency(0, 2);
-    nHodinyLekar = r.AsCurrency(0, 3);
+    const TSumarne t = Sumarne(Work().Exec(CitanieSumarnych(nPracovnik, nZmluva, nRok, nMesiac)));
+    nZostatok = t.nZostatok;
+    nDniPn = t.nDniPn;
+    nDniLekar = t.nDniLekar;
+    nHodinyLekar = t.nHodinyLekar;
     return true;
   } catch (...) {
     Hlas(QStringLiteral("Chyba pri načítaní sumárnych hodnôt !"));

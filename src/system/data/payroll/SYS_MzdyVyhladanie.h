@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Connection.h"
 
 #include <QDate>
 #include <QHash>
@@ -52,6 +53,13 @@ public:
   // after a reported failure, the results then as they were.
   static bool SumarneHodnoty(int nPracovnik, int nZmluva, int nRok, int nMesiac, Currency& nZostatok,
                              Currency& nDniPn, Currency& nDniLekar, Currency& nHodinyLekar);
+  // The read of those totals and what its row holds, for a caller that sends it
+  // along with another statement (a save's commit).
+  struct TSumarne {
+    Currency nZostatok, nDniPn, nDniLekar, nHodinyLekar;
+  };
+  static TSYS_Connection::TRead CitanieSumarnych(int nPracovnik, int nZmluva, int nRok, int nMesiac);
+  static TSumarne Sumarne(const TSYS_Result& r);
   // The birth number's check: ten digits whose first six and last four, as numbers,
   // add up to a multiple of 11; anything else (a slash, a blank, fewer digits) fails.
   static bool PlatneRodneCislo(const QString& sRodneCislo);
