@@ -187,18 +187,24 @@ Currency GetZlavaPartnera(int nPartner) {
   return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
 }
 
-bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
-  nUcetMD = nUcetDAL = 0;
+TSYS_Connection::TRead CitanieUctovPohybu(int nMaterial, int nPohyb) {
   // One row whatever is missing, from the code lists the session keeps: the group's
   // stock account, the rule's account, the kind's type, and the group for the message.
-  const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), coalesce(m.skp_mat, 0) "
-                     "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
-                     "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
-                     "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
-                     "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
-                     "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
-      {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
+  return {QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), coalesce(m.skp_mat, 0) "
+                         "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
+                         "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
+                         "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
+                         "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
+                         "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
+          {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
+          {},
+          {}};
+}
+
+bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
+  nUcetMD = nUcetDAL = 0;
+  const TSYS_Connection::TRead citanie = CitanieUctovPohybu(nMaterial, nPohyb);
+  const std::optional<TSYS_Result> r = Dotaz(citanie.sStatement, citanie.params,
       {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "}, true);
   if (!r)
     return false;

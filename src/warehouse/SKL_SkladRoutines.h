@@ -1,5 +1,6 @@
 #pragma once
 #include "system/core/numbers_dates/Currency.h"
+#include "system/data/connection/SYS_Connection.h"
 #include "system/data/connection/SYS_Result.h"
 
 #include <QDate>
@@ -54,6 +55,8 @@ Currency GetZlavaPartnera(int nPartner);
 // any other movement the other way round. A missing rule or account is reported
 // naming the group and the kind.
 bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL);
+// The read GetUctyPohybu makes, for a caller that asks it ahead.
+TSYS_Connection::TRead CitanieUctovPohybu(int nMaterial, int nPohyb);
 // The surcharge of a line: a consumption (type "6") takes the first of the card's,
 // the material's and the group's consumption surcharge that is not 0 and sets the
 // sales surcharge 0; a sale (type "5") the first of the material's and the group's

@@ -106,14 +106,13 @@ private:
   TFond Fond();
 
   // What the lines of one document read alike, read by its first line that asks and
-  // kept for the others: the wage types, the rates by rate kind, the month's calendar
+  // kept for the others (the wage types are a list the session keeps): the rates by rate kind, the month's calendar
   // days, the contract's fund and, before a save's transaction, whether the payroll
   // posts into the books and whether the contract's pay is computed. Read anew for every new or opened document, and
   // when the header names another employee, contract or month, so that a change
   // another session saves is taken at the next document.
   struct TDokladu {
     int nPracovnik = -1, nZmluva = -1, nMesiac = -1;
-    QHash<int, TDruhMzdy> aDruhy;
     QHash<QString, qint64> aSadzby;
     std::optional<Currency> nDniKalendara;
     std::optional<TFond> fond;

@@ -9,6 +9,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -134,8 +135,10 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
   if (PoleRiadku("material").AsInteger() != nMaterial)
     SetOdkaz(Polozka, QStringLiteral("material"), nMaterial);
   // The card in one statement; the kind's accounts come from the code lists the
-  // session keeps.
+  // session keeps, asked with the card's trip when not kept yet.
   const bool bUcty = !SYS_Global->IsJU();
+  if (bUcty)
+    TSYS_ZoznamySedenia::Vopred(CitanieUctovPohybu(nMaterial, nPohyb));
   TMaterialRiadku karta;
   const bool bKarta = GetMaterialRiadku(nSklad, nMaterial, karta);
   if (bVydaj && (!bKarta || karta.nMnozstvo <= Currency())) {

@@ -151,6 +151,20 @@ TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QL
   return riadky;
 }
 
+void TSYS_ZoznamySedenia::Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
+  TSYS_Connection& c = Work();
+  if (!c.IsConnected() || c.InTransaction())
+    return;
+  // Only the stamps checked already can tell that the answer is kept; otherwise the
+  // look-up reads the stamps first and then takes this answer.
+  const TStav& s = Stav();
+  if (s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit)
+    if (const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky))
+      if (const auto it = s.mKept.constFind(Kluc(r, aZlozky)); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+        return;
+  c.ReadAhead({r});
+}
+
 TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
   TSYS_Connection& c = Work();
   TStav& s = Stav();

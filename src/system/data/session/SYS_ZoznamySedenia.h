@@ -26,6 +26,9 @@ public:
   // The rows of read r, from what is kept while the stamps of the lists it reads are
   // those checked; a read that names the register reads the folders aZlozky only.
   static TSYS_Result Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
+  // Read r asked ahead (it travels with the next statement sent) unless what is
+  // kept answers it, so that a later Citaj of it costs no trip of its own.
+  static void Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
   // The code and name of register row nCislo (empty for none), kept as Citaj keeps.
   struct TSubjekt {
     QString sRefer, sNazov;
