@@ -212,8 +212,20 @@ void TUCT_BankaForm::ZmenaOperacie(const QString& sOp, bool) {
     Polozka.FieldByName("partner_skrateny").Clear();
   }
   PovolEditory({DBMena_r_refer}, sOp == QLatin1String("R") || sOp == QLatin1String("Z"));
-  if (JeVydavok(sOp) && JeTransakcnyUcet(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger()))
+  if (JeVydavok(sOp) && JeTransakcny())
     Polozka.FieldByName("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
+}
+
+bool TUCT_BankaForm::JeTransakcny() {
+  const int nUcet = Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger();
+  if (!oTransakcny || oTransakcny->first != nUcet)
+    oTransakcny = std::pair{nUcet, JeTransakcnyUcet(nUcet)};
+  return oTransakcny->second;
+}
+
+void TUCT_BankaForm::FZaznamZobrazeny() {
+  TUCT_PenaznyForm::FZaznamZobrazeny();
+  oTransakcny.reset();
 }
 
 void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {

@@ -56,7 +56,13 @@ protected:
   // opens for "R" and "Z", and a withdrawal from a transaction account takes its
   // transaction type.
   void ZmenaOperacie(const QString& sOp, bool bPriama) override;
+  // A record begun or opened reads its account's flags anew.
+  void FZaznamZobrazeny() override;
 
 private:
   void NastavMenu() override;
+  // Whether the statement's account is a transaction account, read once a record
+  // (another session's change is seen at the next one): each withdrawal typed asks it.
+  bool JeTransakcny();
+  std::optional<std::pair<int, bool>> oTransakcny; // the account and its flag
 };

@@ -405,5 +405,5 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 8}, {0, 7}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 4}, {0, 4}});
 }
