@@ -65,4 +65,15 @@ private:
   // (another session's change is seen at the next one): each withdrawal typed asks it.
   bool JeTransakcny();
   std::optional<std::pair<int, bool>> oTransakcny; // the account and its flag
+  // The statement's opening balance as read for its record, account and date: its
+  // receipts and payments are the header's, which each line's save moves, so that a
+  // line saved reads the panel's opening no more. Read again for another record,
+  // account or date (another session's earlier statement is seen at the next record).
+  struct TPocStavVypisu {
+    int nVypis = 0, nUcet = 0;
+    QDate dDatum;
+    Currency nTM, nCM;
+  };
+  std::optional<TPocStavVypisu> oPocStavVypisu;
+  TUCT_StavPenazi StavVypisu();
 };
