@@ -11,6 +11,7 @@
 #include "system/core/text/SYS_Format.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -189,25 +190,37 @@ void TSYS_DokladUctForm::VyprazdniObdobie() {
     p->clear();
 }
 
+// A bank statement's line has a VAT record of its own: the period shown is its line's.
+TSYS_Connection::TRead TSYS_DokladUctForm::CitanieObdobia() const {
+  QString sSql = QStringLiteral("SELECT dph_mesiac, dph_rok, opravne FROM ksz.suma_dph WHERE prv_doklad = :doklad");
+  TSYS_Params params{{QStringLiteral("doklad"), Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger()}};
+  if (nCislo_triedy == nTriedaBanky && Polozka.Active() && !Polozka.IsEmpty()) {
+    sSql += QStringLiteral(" AND prv_riadok = :riadok");
+    params.Set(QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger());
+  }
+  return {sSql + QStringLiteral(" ORDER BY cislo_subjektu LIMIT 1"), params, {}, {}};
+}
+
+// The period the notice shows, read for the line just saved: the read the last notice
+// made was of the line saved before it.
+QList<TSYS_Connection::TRead> TSYS_DokladUctForm::CitaniaPoUlozeni() {
+  QList<TSYS_Connection::TRead> a = TSYS_DokladForm::CitaniaPoUlozeni();
+  if (bVizualny && Hlavicka.Active())
+    a.append(CitanieObdobia());
+  return a;
+}
+
 void TSYS_DokladUctForm::ZobrazObdobie() {
   try {
-    auto q = CreateQuery();
-    QString sSql = QStringLiteral("SELECT dph_mesiac, dph_rok, opravne FROM ksz.suma_dph WHERE prv_doklad = :doklad");
-    const bool bRiadok = nCislo_triedy == nTriedaBanky && Polozka.Active() && !Polozka.IsEmpty();
-    if (bRiadok)
-      sSql += QStringLiteral(" AND prv_riadok = :riadok");
-    q->SQL = QStringList{sSql + QStringLiteral(" ORDER BY cislo_subjektu LIMIT 1")};
-    q->SetParam(QStringLiteral("doklad"), Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger());
-    if (bRiadok)
-      q->SetParam(QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger());
-    q->Open();
-    if (q->IsEmpty()) {
+    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(CitanieObdobia());
+    if (r.RowCount() == 0) {
       VyprazdniObdobie();
       return;
     }
-    const QString sMesiac = q->FieldByName(QStringLiteral("dph_mesiac")).AsString().trimmed();
-    const QString sRok = q->FieldByName(QStringLiteral("dph_rok")).AsString();
-    const bool bOpr = q->FieldByName(QStringLiteral("opravne")).AsString() == QLatin1String("A");
+    const auto pole = [&r](const char* s) { return r.AsString(0, r.Column(QString::fromLatin1(s))); };
+    const QString sMesiac = pole("dph_mesiac").trimmed();
+    const QString sRok = pole("dph_rok");
+    const bool bOpr = pole("opravne") == QLatin1String("A");
     const int nOtvorene = StrToIntDef(SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie, sRok).trimmed(), 0);
     lblDan->setText(QStringLiteral("Daň. obd.:"));
     lblDodatocne->setText(bOpr ? QStringLiteral("DODATOČNÉ") : QString());

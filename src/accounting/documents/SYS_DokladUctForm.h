@@ -93,6 +93,9 @@ protected:
   // After a save the header's and the line's notices both set the labels: read once,
   // for the mode the last of them left.
   void OznamPoUlozeni() override;
+  QList<TSYS_Connection::TRead> CitaniaPoUlozeni() override;
+  // The read of the VAT period ZobrazObdobie shows.
+  TSYS_Connection::TRead CitanieObdobia() const;
   // The period labels of the stored VAT record of the document (its current line on
   // a bank statement).
   void ZobrazObdobie();

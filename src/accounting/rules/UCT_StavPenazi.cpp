@@ -55,30 +55,31 @@ void Dopocitaj(TUCT_StavPenazi& st) {
 }
 
 // One statement for the whole balance: the account of the folder (the first that
-// uses it) is found once (u), its opening balances are read in one pass (p), the
-// documents of the working year and of the earlier years are summed in one pass
-// over the account's documents by their index.
+// uses it), its opening balances read in one pass, the documents of the working
+// year and of the earlier years summed in one pass over the account's documents by
+// their index. A plain SELECT (no WITH), so that the connection may send it ahead
+// with a window's other reads and does not take it for a write of the tables it names.
 TUCT_StavPenazi StavUctu(const TZdroj& z, int nZlozka, const char* sContext) {
   TUCT_StavPenazi st;
   try {
     const bool bJeden = nZlozka > 0;
-    const QString sUcet = QStringLiteral("(SELECT ucet FROM u)");
+    const QString sUcet = QStringLiteral("coalesce((SELECT cislo_subjektu FROM %1 WHERE %2 = :zlozka "
+                                         "ORDER BY cislo_subjektu LIMIT 1), 0)")
+                              .arg(QLatin1String(z.sUcty), QLatin1String(z.sZlozka));
     const QString sSql =
-        QStringLiteral("WITH u AS (SELECT coalesce((SELECT cislo_subjektu FROM %1 WHERE %2 = :zlozka "
-                       "ORDER BY cislo_subjektu LIMIT 1), 0) AS ucet), "
-                       "p AS (SELECT coalesce(sum(poc_stav_tm), 0) AS tm, coalesce(sum(poc_stav_cm), 0) AS cm FROM %1%3) "
-                       "SELECT (SELECT tm FROM p), (SELECT cm FROM p), "
-                       "coalesce(sum(%4) FILTER (WHERE %10 = :rok), 0), coalesce(sum(%5) FILTER (WHERE %10 = :rok), 0), "
-                       "coalesce(sum(%6) FILTER (WHERE %10 = :rok), 0), coalesce(sum(%7) FILTER (WHERE %10 = :rok), 0), "
-                       "coalesce(sum(%4) FILTER (WHERE %10 < :rok), 0), coalesce(sum(%5) FILTER (WHERE %10 < :rok), 0), "
-                       "coalesce(sum(%6) FILTER (WHERE %10 < :rok), 0), coalesce(sum(%7) FILTER (WHERE %10 < :rok), 0) "
-                       "FROM %8 h%11 WHERE %10 <= :rok%9")
-            .arg(QLatin1String(z.sUcty), QLatin1String(z.sZlozka),
-                 bJeden ? QStringLiteral(" WHERE cislo_subjektu = ") + sUcet : QString(), QLatin1String(z.sPrijemTM),
-                 QLatin1String(z.sVydajTM), QLatin1String(z.sPrijemCM), QLatin1String(z.sVydajCM),
-                 QLatin1String(z.sDoklady),
-                 bJeden ? QStringLiteral(" AND h.%1 = %2").arg(QLatin1String(z.sUcet), sUcet) : QString())
-            .arg(QLatin1String(z.sRok), QLatin1String(z.sRokZ));
+        QStringLiteral("SELECT (SELECT coalesce(sum(poc_stav_tm), 0) FROM %1%2), "
+                       "(SELECT coalesce(sum(poc_stav_cm), 0) FROM %1%2), "
+                       "coalesce(sum(%3) FILTER (WHERE %9 = :rok), 0), coalesce(sum(%4) FILTER (WHERE %9 = :rok), 0), "
+                       "coalesce(sum(%5) FILTER (WHERE %9 = :rok), 0), coalesce(sum(%6) FILTER (WHERE %9 = :rok), 0), "
+                       "coalesce(sum(%3) FILTER (WHERE %9 < :rok), 0), coalesce(sum(%4) FILTER (WHERE %9 < :rok), 0), "
+                       "coalesce(sum(%5) FILTER (WHERE %9 < :rok), 0), coalesce(sum(%6) FILTER (WHERE %9 < :rok), 0) "
+                       "FROM %7 h%10 WHERE %9 <= :rok%8")
+            .arg(QLatin1String(z.sUcty), bJeden ? QStringLiteral(" WHERE cislo_subjektu = ") + sUcet : QString(),
+                 QLatin1String(z.sPrijemTM), QLatin1String(z.sVydajTM), QLatin1String(z.sPrijemCM),
+                 QLatin1String(z.sVydajCM), QLatin1String(z.sDoklady),
+                 bJeden ? QStringLiteral(" AND h.%1 = %2").arg(QLatin1String(z.sUcet), sUcet) : QString(),
+                 QLatin1String(z.sRok))
+            .arg(QLatin1String(z.sRokZ));
     const TSYS_Result r =
         Work().Exec(sSql, {{QStringLiteral("zlozka"), nZlozka}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
     st.nPrijemTM = r.AsCurrency(0, 2);

@@ -128,7 +128,31 @@ void TUCT_BankaForm::NastavMenu() {
 
 void TUCT_BankaForm::ObnovStavy() {
   ZobrazStav(aStavUctu, GetStavBankovehoUctu(nCislo_zlozky), false);
-  ZobrazStav(aStavVypisu, GetStavVypisu(nCislo_subjektu), false);
+  ZobrazStav(aStavVypisu, StavVypisu(), false);
+}
+
+TUCT_StavPenazi TUCT_BankaForm::StavVypisu() {
+  const int nUcet = Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger();
+  const QDate dDatum = Hlavicka.FieldByName(QStringLiteral("datum")).AsDate();
+  if (!oPocStavVypisu || oPocStavVypisu->nVypis != nCislo_subjektu || oPocStavVypisu->nUcet != nUcet ||
+      oPocStavVypisu->dDatum != dDatum) {
+    const TUCT_StavPenazi st = GetStavVypisu(nCislo_subjektu);
+    oPocStavVypisu = TPocStavVypisu{nCislo_subjektu, nUcet, dDatum, st.nPocStavTM, st.nPocStavCM};
+  }
+  TUCT_StavPenazi st;
+  st.nPocStavTM = oPocStavVypisu->nTM;
+  st.nPocStavCM = oPocStavVypisu->nCM;
+  // A statement not yet stored has no sums of its own.
+  if (nCislo_subjektu > 0 && Hlavicka.State() != TDataSetState::Insert) {
+    const auto suma = [this](const char* s) { return Hlavicka.FieldByName(QString::fromLatin1(s)).AsCurrency(); };
+    st.nPrijemTM = suma("prijem");
+    st.nVydajTM = suma("vydaj");
+    st.nPrijemCM = suma("prijem_cm");
+    st.nVydajCM = suma("vydaj_cm");
+  }
+  st.nKonStavTM = st.nPocStavTM + st.nPrijemTM - st.nVydajTM;
+  st.nKonStavCM = st.nPocStavCM + st.nPrijemCM - st.nVydajCM;
+  return st;
 }
 
 // ---- header
@@ -212,8 +236,21 @@ void TUCT_BankaForm::ZmenaOperacie(const QString& sOp, bool) {
     Polozka.FieldByName("partner_skrateny").Clear();
   }
   PovolEditory({DBMena_r_refer}, sOp == QLatin1String("R") || sOp == QLatin1String("Z"));
-  if (JeVydavok(sOp) && JeTransakcnyUcet(Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger()))
+  if (JeVydavok(sOp) && JeTransakcny())
     Polozka.FieldByName("typ_transakcie").SetAsString(sOp == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
+}
+
+bool TUCT_BankaForm::JeTransakcny() {
+  const int nUcet = Hlavicka.FieldByName(QStringLiteral("ucet")).AsInteger();
+  if (!oTransakcny || oTransakcny->first != nUcet)
+    oTransakcny = std::pair{nUcet, JeTransakcnyUcet(nUcet)};
+  return oTransakcny->second;
+}
+
+void TUCT_BankaForm::FZaznamZobrazeny() {
+  TUCT_PenaznyForm::FZaznamZobrazeny();
+  oTransakcny.reset();
+  oPocStavVypisu.reset();
 }
 
 void TUCT_BankaForm::AfterCiselnik(const QString& sField, int nCS) {

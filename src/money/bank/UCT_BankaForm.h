@@ -56,7 +56,24 @@ protected:
   // opens for "R" and "Z", and a withdrawal from a transaction account takes its
   // transaction type.
   void ZmenaOperacie(const QString& sOp, bool bPriama) override;
+  // A record begun or opened reads its account's flags anew.
+  void FZaznamZobrazeny() override;
 
 private:
   void NastavMenu() override;
+  // Whether the statement's account is a transaction account, read once a record
+  // (another session's change is seen at the next one): each withdrawal typed asks it.
+  bool JeTransakcny();
+  std::optional<std::pair<int, bool>> oTransakcny; // the account and its flag
+  // The statement's opening balance as read for its record, account and date: its
+  // receipts and payments are the header's, which each line's save moves, so that a
+  // line saved reads the panel's opening no more. Read again for another record,
+  // account or date (another session's earlier statement is seen at the next record).
+  struct TPocStavVypisu {
+    int nVypis = 0, nUcet = 0;
+    QDate dDatum;
+    Currency nTM, nCM;
+  };
+  std::optional<TPocStavVypisu> oPocStavVypisu;
+  TUCT_StavPenazi StavVypisu();
 };

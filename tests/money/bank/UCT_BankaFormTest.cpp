@@ -405,5 +405,15 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 8}, {0, 7}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{5, 4}, {0, 4}});
+  // The panels after the typed saves show what the statement shows opened anew: its
+  // receipts and payments are the lines saved.
+  TUCT_BankaForm g;
+  ASSERT_TRUE(g.FRetrieve(f.nCislo_subjektu)) << t.s.Messages().toStdString();
+  g.resize(1200, 700);
+  g.show();
+  EXPECT_TRUE(Panel(g.aStavVypisu).contains(QStringLiteral(" / 240,00|240,00 / 120,00|120,00 / ")))
+      << Panel(g.aStavVypisu).toStdString();
+  EXPECT_EQ(Panel(f.aStavVypisu), Panel(g.aStavVypisu));
+  EXPECT_EQ(Panel(f.aStavUctu), Panel(g.aStavUctu));
 }

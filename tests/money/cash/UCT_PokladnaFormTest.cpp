@@ -224,5 +224,5 @@ TEST(UCT_PokladnaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounte
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("120.00|24.00;120.00|24.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 7}, {0, 5}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 5}, {0, 4}});
 }

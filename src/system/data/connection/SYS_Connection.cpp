@@ -277,7 +277,7 @@ TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Param
   const TEncoded e = Encoded(sStatement, t.aNames, params);
   if (bInTran && abortedBy)
     throw *abortedBy;
-  if (!pReadLog && !pTranLog && mAhead.isEmpty() && aAhead.isEmpty())
+  if (!pReadLog && !pTranLog && mAhead.isEmpty() && aAhead.isEmpty() && !bKeepAnswers)
     return Run(sSql, e, sStatement, pSink);
   bool bZamyka = false;
   if (!CanReadAhead(sSql, &bZamyka))
@@ -289,12 +289,33 @@ TSYS_Result TSYS_Connection::Execute(const QString& sStatement, const TSYS_Param
   if (pReadLog && !(bZamyka && bInTran) && !bLogZamok &&
       std::none_of(aLogZapisy.cbegin(), aLogZapisy.cend(), [&](const QByteArray& z) { return Zasahuje(sSql, z); }))
     pReadLog->append({sStatement, params, {}, {}});
-  if (const std::optional<TSYS_Result> r = TakeAhead(Kluc(sSql, e))) {
+  const QByteArray sKluc = Kluc(sSql, e);
+  if (const std::optional<TSYS_Result> r = TakeAhead(sKluc)) {
     if (pSink)
       (*pSink)(*r);
     return *r;
   }
-  return Run(sSql, e, sStatement, pSink);
+  TSYS_Result r = Run(sSql, e, sStatement, pSink);
+  // Kept for the next ask of the same read; rows handed to a sink are not all kept.
+  if (bKeepAnswers && !bInTran && !pSink)
+    mAhead.insert(sKluc, {r, sSql});
+  return r;
+}
+
+bool TSYS_Connection::SetKeepAnswers(bool bKeep) {
+  const bool bPred = std::exchange(bKeepAnswers, bKeep);
+  // An answer kept for every ask must not serve one ask more after its run ended.
+  if (bPred && !bKeep)
+    ForgetReadAhead();
+  return bPred;
+}
+
+QList<TSYS_Connection::TRead> TSYS_Connection::WithoutRepeats(const QList<TRead>& aReads) {
+  QList<TRead> a;
+  for (const TRead& r : aReads)
+    if (std::none_of(a.cbegin(), a.cend(), [&r](const TRead& o) { return o.Rovnake(r); }))
+      a.append(r);
+  return a;
 }
 
 
@@ -479,6 +500,9 @@ void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
       continue;
     }
     a.sKluc = Kluc(a.sSql, a.e); // asked twice, it is read twice: each answer is taken once
+    // An answer kept for every ask (SetKeepAnswers) needs no second reading.
+    if (bKeepAnswers && !bInTran && mAhead.contains(a.sKluc))
+      continue;
     aAhead.append(std::move(a));
   }
 }
@@ -1585,7 +1609,8 @@ std::pair<QByteArray, QByteArray> TSYS_Connection::KlucCitania(const TRead& r) {
 std::optional<TSYS_Result> TSYS_Connection::TakeAhead(const QByteArray& sKluc) {
   if (const auto it = mAhead.find(sKluc); it != mAhead.end()) {
     const TSYS_Result result = it->result;
-    mAhead.erase(it);
+    if (!bKeepAnswers || bInTran)
+      mAhead.erase(it);
     if (!bInTran)
       Changed();
     return result;

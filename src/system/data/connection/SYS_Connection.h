@@ -208,6 +208,17 @@ public:
   // Forgets the reads asked ahead and their answers; inside a transaction the answers
   // of reads asked ahead with their locks (ExecReads) stay until it ends.
   void ForgetReadAhead();
+  // While set, outside a transaction, the answer of a read asked ahead, or of one that
+  // could have been, serves every later ask of the same statement with the same
+  // parameters, not only the first, until it is dropped as an answer asked ahead is
+  // (a write of a table it names, a lock, a transaction's begin, ForgetReadAhead). For
+  // a run of reads with nothing written between whose steps ask some of the same reads
+  // (a window's notices after a save and its next line's start): each goes once.
+  // Returns the setting before; set off, it forgets what was read ahead (ForgetReadAhead).
+  bool SetKeepAnswers(bool bKeep);
+  bool KeepsAnswers() const { return bKeepAnswers; }
+  // aReads without the repeats of a read (Rovnake), in their order.
+  static QList<TRead> WithoutRepeats(const QList<TRead>& aReads);
   // A statement that may be read ahead: a SELECT that calls no sequence or advisory
   // lock function; bLocks: it locks the rows it reads (FOR UPDATE, FOR SHARE ...).
   static bool CanReadAhead(const QByteArray& sSql, bool* pLocks = nullptr);
@@ -436,6 +447,7 @@ private:
     bool bCezZamky = false; // asked ahead with its locks: stays through later locks
   };
   QMultiHash<QByteArray, TKept> mAhead;  // their answers, by Kluc
+  bool bKeepAnswers = false;              // SetKeepAnswers
   QList<TRead>* pReadLog = nullptr;
   TCitaniaTransakcie* pTranLog = nullptr;
   QList<QByteArray> aLogZapisy;           // the writes since the log was set, lower case

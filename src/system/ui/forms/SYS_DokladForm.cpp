@@ -6,6 +6,7 @@
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_CopyFields.h"
 #include "system/data/navigation/SYS_PrehladKonfig.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
@@ -231,25 +232,43 @@ bool TSYS_DokladForm::FDeletePolozka(bool bKontrola, const QString& sRokZaznamu)
 
 // ---- buttons and menu
 
+// The reads the last new line's start made (its checks and the modes it shows) are
+// sent ahead: they travel with its first trip instead of one trip each, and after a
+// save with the notice's first trip, the first after the commit. Nothing is written
+// from the save's end to the new line: a read the notice and the start both ask, or
+// the start asks twice, goes once.
 void TSYS_DokladForm::btnNewRowClick() {
-  if (Polozka.Editing() && !UlozRiadok())
-    return;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  const bool bDrzalo = c.KeepsAnswers();
+  const auto koniec = qScopeGuard([&c, bDrzalo] {
+    c.SetKeepAnswers(bDrzalo);
+    c.ForgetReadAhead(); // what it did not ask again is forgotten
+  });
+  bool bPoUlozeni = false;
+  if (Polozka.Editing()) {
+    bCitaniaPokracuju = true;
+    const auto pokracuju = qScopeGuard([this] { bCitaniaPokracuju = false; });
+    if (!UlozRiadok())
+      return;
+    bPoUlozeni = true;
+  }
   if (isVisible())
     VFocusPolozka();
-  // The reads the last new line's start made (its checks and the modes it shows),
-  // sent ahead: they travel with its first trip instead of one trip each.
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  c.ReadAhead(aCitaniaNovehoRiadku);
+  if (!bPoUlozeni)
+    c.ReadAhead(TSYS_Connection::WithoutRepeats(aCitaniaNovehoRiadku));
+  c.SetKeepAnswers(true);
   QList<TSYS_Connection::TRead> aTeraz;
   QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
   {
-    const auto log = qScopeGuard([&c, pPred] {
-      c.SetReadLog(pPred);
-      c.ForgetReadAhead(); // what it did not ask again is forgotten
-    });
+    const auto log = qScopeGuard([&c, pPred] { c.SetReadLog(pPred); });
+    // After a save the parameters come from what the session keeps, as for the
+    // save's notice: the save checked their fingerprint in its transaction.
+    std::optional<TSYS_ParametreSedenia::TPoleZaznamu> pole;
+    if (bPoUlozeni)
+      pole.emplace();
     FResetPolozka();
   }
-  aCitaniaNovehoRiadku = aTeraz;
+  aCitaniaNovehoRiadku = TSYS_Connection::WithoutRepeats(aTeraz);
 }
 
 bool TSYS_DokladForm::eventFilter(QObject* pObject, QEvent* pEvent) {

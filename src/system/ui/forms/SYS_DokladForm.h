@@ -114,6 +114,9 @@ protected:
   virtual void RezimPolozkyRamca(const QString& sRezim) { (void)sRezim; }
   // The header's state, then the line's, as the save ended them.
   void OznamPoUlozeni() override;
+  // A save for a new line: the reads the last new line's start made go with the
+  // save's notice.
+  QList<TSYS_Connection::TRead> CitaniaPokracovania() override { return aCitaniaNovehoRiadku; }
 
 private:
   bool bPolozkaCaka = false; // the line's state changed while the save ran

@@ -296,13 +296,23 @@ bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     const auto koniec = qScopeGuard([this] { bUkladanie = false; });
     bOk = pZaznam->FUpdate(bKontrola, sRokZaznamu);
   }
-  // The reads the same notice made last time, sent ahead: they travel with its first.
+  // The reads the same notice made last time and those the form names, sent ahead:
+  // they travel with its first. Nothing is written between its steps: a read two of
+  // them ask goes once.
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  c.ReadAhead(aCitaniaPoUlozeni);
+  const QList<TSYS_Connection::TRead> aTerajsie = CitaniaPoUlozeni();
+  QList<TSYS_Connection::TRead> aVopred = aCitaniaPoUlozeni + aTerajsie;
+  if (bCitaniaPokracuju)
+    aVopred += CitaniaPokracovania();
+  c.ReadAhead(TSYS_Connection::WithoutRepeats(aVopred));
+  const bool bDrzalo = c.SetKeepAnswers(true);
   QList<TSYS_Connection::TRead> aTeraz;
   QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
-  const auto log = qScopeGuard([&c, pPred] {
+  const auto log = qScopeGuard([this, &c, pPred, bDrzalo] {
     c.SetReadLog(pPred);
+    if (bCitaniaPokracuju)
+      return; // what follows takes the rest and forgets it
+    c.SetKeepAnswers(bDrzalo);
     c.ForgetReadAhead(); // what it did not ask again is forgotten
   });
   {
@@ -311,7 +321,11 @@ bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
     const TSYS_ParametreSedenia::TPoleZaznamu pole;
     OznamPoUlozeni();
   }
-  aCitaniaPoUlozeni = aTeraz;
+  aTeraz.removeIf([&aTerajsie](const TSYS_Connection::TRead& r) {
+    return std::any_of(aTerajsie.cbegin(), aTerajsie.cend(),
+                       [&r](const TSYS_Connection::TRead& t) { return t.sStatement == r.sStatement; });
+  });
+  aCitaniaPoUlozeni = TSYS_Connection::WithoutRepeats(aTeraz);
   return bOk;
 }
 

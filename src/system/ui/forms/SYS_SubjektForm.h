@@ -227,6 +227,17 @@ protected:
   bool bUkladanie = false;
   // Tells what waited while the save ran; the header's state first.
   virtual void OznamPoUlozeni();
+  // Reads the notice after a save makes with parameters the form holds now (the
+  // line just saved): asked ahead with it in place of the same statements the last
+  // notice made, whose parameters were that time's.
+  virtual QList<TSYS_Connection::TRead> CitaniaPoUlozeni() { return {}; }
+  // What the form reads after the notice without a key between (a new line's start),
+  // asked ahead with the notice while bCitaniaPokracuju is set.
+  virtual QList<TSYS_Connection::TRead> CitaniaPokracovania() { return {}; }
+  // Set while a save's notice is followed by more reads of the form's own: the notice
+  // leaves the answers kept (SetKeepAnswers) and the reads asked ahead to them, which
+  // forget them once done.
+  bool bCitaniaPokracuju = false;
   // Tells the header's mode sRezim: first to the framework's own form classes
   // (RezimRamca), then to the descendant's FRezim, which so never calls a base.
   void OznamRezim(const QString& sRezim);

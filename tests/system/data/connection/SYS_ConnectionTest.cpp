@@ -968,6 +968,77 @@ TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
   }
 }
 
+// A window's run of reads with nothing written between (its notices after a save and
+// its next line's start) keeps each answer for every ask of the same read: asked ahead
+// or not, a read goes once; a write of its table, a lock, a transaction or the run's end
+// makes the next ask go to the server and see what is stored.
+TEST(SYS_Connection, KeptAnswersServeEveryAskUntilTheirTableIsWritten) {
+  const QString sMeno = QStringLiteral("SELECT meno FROM t WHERE id = :id");
+  const auto meno = [&](TConnected& t, int nId) {
+    return t.c.Value(sMeno, {{QStringLiteral("id"), nId}}).toString();
+  };
+  const struct {
+    const char* sName;
+    std::function<QString(TConnected&)> fRun; // what was read, ";" between
+    const char* sOdpoved;
+    int nTrips;
+  } aCases[] = {
+      {"a read asked ahead once answers every ask",
+       [&](TConnected& t) {
+         t.c.ReadAhead({{sMeno, {{QStringLiteral("id"), 1}}, {}, {}}});
+         const QString s = t.c.Value(QStringLiteral("SELECT 'x'")).toString();
+         return s + ';' + meno(t, 1) + ';' + meno(t, 1) + ';' + meno(t, 1);
+       },
+       "x;a;a;a", 1},
+      {"a read not asked ahead goes once, another parameter goes too",
+       [&](TConnected& t) { return meno(t, 1) + ';' + meno(t, 2) + ';' + meno(t, 1) + ';' + meno(t, 2); }, "a;b;a;b",
+       2},
+      {"a write of its table drops the answer, a write of another keeps it",
+       [&](TConnected& t) {
+         QString s = meno(t, 1);
+         t.c.Exec(QStringLiteral("INSERT INTO u VALUES (1)"));
+         s += ';' + meno(t, 1);
+         t.c.Exec(QStringLiteral("UPDATE t SET meno = 'z' WHERE id = 1"));
+         return s + ';' + meno(t, 1);
+       },
+       "a;a;z", 4},
+      {"another session's change is seen once the run ends",
+       [&](TConnected& t) {
+         QString s = meno(t, 1);
+         TDruha druha(t);
+         druha.c.Exec(QStringLiteral("UPDATE t SET meno = 'y' WHERE id = 1"));
+         s += ';' + meno(t, 1);
+         t.c.SetKeepAnswers(false);
+         return s + ';' + meno(t, 1);
+       },
+       "a;a;y", 2},
+      {"inside a transaction every ask goes to the server",
+       [&](TConnected& t) {
+         t.c.Begin();
+         QString s = meno(t, 1);
+         s += ';' + meno(t, 1);
+         t.c.Commit();
+         return s + ';' + meno(t, 1) + ';' + meno(t, 1);
+       },
+       "a;a;a;a", 4},
+  };
+  for (const auto& k : aCases) {
+    SCOPED_TRACE(k.sName);
+    TConnected t;
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
+    t.c.ResetCounts();
+    QStringList aStopa;
+    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
+    });
+    EXPECT_FALSE(t.c.SetKeepAnswers(true));
+    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
+    t.c.SetTrace({});
+    t.c.SetKeepAnswers(false);
+    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 // A save's reads asked ahead with their locks (ExecReads with reads behind): they go
 // in the trip of the save's first reads, hold their shared row locks from there, and
 // answer later without a trip also after the transaction took other locks; a write
