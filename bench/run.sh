@@ -37,13 +37,12 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_kurzy"
 "$build/bench/bin/bench_posting"
 "$build/bench/bin/bench_interne"
-# The same transactions recorded by GnuCash's SQL backend on the same server, where
-# Debian's python3-gnucash (with the gnucash package's engine) is installed.
-for n in 1000 5000; do
-  if /usr/bin/python3 -c 'import gnucash' 2>/dev/null; then
-    /usr/bin/python3 "$top/bench/peer/gnucash_peer.py" "$server/server.env" "$n" 3
-  fi
-done
+# The same transactions recorded by GnuCash's SQL backend on the same server, beside
+# bench_interne's, where Debian's python3-gnucash (with the gnucash package's engine
+# and libdbd-pgsql, scripts/install-deps.sh) is installed.
+if /usr/bin/python3 -c 'import gnucash' 2>/dev/null; then
+  /usr/bin/python3 "$top/bench/peer/side_by_side.py" "$build" "$server" 1000 5000
+fi
 "$build/bench/bin/bench_vat_doklady"
 "$build/bench/bin/bench_faktury"
 "$build/bench/bin/bench_faktury_tlac"

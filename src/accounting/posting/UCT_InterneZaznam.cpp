@@ -67,6 +67,18 @@ TSYS_ZaznamPopis TUCT_InterneZaznam::PopisRiadkov() {
   return r;
 }
 
+TSYS_ZaznamPopis TUCT_InterneZaznam::PopisRiadkovNaUctovanie() {
+  TSYS_ZaznamPopis r = TSYS_ZaznamPopis::Riadky(QStringLiteral("ksz.interne_doklady_polozka"))
+                           .Stlpce({QStringLiteral("suma"), QStringLiteral("md_parznak"), QStringLiteral("dal_parznak")});
+  for (const QString& sStrana : {QStringLiteral("md_"), QStringLiteral("dal_")}) {
+    r.Stlpec(sStrana + QStringLiteral("ucet"));
+    for (const TUCT_Rozmer& d : Rozmery())
+      if (!d.JeText())
+        r.Stlpec(sStrana + d.Pole());
+  }
+  return r;
+}
+
 TUCT_InterneZaznam::TUCT_InterneZaznam() {
   Popis = PopisTriedy();
   PopisPolozky = PopisRiadkov();
@@ -110,5 +122,5 @@ bool TUCT_InterneZaznam::KontrolaStrany(const QString& sStrana) {
 }
 
 KOLMAR_REGISTER_ZAZNAM(TUCT_InterneForm, TUCT_InterneZaznam);
-KOLMAR_REGISTER_POSTING_RULE(23, &TUCT_InterneZaznam::PopisTriedy, &TUCT_InterneZaznam::PopisRiadkov,
+KOLMAR_REGISTER_POSTING_RULE(23, &TUCT_InterneZaznam::PopisTriedy, &TUCT_InterneZaznam::PopisRiadkovNaUctovanie,
                              &UctujInternyDoklad, QStringLiteral("Chyba pri zaúčtovaní interného dokladu č. %1 !"));

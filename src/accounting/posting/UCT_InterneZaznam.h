@@ -15,6 +15,11 @@ public:
   // document: the header and the lines.
   static TSYS_ZaznamPopis PopisTriedy();
   static TSYS_ZaznamPopis PopisRiadkov();
+  // The lines as the posting reads them: the same columns, without the codes and
+  // names of the accounts and dimensions they point at, which the posting rule does
+  // not use (the journal's lines read the accounts' own). Their fourteen joins made
+  // the read of a one-line document's lines the costliest statement of its posting.
+  static TSYS_ZaznamPopis PopisRiadkovNaUctovanie();
   // The dimensions of a side in the order the lines describe them and the form lays
   // out their editors.
   static const QList<TUCT_Rozmer>& Rozmery();

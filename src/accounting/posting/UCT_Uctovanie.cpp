@@ -227,9 +227,16 @@ std::optional<TSYS_ZlozkaZapisu> CitajDennik(TUCT_UctovanieBeh* pDennik, int nZl
 } // namespace
 
 bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika,
-                                     bool bKrok, TSYS_DataSet& h, TSYS_DataSet& p, TUCT_UctovanieBeh* pDennik,
-                                     int nRezervovat) {
+                                     bool bKrok, const QList<int>& aTriedy, TSYS_DataSet& h, TSYS_DataSet& p,
+                                     TUCT_UctovanieBeh* pDennik, int nRezervovat) {
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  QList<TSYS_Connection::TRead> aVopred = pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>();
+  try {
+    for (int n : aTriedy)
+      aVopred << CitaniaTriedy(n);
+  } catch (const EKolmar&) {
+    // A class the session cannot name is read, and reported, where it is used.
+  }
   // The reads need no answer of the locks': all travel in one trip, the year's row
   // first, then the document's and the journal folder's, so that the header and the
   // lines are read as the locks left them. The year's row is read as the closing
@@ -250,12 +257,11 @@ bool TUCT_Uctovanie::ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int 
   }
   const std::optional<TSYS_ZlozkaZapisu> odhad = CitajDennik(pDennik, nZlozkaDennika, a);
   if (!odhad || nRezervovat < 1) {
-    c.ExecReads(a, pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
+    c.ExecReads(a, aVopred);
   } else {
     const qsizetype nCitani = a.size();
     try {
-      SYS_ConnectionForm->RezervujCisla(nRezervovat, a,
-                                        pravidlo.fVopred ? pravidlo.fVopred() : QList<TSYS_Connection::TRead>());
+      SYS_ConnectionForm->RezervujCisla(nRezervovat, a, aVopred);
     } catch (const EDatabase&) {
       // A failed read is told below as each tells its own; what failed before any
       // read was answered raises as it did.
@@ -318,7 +324,8 @@ QString TUCT_Uctovanie::UctujDoklad(const TDavka& d, TUCT_UctovanieBeh& beh, int
   bool bHlavicka = false;
   if (pPravidlo) {
     beh.PripravDoklad(*pPravidlo, nCislo);
-    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true, h, p, &beh,
+    bHlavicka = ZamkniSHlavickou(*pPravidlo, nCislo, TUCT_UctRiadky::nZlozkaDennika, true,
+                                 {d.nTrieda, TUCT_UctovanieBeh::nTriedaDennika}, h, p, &beh,
                                  std::min(RiadkovDennika().value(d.nTrieda), nNajviacVopred));
   } else {
     KontrolaRoka(false, true);
@@ -499,7 +506,7 @@ QString TUCT_Uctovanie::UctujDokladJU(const TDavka& d, TUCT_UctovanieBeh& beh, i
   TSYS_DataSet& p = beh.Polozky();
   if (pPravidlo) {
     beh.PripravDoklad(*pPravidlo, nCislo);
-    if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, h, p)) {
+    if (!ZamkniSHlavickou(*pPravidlo, nCislo, nZlozkaJUDennika, false, {d.nTrieda, TUCT_UctovanieBeh::nTriedaJUDennika}, h, p)) {
       SYS_Error->SetFail(pPravidlo->sChyba.isEmpty() ? QStringLiteral("Doklad sa nedá načítať !")
                                                      : FailText(pPravidlo->sChyba.arg(sRefer),
                                                                 QStringLiteral("Doklad sa nedá načítať !")));

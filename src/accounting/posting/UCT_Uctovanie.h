@@ -104,7 +104,10 @@ private:
   // With pDennik (a double-entry posting) the same trip reads the journal's next code
   // (TUCT_UctovanieBeh::kodDennika) and reserves nRezervovat register numbers for the
   // journal's lines.
+  // The catalogue rows and tables of classes aTriedy (the document's, whose table
+  // takes its state, and the journal's) that the session does not keep yet travel in
+  // the same trip, so that a session's first posting asks them in no trips of their own.
   static bool ZamkniSHlavickou(const TUCT_UctovnePravidlo& pravidlo, int nCislo, int nZlozkaDennika, bool bKrok,
-                               TSYS_DataSet& h, TSYS_DataSet& p, TUCT_UctovanieBeh* pDennik = nullptr,
-                               int nRezervovat = 0);
+                               const QList<int>& aTriedy, TSYS_DataSet& h, TSYS_DataSet& p,
+                               TUCT_UctovanieBeh* pDennik = nullptr, int nRezervovat = 0);
 };

@@ -113,9 +113,9 @@ TSYS_Zaznam& TUCT_UctovanieBeh::Zaznam(std::unique_ptr<TSYS_Zaznam>& p, int nTri
   return *p;
 }
 
-TSYS_Zaznam& TUCT_UctovanieBeh::Dennik() { return Zaznam(pDennik, 24); }
+TSYS_Zaznam& TUCT_UctovanieBeh::Dennik() { return Zaznam(pDennik, nTriedaDennika); }
 
-TSYS_Zaznam& TUCT_UctovanieBeh::JUDennik() { return Zaznam(pJUDennik, 51); }
+TSYS_Zaznam& TUCT_UctovanieBeh::JUDennik() { return Zaznam(pJUDennik, nTriedaJUDennika); }
 
 void TUCT_UctovanieBeh::PripravDoklad(const TUCT_UctovnePravidlo& pravidlo, int nCislo) {
   if (pPripravene != &pravidlo) {

@@ -58,8 +58,10 @@ public:
   // written together once its rule has given them all.
   QList<TJUDennik> aJURiadky;
 
-  // The record of the double-entry journal (class 24) and of the single-entry one
-  // (class 51), created at the first call; each save starts it afresh (FReset).
+  // The classes of the double-entry and the single-entry journal's lines.
+  static constexpr int nTriedaDennika = 24, nTriedaJUDennika = 51;
+  // The record of the double-entry journal and of the single-entry one, created at
+  // the first call; each save starts it afresh (FReset).
   // Raise EKolmar when the class has no record (a later call tries again).
   TSYS_Zaznam& Dennik();
   TSYS_Zaznam& JUDennik();

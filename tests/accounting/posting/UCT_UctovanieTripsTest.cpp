@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <algorithm>
+
 namespace {
 
 const QDate dMarec(2026, 3, 10);
@@ -75,6 +78,28 @@ TEST(UCT_UctovanieTrips, BulkRunPerDocument) {
   EXPECT_EQ(nJeden - (nStyri - nJeden) / 3, 4) << "a run of one document:\n" << sJeden.toStdString();
   EXPECT_EQ((nStyri - nJeden) / 3, 1) << "a run of four documents:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ((nStyri - nJeden) % 3, 0) << "every further document costs the same";
+}
+
+// A session's first run has not read the class catalogue's rows of the documents'
+// class and of the journal's, nor their tables' columns: they travel with the first
+// document's lock and header, so that no trip goes for them alone.
+TEST(UCT_UctovanieTrips, FirstRunOfASessionReadsTheClassesWithTheFirstDocument) {
+  TBehy b;
+  b.Trips(1);
+  QMap<QString, QStringList> aTripy; // the statements of each trip of the first run
+  for (const QString& sRiadok : std::as_const(b.aStopa))
+    aTripy[sRiadok.section(QLatin1Char(' '), 0, 0)] << sRiadok.section(QLatin1Char(' '), 2);
+  const auto katalog = [](const QString& s) {
+    return s.contains(QLatin1String("FROM ksz.triedy")) || s.contains(QLatin1String("pg_catalog"));
+  };
+  int nKatalog = 0;
+  for (auto it = aTripy.cbegin(); it != aTripy.cend(); ++it) {
+    nKatalog += int(std::count_if(it->cbegin(), it->cend(), katalog));
+    EXPECT_FALSE(std::all_of(it->cbegin(), it->cend(), katalog))
+        << "trip " << it.key().toStdString() << " reads only the catalogue:\n"
+        << b.aStopa.join(QLatin1Char('\n')).toStdString();
+  }
+  EXPECT_GT(nKatalog, 0) << "the first run read no catalogue:\n" << b.aStopa.join(QLatin1Char('\n')).toStdString();
 }
 
 // A document of one journal line costs the same: its line's register number travels
