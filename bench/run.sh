@@ -4,6 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-${KOLMARX_BUILD_DIR:-$top/build}}
+# The build's packages and GnuCash, the peer some figures are compared with.
+bash "$top/scripts/install-deps.sh" --bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # One program holds every benchmark; bench/bin/bench_<name> are its names.
 cmake --build "$build" --target kolmarx-bench >/dev/null
@@ -39,7 +41,7 @@ through_proxy() { KOLMARX_BENCH_PROXY=127.0.0.1:$(cat "$proxy_port_file") "$@"; 
 "$build/bench/bin/bench_interne"
 # The same transactions recorded by GnuCash's SQL backend on the same server, beside
 # bench_interne's, where Debian's python3-gnucash (with the gnucash package's engine
-# and libdbd-pgsql, scripts/install-deps.sh) is installed.
+# and libdbd-pgsql, scripts/install-deps.sh --bench) is installed.
 if /usr/bin/python3 -c 'import gnucash' 2>/dev/null; then
   /usr/bin/python3 "$top/bench/peer/side_by_side.py" "$build" "$server" 1000 5000
 fi

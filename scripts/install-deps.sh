@@ -7,10 +7,11 @@
 # official PDF forms through Poppler's Qt 6 binding (libpoppler-qt6-dev).
 # mold links the test programs (each holds the whole library) many times faster
 # than the default linker; ccache keeps compiled objects between builds.
-# GnuCash (gnucash with python3-gnucash, its SQL backend's PostgreSQL driver
-# libdbd-pgsql) is for the benchmarks alone: bench/peer/gnucash_peer.py records the
-# same transactions as bench_interne through it, for comparison; without it
-# bench/run.sh leaves the comparison out.
+# With --bench also GnuCash (gnucash with python3-gnucash, its SQL backend's
+# PostgreSQL driver libdbd-pgsql), for the benchmarks alone: bench/run.sh asks for
+# it, and bench/peer/gnucash_peer.py records the same transactions as bench_interne
+# through it, for comparison. The build and the tests do without it, so a machine
+# that only builds and tests does not download GnuCash's desktop libraries.
 # Safe to run again: packages already present are left as they are.
 set -euo pipefail
 
@@ -22,10 +23,12 @@ PACKAGES=(
   poppler-utils zbar-tools libxml2-utils
   libreoffice-writer-nogui
   libgtest-dev python3
-  gnucash python3-gnucash libdbd-pgsql
   xvfb x11-apps fonts-liberation fonts-dejavu-core
   locales
 )
+if [ "${1:-}" = "--bench" ]; then
+  PACKAGES+=(gnucash python3-gnucash libdbd-pgsql)
+fi
 
 # The format tests run the program under other process locales.
 TEST_LOCALES=(en_US de_DE sk_SK)
