@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -129,7 +130,17 @@ struct TSession : TBenchSession {
 struct TRiadky {
   std::vector<qint64> aTrips, aPrikazy;
   std::vector<double> aMs;
+  // The program's own processor time of each line: what the client spends, apart
+  // from waiting for the server (and from the server's work, on this machine).
+  std::vector<double> aCpuMs;
 };
+
+// Milliseconds of processor time this thread has used.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // A kind of document: its new record, ready for its first line, and the fields of
 // its line i.
@@ -468,12 +479,14 @@ TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
     TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
+    const double nCpu = CpuMs();
     if (!z.FResetPolozka())
       throw EKolmar(QStringLiteral("line %1: no new line").arg(i + 1));
     druh.fRiadok(z, s, i);
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     u.aMs.push_back(Ms(t));
+    u.aCpuMs.push_back(CpuMs() - nCpu);
     stopa.Vypis();
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
@@ -538,11 +551,13 @@ TRiadky PisFormularom(TSession& s, const TDruh& druh, int nRiadkov) {
     TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
+    const double nCpu = CpuMs();
     druh.fKlavesy(*f, i);
     stopa.Oddel(QStringLiteral("saved"));
     const bool bPosledny = i == nRiadkov - 1;
     TKlavesnica::Skratka(f.get(), bPosledny ? Qt::Key_U : Qt::Key_N, bPosledny ? Qt::AltModifier : Qt::ControlModifier);
     u.aMs.push_back(Ms(t));
+    u.aCpuMs.push_back(CpuMs() - nCpu);
     stopa.Vypis();
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
@@ -581,8 +596,14 @@ void Vypis(const TRiadky& u, const char* sLinka) {
     const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, n - 100, n);
     std::printf("  first 100 lines %.0f ms, last 100 %.0f ms: ratio %.2f (goal: at most 1.2)\n", nPrvych, nPoslednych,
                 nPoslednych / nPrvych);
+    // The first line starts the document (its reads of a new document's start), so
+    // the client's own time compares lines 2-101 with the last 100.
+    const double nCpuPrvych = Sucet(u.aCpuMs, 1, 101), nCpuPoslednych = Sucet(u.aCpuMs, n - 100, n);
+    std::printf("  the client's processor time: lines 2-101 %.0f ms, last 100 %.0f ms: ratio %.2f\n", nCpuPrvych,
+                nCpuPoslednych, nCpuPoslednych / nCpuPrvych);
   }
-  std::printf("  time per line %.1f ms\n", Sucet(u.aMs, 0, n) / double(n));
+  std::printf("  time per line %.1f ms, of it the client's processor time %.1f ms\n", Sucet(u.aMs, 0, n) / double(n),
+              Sucet(u.aCpuMs, 0, n) / double(n));
 }
 
 void Vypis(const TDruh& druh, int nRiadkov) {

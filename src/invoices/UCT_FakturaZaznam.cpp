@@ -109,9 +109,13 @@ bool TUCT_FakturaZaznam::UlozStavHlavicky(const QDate& dDPH) {
   if (!UpdateObdobieDPH(nCislo_subjektu, dDPH, JedinyNovyRiadok().has_value()))
     return false;
   if (bVizualny) {
-    if (!VyrovnajRozdielZalohy(Hlavicka, strana.sTyp))
+    // The form reads its lines again only when a line changed in the database: a
+    // reading of every line at each line's save would cost more with every line.
+    bool bZmenaRiadkov = false;
+    if (!VyrovnajRozdielZalohy(Hlavicka, strana.sTyp, bZmenaRiadkov))
       return false;
-    bRefreshPolozka = true;
+    if (bZmenaRiadkov)
+      bRefreshPolozka = true;
   }
   return true;
 }

@@ -33,7 +33,9 @@ namespace {
 
 // nPredtym absent: the residues parked before are read by the update that takes them
 // off the lines, in its statement.
-bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<Currency>& nPredtym) {
+bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<Currency>& nPredtym,
+              bool& bZmenaRiadkov) {
+  bZmenaRiadkov = false;
   try {
     TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
     const QString sTabulka = TabulkaRiadkov(sTyp);
@@ -45,6 +47,7 @@ bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<C
                             "FROM %1 WHERE cislo_subjektu = :doklad AND coalesce(zaloha, 0) > 0)")
                  .arg(sTabulka),
              {{QStringLiteral("rozdiel"), CurrVar(nNeuhr.RoundHalfUp(2))}, {QStringLiteral("doklad"), nDoklad}});
+      bZmenaRiadkov = true;
       hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(Currency());
     } else if (nNeuhrCM != Currency()) {
       const TSYS_Params params{{QStringLiteral("doklad"), nDoklad}};
@@ -54,16 +57,20 @@ bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<C
                               "AND coalesce(zal_rozdiel, 0) <> 0")
                    .arg(sTabulka),
                params);
+        bZmenaRiadkov = true;
         nParkovane = *nPredtym;
       } else {
-        // The lines that kept none add nothing to the sum.
-        nParkovane = c.Exec(QStringLiteral("WITH o AS (SELECT cislo_objektu, zal_rozdiel FROM %1 WHERE cislo_subjektu = "
-                                           ":doklad AND coalesce(zal_rozdiel, 0) <> 0 FOR UPDATE), u AS (UPDATE %1 t "
-                                           "SET zal_rozdiel = 0 FROM o WHERE t.cislo_objektu = o.cislo_objektu "
-                                           "RETURNING o.zal_rozdiel) SELECT coalesce(sum(zal_rozdiel), 0) FROM u")
-                                .arg(sTabulka),
-                            params)
-                         .AsCurrency(0, 0);
+        // The lines that kept none add nothing to the sum; how many lines changed
+        // says whether the form must read its lines again.
+        const TSYS_Result r = c.Exec(QStringLiteral("WITH o AS (SELECT cislo_objektu, zal_rozdiel FROM %1 WHERE "
+                                                    "cislo_subjektu = :doklad AND coalesce(zal_rozdiel, 0) <> 0 FOR UPDATE), "
+                                                    "u AS (UPDATE %1 t SET zal_rozdiel = 0 FROM o WHERE t.cislo_objektu = "
+                                                    "o.cislo_objektu RETURNING o.zal_rozdiel) "
+                                                    "SELECT coalesce(sum(zal_rozdiel), 0), count(*) FROM u")
+                                         .arg(sTabulka),
+                                     params);
+        nParkovane = r.AsCurrency(0, 0);
+        bZmenaRiadkov = r.AsInteger(0, 1) > 0;
       }
       hlavicka.FieldByName("NEUHR_SUMA").SetAsCurrency(nNeuhr + nParkovane);
     }
@@ -78,7 +85,10 @@ bool Vyrovnaj(TSYS_DataSet& hlavicka, const QString& sTyp, const std::optional<C
 } // namespace
 
 bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym) {
-  return Vyrovnaj(hlavicka, sTyp, nPredtym);
+  bool bZmenaRiadkov = false;
+  return Vyrovnaj(hlavicka, sTyp, nPredtym, bZmenaRiadkov);
 }
 
-bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp) { return Vyrovnaj(hlavicka, sTyp, std::nullopt); }
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, bool& bZmenaRiadkov) {
+  return Vyrovnaj(hlavicka, sTyp, std::nullopt, bZmenaRiadkov);
+}

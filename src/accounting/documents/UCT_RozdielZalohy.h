@@ -23,5 +23,6 @@ bool GetRozdielZalohy(int nDoklad, const QString& sTyp, Currency& nRozdiel);
 // NEUHR_SUMA and the lines keep none. The lines are changed in the database.
 bool UpdateRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, const Currency& nPredtym);
 // The same where nothing was read before: the residues parked so far are read by
-// the update that takes them off the lines, in one statement.
-bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp);
+// the update that takes them off the lines, in one statement. bZmenaRiadkov: a line
+// was changed in the database.
+bool VyrovnajRozdielZalohy(TSYS_DataSet& hlavicka, const QString& sTyp, bool& bZmenaRiadkov);
