@@ -14,10 +14,14 @@
 // The same lines typed through each document's form, shown offscreen, as a user types
 // them (each editor given its text by keys and left by Tab, the codes of partners,
 // accounts, VAT codes, templates, materials, units and wage types typed, Ctrl+N for
-// the next line, Alt+U to save
-// the last), for documents of 100 and 1 000 lines: the same figures, counted on the
-// session's connection, beside the record path's, and the form's save (Alt+U).
-//   bench_typing [lines of the longest document] [zaznam|formular]
+// the next line, Alt+U to save the last), for documents of 100, 1 000 and, when
+// longer ones are asked for, of the longest: the same figures, counted on the
+// session's connection, beside the record path's, and the form's save (Alt+U). In
+// the "vyber" run the codes are picked from each look-up editor's list by keys
+// instead (Ctrl+Enter, the arrows, Enter). Through the bench's delaying proxy
+// (KOLMARX_BENCH_PROXY) the form's run gives the median time per typed line of three
+// documents.
+//   bench_typing [lines of the longest document] [zaznam|formular|vyber] [kind]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
 #include "BenchFigures.h"
@@ -47,11 +51,20 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_Folders.h"
+#include "system/shell/SYS_HladajForm.h"
+#include "system/ui/forms/SYS_BaseForm.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QTreeView>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -172,7 +185,17 @@ struct TSession : TBenchSession {
 struct TRiadky {
   std::vector<qint64> aTrips, aPrikazy;
   std::vector<double> aMs;
+  // The program's own processor time of each line: what the client spends, apart
+  // from waiting for the server (and from the server's work, on this machine).
+  std::vector<double> aCpuMs;
 };
+
+// Milliseconds of processor time this thread has used.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // A kind of document: its new record, ready for its first line, and the fields of
 // its line i.
@@ -191,10 +214,116 @@ struct TDruh {
 
 using TOdchod = TKlavesnica::TOdchod;
 
-// Text typed into editor p and left by Tab, as the user moves on.
+// Codes picked from the look-up list instead of typed (the bench's "vyber" run).
+bool bVyberZoZoznamu = false;
+// The code the user looks for in the look-up list that opens next; empty when none.
+QString sHladanyKod;
+// What went wrong in a look-up list, reported once its window closed.
+QString sChybaVyberu;
+// The schema owner's connection of the session typed into.
+TSYS_Connection* pVlastnik = nullptr;
+
+// The names of the folders that hold the code looked for: the one to choose when
+// the look-up asks which folder to list.
+QStringList aZlozkyKodu;
+
+// The folder choice open as a modal dialog: the arrows move to a folder that holds
+// the code, Enter takes it; the look-up list that follows is VyberVOkne's.
+void VyberZlozku() {
+  auto* pOkno = qobject_cast<TSYS_ZlozkyForm*>(QApplication::activeModalWidget());
+  if (!pOkno || sHladanyKod.isEmpty())
+    return;
+  auto* pZoznam = pOkno->findChild<QListWidget*>(QStringLiteral("Grid"));
+  const auto zlozka = [&] { return pZoznam->currentItem() ? pZoznam->currentItem()->text() : QString(); };
+  pZoznam->setFocus(Qt::OtherFocusReason);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+    for (int i = 0; i < pZoznam->count() && !aZlozkyKodu.contains(zlozka()); ++i)
+      QTest::keyClick(pZoznam, key);
+  if (!aZlozkyKodu.contains(zlozka()))
+    sChybaVyberu = QStringLiteral("no folder offered holds the code \"%1\"").arg(sHladanyKod);
+  QTest::keyClick(pZoznam, Qt::Key_Return);
+}
+
+// The look-up list open as a modal window: the arrows move from the row it opened
+// on to the code's row (down, then up), Enter takes it, as the user does.
+void VyberVOkne() {
+  auto* pOkno = qobject_cast<TSYS_HladajForm*>(QApplication::activeModalWidget());
+  if (!pOkno || sHladanyKod.isEmpty())
+    return;
+  TSYS_Grid* pGrid = pOkno->GetFormGrid()->DevGrid;
+  const TSYS_DataSet& ds = pOkno->GetFormGrid()->Hlavicka;
+  const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
+  const auto kod = [&] {
+    const int nRow = pGrid->CurrentDataSetRow();
+    return nRow < 0 ? QString() : ds.RowText(nRow, nRefer);
+  };
+  // The keys go to the grid's rows, where the list opens with the focus.
+  QWidget* pKlavesy = &pGrid->View();
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+    for (int i = 0; i < ds.RecordCount() && kod() != sHladanyKod; ++i)
+      QTest::keyClick(pKlavesy, key);
+  if (kod() != sHladanyKod) {
+    sChybaVyberu = QStringLiteral("the look-up list has no code \"%1\"").arg(sHladanyKod);
+    pOkno->close();
+    return;
+  }
+  QTest::keyClick(pKlavesy, Qt::Key_Return);
+}
+
+// The lookups' picker for the "vyber" run: the one of the program, whose window the
+// user's keys then walk (VyberVOkne); a list of one record fills the editor with no
+// window, as in the program.
+int PickerSKlavesami(int nZlozka, const QString& sFilter, const TSYS_Params& params, bool bPredchadzajuce,
+                     bool bVzdyUkaz, int nNaZazname) {
+  QTimer::singleShot(0, qApp, [] { VyberVOkne(); });
+  return SYS_HladajSubjekt(nZlozka, sFilter, params, bPredchadzajuce, bVzdyUkaz, nNaZazname);
+}
+
+// The code sKod picked from look-up editor p's list by keys: Ctrl+Enter opens it,
+// the arrows and Enter choose (VyberVOkne); Tab moves on.
+void VyberKod(TSYS_ButtonEdit* p, const QString& sKod) {
+  p->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  sHladanyKod = sKod;
+  sChybaVyberu.clear();
+  // The user knows which folder holds the code; the bench reads it aside, by the
+  // schema owner, outside the trips counted.
+  aZlozkyKodu.clear();
+  if (pVlastnik) {
+    const TSYS_Result r = pVlastnik->Exec(QStringLiteral("SELECT DISTINCT z.nazov FROM ksz.subjekty s "
+                                                         "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka WHERE s.refer = :r"),
+                                          {{QStringLiteral("r"), sKod}});
+    for (int i = 0; i < r.RowCount(); ++i)
+      aZlozkyKodu << r.AsString(i, 0);
+  }
+  QTimer::singleShot(0, qApp, [] { VyberZlozku(); });
+  QTest::keyClick(p, Qt::Key_Return, Qt::ControlModifier);
+  QApplication::processEvents();
+  sHladanyKod.clear();
+  if (!sChybaVyberu.isEmpty())
+    throw EKolmar(sChybaVyberu);
+  // The form is active again once the list closed, as a window manager makes it;
+  // the offscreen platform leaves no window active.
+  if (!p->window()->isActiveWindow() && !TKlavesnica::Zobraz(*p->window()))
+    throw EKolmar(QStringLiteral("the form was not active again after the look-up list"));
+  if (QApplication::focusWidget() != p)
+    p->setFocus(Qt::OtherFocusReason);
+  if (p->text() != sKod)
+    throw EKolmar(QStringLiteral("\"%1\" picked from the list, the editor shows \"%2\"").arg(sKod, p->text()));
+  QTest::keyClick(p, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// Text typed into editor p and left by Tab, as the user moves on; in the "vyber"
+// run a code of a look-up editor is picked from its list instead.
 void Napis(QWidget* p, const char* sText) {
   if (!p)
     throw EKolmar(QStringLiteral("the form has no editor for \"%1\"").arg(QString::fromUtf8(sText)));
+  if (auto* pLookup = qobject_cast<TSYS_ButtonEdit*>(p);
+      pLookup && bVyberZoZoznamu && pLookup->Link().FieldName().endsWith(QLatin1String("_refer"), Qt::CaseInsensitive)) {
+    VyberKod(pLookup, QString::fromUtf8(sText));
+    return;
+  }
   TKlavesnica::Napis(p, QString::fromUtf8(sText), TOdchod::Tab);
 }
 
@@ -484,12 +613,14 @@ TRiadky Pis(TSession& s, const TDruh& druh, int nRiadkov) {
     TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
+    const double nCpu = CpuMs();
     if (!z.FResetPolozka())
       throw EKolmar(QStringLiteral("line %1: no new line").arg(i + 1));
     druh.fRiadok(z, s, i);
     if (!z.FUpdate(true))
       throw EKolmar(QStringLiteral("line %1 not saved").arg(i + 1));
     u.aMs.push_back(Ms(t));
+    u.aCpuMs.push_back(CpuMs() - nCpu);
     stopa.Vypis();
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
@@ -541,6 +672,7 @@ int UlozeneRiadky(TSession& s, const TDruh& druh, int nDoklad) {
 TRiadky PisFormularom(TSession& s, const TDruh& druh, int nRiadkov) {
   TRiadky u;
   TPrompter prompter;
+  pVlastnik = &s.owner;
   const std::unique_ptr<TSYS_DokladForm> f = druh.fFormular(s);
   prompter.Over(QStringLiteral("the header"));
   TKlavesnica::Skratka(f.get(), Qt::Key_N, Qt::ControlModifier);
@@ -553,11 +685,13 @@ TRiadky PisFormularom(TSession& s, const TDruh& druh, int nRiadkov) {
     TBenchStopaRiadku stopa(s.module.SQLConnect, i + 1);
     QElapsedTimer t;
     t.start();
+    const double nCpu = CpuMs();
     druh.fKlavesy(*f, i);
     stopa.Oddel(QStringLiteral("saved"));
     const bool bPosledny = i == nRiadkov - 1;
     TKlavesnica::Skratka(f.get(), bPosledny ? Qt::Key_U : Qt::Key_N, bPosledny ? Qt::AltModifier : Qt::ControlModifier);
     u.aMs.push_back(Ms(t));
+    u.aCpuMs.push_back(CpuMs() - nCpu);
     stopa.Vypis();
     u.aTrips.push_back(trips.Trips());
     u.aPrikazy.push_back(trips.Statements());
@@ -596,8 +730,14 @@ void Vypis(const TRiadky& u, const char* sLinka) {
     const double nPrvych = Sucet(u.aMs, 0, 100), nPoslednych = Sucet(u.aMs, n - 100, n);
     std::printf("  first 100 lines %.0f ms, last 100 %.0f ms: ratio %.2f (goal: at most 1.2)\n", nPrvych, nPoslednych,
                 nPoslednych / nPrvych);
+    // The first line starts the document (its reads of a new document's start), so
+    // the client's own time compares lines 2-101 with the last 100.
+    const double nCpuPrvych = Sucet(u.aCpuMs, 1, 101), nCpuPoslednych = Sucet(u.aCpuMs, n - 100, n);
+    std::printf("  the client's processor time: lines 2-101 %.0f ms, last 100 %.0f ms: ratio %.2f\n", nCpuPrvych,
+                nCpuPoslednych, nCpuPoslednych / nCpuPrvych);
   }
-  std::printf("  time per line %.1f ms\n", Sucet(u.aMs, 0, n) / double(n));
+  std::printf("  time per line %.1f ms, of it the client's processor time %.1f ms\n", Sucet(u.aMs, 0, n) / double(n),
+              Sucet(u.aCpuMs, 0, n) / double(n));
 }
 
 void Vypis(const TDruh& druh, int nRiadkov) {
@@ -606,11 +746,14 @@ void Vypis(const TDruh& druh, int nRiadkov) {
   Vypis(Pis(s, druh, nRiadkov), "a line typed and saved");
 }
 
+// How the form's codes are given: typed, or picked from the look-up list.
+const char* Zadanie() { return bVyberZoZoznamu ? "codes picked from the look-up list" : "codes typed"; }
+
 // The same lines typed through the form, in a session of their own, beside the
 // record path's in one more; the last line's figures are those of the form's save
 // (Alt+U).
 void VypisFormular(const TDruh& druh, int nRiadkov) {
-  std::printf("%s of %d lines, typed by keys into its form\n", druh.sNazov, nRiadkov);
+  std::printf("%s of %d lines, typed by keys into its form (%s)\n", druh.sNazov, nRiadkov, Zadanie());
   TRiadky formular, zaznam;
   {
     TSessionDruhu s(druh);
@@ -624,25 +767,70 @@ void VypisFormular(const TDruh& druh, int nRiadkov) {
   Vypis(zaznam, "the record path, the same lines");
 }
 
+double MsNaRiadok(const TRiadky& u) { return Sucet(u.aMs, 0, u.aMs.size()) / double(u.aMs.size()); }
+
+// Through the proxy: three documents of nRiadkov lines typed into the form, each in
+// a session of its own, and three by the record path; the median time per line of
+// each, a bank line's against its goal.
+void VypisCezProxy(const TDruh& druh, int nRiadkov) {
+  std::vector<double> aFormular, aZaznam;
+  TRiadky formular;
+  for (int i = 0; i < 3; ++i) {
+    {
+      TSession s;
+      formular = PisFormularom(s, druh, nRiadkov);
+      aFormular.push_back(MsNaRiadok(formular));
+    }
+    TSession s;
+    aZaznam.push_back(MsNaRiadok(Pis(s, druh, nRiadkov)));
+  }
+  const bool bBanka = QByteArray(druh.sNazov).startsWith("bank statement");
+  std::printf("%s of %d lines, typed by keys into its form (%s), median of 3 runs:\n", druh.sNazov, nRiadkov,
+              Zadanie());
+  std::printf("  the form %.0f ms per line%s, %.1f trips a line; the record path %.0f ms per line\n",
+              Median(aFormular), bBanka ? " (goal: at most 150 ms)" : "", Priemer(formular.aTrips), Median(aZaznam));
+}
+
 } // namespace
 
+// bench_typing [lines of the longest document] [zaznam|formular|vyber] [kind]: the
+// record path alone, the form alone with codes typed or picked from the look-up
+// list (default: the record path and the form, codes typed); kind n (1, 2 ...) runs
+// the table's n-th kind alone. Through the proxy the form's documents are of at most
+// 100 lines, three of each.
 int main(int argc, char** argv) {
   const TBenchApp app(argc, argv);
   const int nNajviac = argc > 1 ? std::atoi(argv[1]) : 10000;
   const QByteArray sCesta = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+  const int nDruh = argc > 3 ? std::atoi(argv[3]) : 0;
+  bVyberZoZoznamu = sCesta == "vyber";
+  const bool bZaznam = sCesta.isEmpty() || sCesta == "zaznam", bFormular = sCesta != "zaznam";
+  if (bVyberZoZoznamu)
+    SYS_PickSubjekt() = PickerSKlavesami;
   try {
-    if (const double nDelay = TBenchSession::ProxyDelayMs(); nDelay >= 0)
+    const double nDelay = TBenchSession::ProxyDelayMs();
+    if (nDelay >= 0)
       std::printf("through a proxy delaying each packet by %g ms\n", nDelay);
-    for (const TDruh& druh : aDruhy) {
-      if (sCesta != "formular") {
+    const int nFormular = std::max(2, std::min(100, nNajviac));
+    for (size_t i = 0; i < std::size(aDruhy); ++i) {
+      const TDruh& druh = aDruhy[i];
+      if (nDruh > 0 && size_t(nDruh) != i + 1)
+        continue;
+      if (nDelay >= 0 && bFormular) {
+        VypisCezProxy(druh, nFormular);
+        continue;
+      }
+      if (bZaznam) {
         Vypis(druh, std::max(2, std::min(1000, nNajviac)));
         if (nNajviac > 1000)
           Vypis(druh, nNajviac);
       }
-      if (sCesta != "zaznam") {
-        VypisFormular(druh, std::max(2, std::min(100, nNajviac)));
+      if (bFormular) {
+        VypisFormular(druh, nFormular);
         if (nNajviac > 100)
           VypisFormular(druh, std::min(1000, nNajviac));
+        if (nNajviac > 1000)
+          VypisFormular(druh, nNajviac);
       }
     }
   } catch (const EKolmar& e) {

@@ -88,12 +88,18 @@ fi
 "$build/bench/bin/bench_vymena"
 "$build/bench/bin/bench_skladove_doklady"
 "$build/bench/bin/bench_skladove_uctovanie"
+# Lines typed into the document forms by keys, codes typed (to 10 000 lines) and
+# picked from the look-up lists.
+"$build/bench/bin/bench_typing"
+"$build/bench/bin/bench_typing" 100 vyber
 # Few documents through the proxy: each trip there costs 2 x the delay.
 through_proxy "$build/bench/bin/bench_vat_doklady" 20 0
 through_proxy "$build/bench/bin/bench_posting" 200 0
 through_proxy "$build/bench/bin/bench_faktury_uctovanie" 200 0 0
 through_proxy "$build/bench/bin/bench_prijate_faktury" 200 0 0
 through_proxy "$build/bench/bin/bench_ine_doklady" 200 0 0
+# A bank statement's lines typed by keys into its form (the table's first kind).
+through_proxy "$build/bench/bin/bench_typing" 100 formular 1
 "$build/bench/bin/bench_ec_sales_list"
 "$build/bench/bin/bench_premium_report"
 "$build/bench/bin/bench_vpp_report"

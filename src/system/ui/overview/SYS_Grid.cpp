@@ -88,6 +88,12 @@ TSYS_Grid::TSYS_Grid(QWidget* pParent) : QFrame(pParent) {
     SyncFromDataSet();
     RefreshStrips();
   });
+  connect(&model, &TSYS_GridModel::Refreshed, this, [this] {
+    bFlatValid = false;
+    aFlat.clear();
+    pView->viewport()->update();
+    RefreshStrips();
+  });
   connect(&model, &TSYS_GridModel::CurrentRecordChanged, this, &TSYS_Grid::SyncFromDataSet);
   connect(pView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { CurrentChanged(i); });

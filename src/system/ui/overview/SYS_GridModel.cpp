@@ -448,10 +448,7 @@ void TSYS_GridModel::Compute() {
       if (aColumns[i].nGroupSum != TSumTyp::None && !aGroups.empty())
         aGroupSumCols.push_back(int(i));
     }
-    aFooter.resize(aSumCols.size());
-    for (std::size_t k = 0; k < aSumCols.size(); ++k)
-      for (int r : aOrder)
-        Accumulate(aFooter[k], aSumCols[k], r);
+    SumFooter();
     const std::size_t nK = aGroupSumCols.size();
     if (nK > 0) {
       aGroupAccs.resize(aGroups.size() * nK);
@@ -470,6 +467,38 @@ void TSYS_GridModel::Compute() {
         }
     }
   }
+}
+
+void TSYS_GridModel::SumFooter() {
+  aFooter.assign(aSumCols.size(), TAcc());
+  for (std::size_t k = 0; k < aSumCols.size(); ++k)
+    for (int r : aOrder)
+      Accumulate(aFooter[k], aSumCols[k], r);
+}
+
+// The rows show every dataset row in the dataset's order and in no groups (no
+// grouped or sorted column, no filter): a changed value then moves no row.
+bool TSYS_GridModel::InDataSetOrder() const {
+  if (!pDataSet || !pDataSet->Active() || !aGroupCols.empty() || !aSortCols.empty() ||
+      int(aOrder.size()) != pDataSet->RecordCount())
+    return false;
+  return std::none_of(aColumns.begin(), aColumns.end(),
+                      [](const TSYS_GridColumn& c) { return !c.sFilter.trimmed().isEmpty(); });
+}
+
+// The current record's values changed in rows that keep their places: its row is
+// drawn anew and the footer summed again, without rebuilding the rows. A view then
+// keeps its layout, which for a long list costs time with every row.
+void TSYS_GridModel::Refresh() {
+  if (nUpdate > 0) {
+    bPending = true;
+    return;
+  }
+  SumFooter();
+  const int nRow = pDataSet->RecNo() - 1;
+  if (nRow >= 0 && nRow < int(aOrder.size()) && !aColumns.empty())
+    emit dataChanged(index(aPosOf[std::size_t(nRow)], 0), index(aPosOf[std::size_t(nRow)], int(aColumns.size()) - 1));
+  emit Refreshed();
 }
 
 // ---- rows
@@ -594,8 +623,11 @@ int TSYS_GridModel::columnCount(const QModelIndex&) const { return int(aColumns.
 Qt::ItemFlags TSYS_GridModel::flags(const QModelIndex& i) const {
   if (!i.isValid())
     return Qt::NoItemFlags;
+  // Only group rows have rows under them; the view then asks no other row for them.
   if (Kind(i) == TRowKind::GroupFooter)
-    return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  if (Kind(i) == TRowKind::Data)
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -802,7 +834,10 @@ void TSYS_GridModel::StateChanged(TSYS_DataSet& ds) {
   nLastState = nState;
   if (bWasEditing && ds.State() == TDataSetState::Browse) {
     Invalidate();
-    Rebuild();
+    if (InDataSetOrder())
+      Refresh();
+    else
+      Rebuild();
     emit CurrentRecordChanged();
   }
 }

@@ -124,6 +124,9 @@ signals:
   void CurrentRecordChanged();
   // The rows were rebuilt (grouping, sorting, filter or data changed).
   void Rebuilt();
+  // Values of the rows changed where the rows keep their places; the footer's
+  // summaries were computed again.
+  void Refreshed();
 
 private:
   struct TGroup {
@@ -145,7 +148,10 @@ private:
   enum : quintptr { kData = 0, kGroup = 1, kFooter = 2 };
 
   void Rebuild();
+  void Refresh();
+  bool InDataSetOrder() const;
   void Compute();
+  void SumFooter();
   void Bind();
   void Invalidate();
   const std::vector<int>& Ranks(int nField) const;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -306,6 +307,47 @@ TEST(SYS_Grid, NavigatesInDisplayedOrderWithTheDataSet) {
   EXPECT_EQ(current(), 103);
   EXPECT_TRUE(t.grid.AtFirst());
   EXPECT_TRUE(t.grid.AtLast());
+}
+
+// A record's amount changed and posted: the row shows the new amount and the footer
+// its new sum. In a list in the dataset's order the rows keep their places (the
+// view is not rebuilt, so a long list costs no more per edit than a short one); a
+// sorted, filtered or grouped list puts the row where it now belongs.
+TEST(SYS_Grid, EditedRecordShowsItsValueAndTakesItsPlace) {
+  const struct {
+    const char* sName;
+    std::function<void(TDocuments&)> fPriprav;
+    QList<int> aExpected; // records shown after Gama's amount became 1.00
+    bool bRebuilt;
+  } aCases[] = {
+      {"in the dataset's order", [](TDocuments&) {}, {101, 102, 103, 104, 105, 106, 107}, false},
+      {"amount descending", [](TDocuments& t) { t.grid.SetSort(t.nSuma, 0, 3); }, {101, 106, 104, 102, 107, 105, 103}, true},
+      {"filtered by the amount 300.25", [](TDocuments& t) { t.grid.SetFilterText(t.nSuma, QStringLiteral("300,25")); },
+       {}, true},
+      {"grouped by state", [](TDocuments& t) { t.grid.SetGroupIndex(t.nStav, 0); }, {102, 104, 106, 101, 103, 105, 107}, true},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TDocuments t;
+    t.grid.SetSummary(t.nSuma, TSumTyp::Sum);
+    t.grid.SetFooterVisible(true);
+    c.fPriprav(t);
+    t.grid.show();
+    int nResets = 0;
+    QObject::connect(&t.grid.Model(), &QAbstractItemModel::modelReset, [&] { ++nResets; });
+    ASSERT_TRUE(t.ds.Locate(QStringLiteral("cislo_subjektu"), 103));
+    t.ds.Edit();
+    t.ds.FieldByName(QStringLiteral("suma")).SetAsCurrency(Amount("1"));
+    t.ds.Post();
+    EXPECT_EQ(t.Shown(), c.aExpected);
+    EXPECT_EQ(nResets > 0, c.bRebuilt);
+    if (c.aExpected.isEmpty())
+      continue;
+    EXPECT_EQ(t.grid.Model().FooterValue(t.nSuma).value<Currency>(), Amount("252.25"));
+    const QModelIndex gama = t.grid.Model().IndexOfDataSetRow(2, t.nSuma);
+    EXPECT_EQ(t.grid.Model().data(gama).toString(), QStringLiteral("1,00"));
+    EXPECT_EQ(t.grid.CurrentDataSetRow(), 2);
+  }
 }
 
 namespace {
