@@ -191,14 +191,24 @@ void TSYS_DokladUctForm::VyprazdniObdobie() {
 }
 
 // A bank statement's line has a VAT record of its own: the period shown is its line's.
+// Another document's period is its first record's, which the closed-period check of the
+// window reads outside a transaction too: that read serves both.
 TSYS_Connection::TRead TSYS_DokladUctForm::CitanieObdobia() const {
-  QString sSql = QStringLiteral("SELECT dph_mesiac, dph_rok, opravne FROM ksz.suma_dph WHERE prv_doklad = :doklad");
-  TSYS_Params params{{QStringLiteral("doklad"), Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger()}};
-  if (nCislo_triedy == nTriedaBanky && Polozka.Active() && !Polozka.IsEmpty()) {
-    sSql += QStringLiteral(" AND prv_riadok = :riadok");
-    params.Set(QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger());
+  const int nDoklad = Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger();
+  if (nCislo_triedy != nTriedaBanky || !Polozka.Active() || Polozka.IsEmpty()) {
+    if (!SYS_ConnectionForm->SQLConnect.InTransaction())
+      return CitanieObdobiaDokladu(nDoklad);
+    return {QStringLiteral("SELECT dph_mesiac AS kolmar_mesiac, dph_rok AS kolmar_dph_rok, opravne AS kolmar_opravne "
+                           "FROM ksz.suma_dph WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1"),
+            {{QStringLiteral("doklad"), nDoklad}}, {}, {}};
   }
-  return {sSql + QStringLiteral(" ORDER BY cislo_subjektu LIMIT 1"), params, {}, {}};
+  return {QStringLiteral("SELECT dph_mesiac AS kolmar_mesiac, dph_rok AS kolmar_dph_rok, opravne AS kolmar_opravne "
+                         "FROM ksz.suma_dph WHERE prv_doklad = :doklad AND prv_riadok = :riadok "
+                         "ORDER BY cislo_subjektu LIMIT 1"),
+          {{QStringLiteral("doklad"), nDoklad},
+           {QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger()}},
+          {},
+          {}};
 }
 
 // The period the notice shows, read for the line just saved: the read the last notice
@@ -218,9 +228,9 @@ void TSYS_DokladUctForm::ZobrazObdobie() {
       return;
     }
     const auto pole = [&r](const char* s) { return r.AsString(0, r.Column(QString::fromLatin1(s))); };
-    const QString sMesiac = pole("dph_mesiac").trimmed();
-    const QString sRok = pole("dph_rok");
-    const bool bOpr = pole("opravne") == QLatin1String("A");
+    const QString sMesiac = pole("kolmar_mesiac").trimmed();
+    const QString sRok = pole("kolmar_dph_rok");
+    const bool bOpr = pole("kolmar_opravne") == QLatin1String("A");
     const int nOtvorene = StrToIntDef(SYS_Global->GetLokalVar(SYS_Global->srDanoveObdobie, sRok).trimmed(), 0);
     lblDan->setText(QStringLiteral("Daň. obd.:"));
     lblDodatocne->setText(bOpr ? QStringLiteral("DODATOČNÉ") : QString());

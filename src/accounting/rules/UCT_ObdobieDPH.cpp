@@ -80,7 +80,7 @@ TSYS_Connection::TRead CitanieUzavierky(int nDoklad, bool bRiadok, bool bVlastna
                            "ORDER BY s.cislo_subjektu%2")
                 .arg(TSYS_Global::LokalParamRoka(sRok), bZamok ? QStringLiteral(" FOR UPDATE OF s") : QString());
   return {QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, s.datum AS kolmar_datum, "
-                         "%1 AS kolmar_rok%2 FROM %3")
+                         "s.dph_rok AS kolmar_dph_rok, %1 AS kolmar_rok%2 FROM %3")
               .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(),
                    sZaznamy),
           {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}},
@@ -202,6 +202,10 @@ QDate GetDatumDodania(const QDate& dDefault, int nId) {
   if (nTrieda == 0)
     return QDate();
   return GetTriedaVarD(nTrieda, nId, QStringLiteral("d_dodania")).date();
+}
+
+TSYS_Connection::TRead CitanieObdobiaDokladu(int nDoklad) {
+  return CitanieUzavierky(nDoklad, false, !SYS_ConnectionForm->SQLConnect.InTransaction());
 }
 
 // ---- the line's check asked in its save's first trip

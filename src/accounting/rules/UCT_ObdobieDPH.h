@@ -50,6 +50,12 @@ bool KontrolaObdobiaDPH(const QDate& dDatumDPH, const QString& sStrana);
 // invalid date when the record has none or after a reported failure.
 QDate GetDatumDodania(const QDate& dDefault, int nId);
 
+// The read JePoUzavierkeDPH(nDoklad) makes, for a window that shows the period of the
+// document's first VAT record too (columns kolmar_mesiac, kolmar_dph_rok, kolmar_opravne;
+// no row without a record): while the connection keeps its answers, one statement
+// answers both.
+TSYS_Connection::TRead CitanieObdobiaDokladu(int nDoklad);
+
 // ---- the line's check asked in its save's first trip
 // The read JePoUzavierkeDPH(nDoklad, true) runs inside a transaction, for a save
 // that sends it ahead of the check (TSYS_Zaznam::CitaniaUlozenia).
