@@ -6,6 +6,7 @@
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
 #include "support/TripyKlaves.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -697,4 +698,69 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|10.00|10.00|2026-06-10"));
+}
+
+// The period shown beside a document is its first VAT record's: month and year, closed
+// once the year's open period is later, "DODATOČNÉ" for a corrective record, which is
+// never closed. After a line's save the window shows it from the same read of the
+// first record that the closed-period check of the header makes (one statement after
+// the commit reads that record), and still shows it right.
+TEST(UCT_VstDanForm, PeriodShownIsTheFirstRecordsAndALinesSaveReadsThatRecordOnce) {
+  TVatClient t;
+  const int nDoklad = t.Doklad(true, QDate(2026, 6, 10), {{"100"}});
+  ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
+  const QString sJun = GetNazovMesiaca(6) + QStringLiteral(" 2026");
+  struct TPripad {
+    const char* sOtvorene;
+    const char* sOpravne;
+    const char* sUzavrete;
+    const char* sDodatocne;
+  };
+  for (const TPripad& p : {TPripad{"006", "N", "", ""}, TPripad{"007", "N", "( uzavreté )", ""},
+                           TPripad{"007", "A", "", "DODATOČNÉ"}}) {
+    SCOPED_TRACE(std::string(p.sOtvorene) + " " + p.sOpravne);
+    t.Obdobie("A", p.sOtvorene);
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.suma_dph SET opravne = :o WHERE prv_doklad = :d"),
+                   {{QStringLiteral("o"), QString::fromLatin1(p.sOpravne)}, {QStringLiteral("d"), nDoklad}});
+    TUCT_VstDanForm f;
+    ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
+    f.show();
+    EXPECT_EQ(f.lblDan->text(), QStringLiteral("Daň. obd.:"));
+    EXPECT_EQ(f.lblObdobie->text(), sJun);
+    EXPECT_EQ(f.lblUzavrete->text(), QString::fromUtf8(p.sUzavrete));
+    EXPECT_EQ(f.lblDodatocne->text(), QString::fromUtf8(p.sDodatocne));
+  }
+
+  t.Obdobie("A", "006");
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.suma_dph SET opravne = 'N' WHERE prv_doklad = :d"),
+                 {{QStringLiteral("d"), nDoklad}});
+  TUCT_VstDanForm f;
+  ASSERT_TRUE(f.FRetrieve(nDoklad)) << t.s.Messages().toStdString();
+  f.show();
+  bool bOk = false;
+  const TTripyKlaves ulozenie = TTripyKlaves::Zmeraj(t.s.module.SQLConnect, [&] {
+    ASSERT_TRUE(f.FResetPolozka());
+    f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+    f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+    f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(50));
+    f.Polozka.FieldByName(QStringLiteral("kontacia")).SetAsInteger(t.nKontacia);
+    bOk = f.FUpdate(true);
+  });
+  ASSERT_TRUE(bOk) << t.s.Messages().toStdString();
+  qsizetype nCommit = -1;
+  for (qsizetype i = 0; i < ulozenie.aStopa.size(); ++i)
+    if (ulozenie.aStopa[i].endsWith(QStringLiteral(" COMMIT")))
+      nCommit = i;
+  ASSERT_GE(nCommit, 0) << ulozenie.Stopa();
+  qsizetype nCitani = 0;
+  for (qsizetype i = nCommit + 1; i < ulozenie.aStopa.size(); ++i)
+    nCitani += ulozenie.aStopa[i].contains(QStringLiteral("kolmar_mesiac")) ||
+                       ulozenie.aStopa[i].contains(QStringLiteral("FROM ksz.suma_dph WHERE prv_doklad"))
+                   ? 1
+                   : 0;
+  EXPECT_EQ(nCitani, 1) << ulozenie.Stopa();
+  EXPECT_EQ(f.lblObdobie->text(), sJun);
+  EXPECT_TRUE(f.lblUzavrete->text().isEmpty()) << f.lblUzavrete->text().toStdString();
+  EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
+                                                      "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10"));
 }
