@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -763,4 +764,53 @@ TEST(UCT_VstDanForm, PeriodShownIsTheFirstRecordsAndALinesSaveReadsThatRecordOnc
   EXPECT_TRUE(f.lblUzavrete->text().isEmpty()) << f.lblUzavrete->text().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                       "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10"));
+}
+
+// Manual VAT switched on or off by another session is what the next line's save of
+// the shown form follows: the split is asked (and the typed VAT taken) exactly while
+// the switch is on.
+TEST(UCT_VstDanForm, ManualVatSwitchedByAnotherSessionIsFollowedByTheNextLinesSave) {
+  TVatClient t;
+  TUCT_VstDanForm f;
+  f.show();
+  const int n = TSYS_DokladUctForm::PoziciaRucneDPH(f.objectName());
+  ASSERT_GT(n, 0);
+  const auto prepni = [&](bool bZapnute) {
+    QString s = QString(20, QLatin1Char('0'));
+    s[n - 1] = bZapnute ? QLatin1Char('1') : QLatin1Char('0');
+    t.s.owner.Exec(QStringLiteral("UPDATE ksz.global_param SET param_value = :v WHERE param_name = 'dph_rucne'"),
+                   {{QStringLiteral("v"), s}});
+  };
+  prepni(false);
+  ASSERT_TRUE(f.FReset(TVatClient::nZlozkaVst));
+  f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Samozdanenie"));
+  f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 6, 10));
+  struct TRiadok {
+    bool bRucne;
+    const char* sSuma;
+    const char* sZaznam;
+  };
+  for (const TRiadok& r : {TRiadok{false, "100", "1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10"},
+                           TRiadok{true, "50", "2|VST|006|2026|N|51.00|9.00|9.00|2026-06-10"},
+                           TRiadok{false, "25", "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"}}) {
+    SCOPED_TRACE(r.sSuma);
+    prepni(r.bRucne);
+    ASSERT_TRUE(f.FResetPolozka());
+    f.Polozka.FieldByName(QStringLiteral("sadzba")).SetAsInteger(t.nKodVst);
+    f.Polozka.FieldByName(QStringLiteral("odsek")).SetAsString(QStringLiteral("1"));
+    f.Polozka.FieldByName(QStringLiteral("suma_r")).SetAsCurrency(Currency(QString::fromLatin1(r.sSuma)));
+    bool bDialog = false;
+    QTimer::singleShot(0, qApp, [&bDialog] {
+      if (auto* p = qobject_cast<TUCT_DPHRucneForm*>(QApplication::activeModalWidget())) {
+        bDialog = true;
+        p->tblParam.FieldByName(QStringLiteral("SUMA_DPH")).SetAsCurrency(Currency(9));
+        p->btnOK->click();
+      }
+    });
+    ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bDialog, r.bRucne);
+    EXPECT_TRUE(t.Text(sZaznamy, f.nCislo_subjektu).endsWith(QString::fromLatin1(r.sZaznam)))
+        << t.Text(sZaznamy, f.nCislo_subjektu).toStdString();
+  }
 }

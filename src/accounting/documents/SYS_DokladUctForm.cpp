@@ -13,6 +13,7 @@
 #include "system/core/text/SYS_TextRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_Query.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -69,9 +70,33 @@ int TSYS_DokladUctForm::PoziciaRucneDPH(const QString& sFormName) {
   return int(FormyRucneDPH().indexOf(sFormName.toUpper())) + 1;
 }
 
+// The switch decides whether the line's save asks for its split, not whether the save
+// may go on: inside the save's transaction it comes from the parameters the save's first
+// trip checked, without a row lock of its own (a statement each line).
 bool TSYS_DokladUctForm::JeRucneDPH() const {
   const int n = PoziciaRucneDPH(objectName());
-  return n > 0 && SYS_Global->GetGlobalVar(SYS_Global->sgDPHRucne).mid(n - 1, 1) == QLatin1String("1");
+  if (n <= 0)
+    return false;
+  const QString& sNazov = SYS_Global->sgDPHRucne;
+  QString sHodnota;
+  try {
+    const TSYS_Result r = TSYS_ParametreSedenia::CitajBezZamku(
+        QStringLiteral("global:") + sNazov, "global_param", TSYS_ParametreSedenia::GlobalnyParameter(sNazov),
+        [&sNazov](const TSYS_Result& vsetky) {
+          const int nStlpec = vsetky.Column(QStringLiteral("param_name"));
+          QList<int> a;
+          for (int i = 0; i < vsetky.RowCount(); ++i)
+            if (!vsetky.IsNull(i, nStlpec) && vsetky.AsString(i, nStlpec) == sNazov)
+              a << i;
+          return vsetky.Riadky(a);
+        });
+    if (r.RowCount() > 0)
+      sHodnota = r.AsString(0, r.Column(QStringLiteral("param_value"))).trimmed();
+  } catch (const EKolmar& e) {
+    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní globálnej premennej \"%1\" !").arg(sNazov), e.Text()));
+    return false;
+  }
+  return sHodnota.mid(n - 1, 1) == QLatin1String("1");
 }
 
 void TSYS_DokladUctForm::mniRucneClick() {
