@@ -4,6 +4,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/functions/MenuBar.h"
 #include "system/ui/functions/SYS_NastavUzivMenuForm.h"
@@ -14,9 +15,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -211,15 +215,32 @@ void TSYS_PrehladForm::FillMenus() {
   mniMZostavy->setEnabled(z.RowCount() > 0);
 }
 
+namespace {
+
+// Per class, the reads that filled an overview window's menus at its last opening
+// in this session, asked ahead at the next.
+QHash<int, QList<TSYS_Connection::TRead>>& CitaniaMenu() {
+  thread_local QHash<int, QList<TSYS_Connection::TRead>> m;
+  thread_local quint64 nSession = 0;
+  if (nSession != SYS_ConnectionForm->SQLConnect.Session()) {
+    m.clear();
+    nSession = SYS_ConnectionForm->SQLConnect.Session();
+  }
+  return m;
+}
+
+} // namespace
+
 bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, bool bShowAlways) {
   bOK = false;
   QString sNazov;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
-                       "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
-                       "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
-        {{QStringLiteral("zlozka"), nZlozkaA}});
+    // Kept for the session: a picker opens this window for every code chosen.
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+        {QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
+                        "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
+                        "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
+         {{QStringLiteral("zlozka"), nZlozkaA}}, {}, {}});
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozkaA));
       return false;
@@ -238,16 +259,28 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   }
   BuildMenu();
   BuildToolBar();
-  FillMenus();
-  NacitajUzivMenu();
-  MenuBar->SetMenu(ChildMenu);
   frmGrid->nZlozkaG = nZlozka;
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
   for (const auto& [sName, value] : FilterParams.Items())
     frmGrid->Hlavicka.SetParam(sName, value);
+  // The menus' reads of this class's last opening in the session travel with the
+  // list's; the menus are filled from their answers once the list is read.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  c.ReadAhead(CitaniaMenu().value(nTrieda));
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;
+  {
+    QList<TSYS_Connection::TRead> aCitania;
+    QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aCitania);
+    const auto obnov = qScopeGuard([&] {
+      c.SetReadLog(pPred);
+      CitaniaMenu().insert(nTrieda, aCitania);
+    });
+    FillMenus();
+    NacitajUzivMenu();
+  }
+  MenuBar->SetMenu(ChildMenu);
   nSelectedSubjekt = -1;
   GridPanel->layout()->addWidget(frmGrid->DevGrid);
   HlavickaPanel->setFixedHeight(frmGrid->FGetPanelHeight());
@@ -304,6 +337,16 @@ void TSYS_PrehladForm::btnPrenosClick() {
     return;
   frmGrid->Hlavicka.SetRecNo(nRow + 1);
   nSelectedSubjekt = frmGrid->Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+  // The look-up fills its editors with the chosen row's code and name: the list
+  // shows them already where it lists the register's own columns.
+  const TSYS_DataSet& ds = frmGrid->Hlavicka;
+  static const QRegularExpression registra(
+      QStringLiteral("(?<![\\w.])(?:ksz\\.)?subjekty\\.refer\\s+AS\\s+refer\\b[\\s\\S]*(?<![\\w.])(?:ksz\\.)?subjekty\\.nazov\\s+AS\\s+nazov\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (registra.match(ds.SQL.join(QLatin1Char('\n'))).hasMatch() && ds.FindField(QStringLiteral("refer")) && ds.FindField(QStringLiteral("nazov")))
+    TSYS_ZoznamySedenia::Videny(nSelectedSubjekt, nZlozka,
+                                {ds.FieldByName(QStringLiteral("refer")).AsString(),
+                                 ds.FieldByName(QStringLiteral("nazov")).AsString()});
   close();
 }
 

@@ -183,3 +183,15 @@ TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
   }
   return subjekt;
 }
+
+void TSYS_ZoznamySedenia::Videny(int nCislo, int nZlozka, const TSubjekt& subjekt) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  // Rows read after the stamps are as new as they or newer: a change between moves
+  // a stamp, and the next check drops them.
+  if (nZlozka <= 0 || !c.IsConnected() || c.InTransaction() || s.nSession != c.Session() || !s.bSkontrolovane ||
+      s.bOverit || !s.mVerzie.contains(QStringLiteral("subjekty")))
+    return;
+  const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
+  s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
+}

@@ -10,6 +10,7 @@
 #include "system/data/navigation/SYS_PrehladKonfig.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/data/datasets/SYS_CopyFields.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_Uctovanie.h"
@@ -84,7 +85,7 @@ TSYS_PrehladGridForm::TSYS_PrehladGridForm(QWidget* pParent)
 
 TSYS_PrehladGridForm::~TSYS_PrehladGridForm() {
   if (bVizualny)
-    SaveLayout(nTriedaG, DevGrid->Layout());
+    SaveChangedLayout(nTriedaG, DevGrid->Layout());
   if (DevGrid->DataSet())
     DevGrid->SetDataSet(nullptr);
   Hlavicka.Close();
@@ -154,12 +155,12 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
       // The menus and the layout of a first opening travel with the class's read.
       if (!bMenuInit)
         SYS_ConnectionForm->SQLConnect.ReadAhead(MenuReads() + LayoutReads(nTriedaG));
-      auto q = CreateQuery();
-      q->SQL = QStringList{QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy "
-                                          "WHERE ksz.triedy.cislo_triedy = :trieda")};
-      q->SetParam(QStringLiteral("trieda"), nTriedaG);
-      q->Open();
-      request.bPodlaObdobia = !q->IsEmpty() && q->Field(0).AsString() == QLatin1String("A");
+      // The class row is kept for the session (a picker opens this for each code
+      // chosen), so the reads asked ahead travel with the list's own.
+      const TSYS_Result trieda = TSYS_ZoznamySedenia::Citaj(
+          {QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
+           {{QStringLiteral("trieda"), nTriedaG}}, {}, {}});
+      request.bPodlaObdobia = trieda.RowCount() > 0 && trieda.AsString(0, 0) == QLatin1String("A");
       if (sOldSQL.isEmpty())
         sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
       const QStringList aDesign = sOldSQL.split(QLatin1Char('\n'));
