@@ -2,6 +2,7 @@
 
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ void TSYS_HladajForm::showEvent(QShowEvent* e) {
   if (e->spontaneous())
     return;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(CitaniePolohy(nZlozka));
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(CitaniePolohy(nZlozka));
     if (r.RowCount() == 0 || r.Value(0, 2).toInt() < 0) {
       const QSize screen = this->screen()->size();
       move(10, int(RoundHalfUp(screen.height() / 4.0)));
@@ -64,6 +65,7 @@ void TSYS_HladajForm::closeEvent(QCloseEvent* e) {
              params);
     } catch (...) {
     }
+    TSYS_ZoznamySedenia::Zapisane();
   }
   TSYS_PrehladForm::closeEvent(e);
 }
@@ -74,7 +76,7 @@ int SYS_HladajSubjekt(int nZlozka, const QString& sFilter, const TSYS_Params& pa
   form.FilterParams = params;
   form.nNaZazname = nNaZazname;
   // The stored place travels with the list's read.
-  SYS_ConnectionForm->SQLConnect.ReadAhead({TSYS_HladajForm::CitaniePolohy(nZlozka)});
+  TSYS_ZoznamySedenia::Vopred(TSYS_HladajForm::CitaniePolohy(nZlozka));
   if (!form.Enter(nZlozka, sFilter, bPredchadzajuce, bVzdyUkaz))
     return -1;
   return form.GetSelectedSubjekt();

@@ -184,10 +184,9 @@ void TSYS_PrehladForm::BuildToolBar() {
 // the print button.
 void TSYS_PrehladForm::FillMenus() {
   TSYS_PrehladGridForm* g = frmGrid.get();
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
-                                              "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
-                               {{QStringLiteral("trieda"), nTrieda}});
+  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
+                                                                    "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
+                                                     {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
   for (int i = 0; i < f.RowCount(); ++i) {
     const int nTag = f.Value(i, 0).toInt();
     QAction* a = mniMFunkcie->addAction(f.AsString(i, 1));
@@ -197,9 +196,10 @@ void TSYS_PrehladForm::FillMenus() {
     connect(a, &QAction::triggered, g, [g, nTag, a] { g->mniFunkciaClick(nTag, a->text()); });
   }
   mniMFunkcie->setEnabled(f.RowCount() > 0);
-  const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
-                                              "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
-                               {{QStringLiteral("trieda"), nTrieda}});
+  const TSYS_Result z =
+      TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
+                                                 "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+                                  {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
   for (int i = 0; i < z.RowCount(); ++i) {
     const int nTag = z.Value(i, 0).toInt();
     const bool bPredvoleny = z.AsString(i, 3) == QLatin1String("A");
@@ -267,7 +267,8 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   // The menus' reads of this class's last opening in the session travel with the
   // list's; the menus are filled from their answers once the list is read.
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  c.ReadAhead(CitaniaMenu().value(nTrieda));
+  for (const TSYS_Connection::TRead& r : CitaniaMenu().value(nTrieda))
+    TSYS_ZoznamySedenia::Vopred(r);
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;
   {
@@ -275,7 +276,9 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
     QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aCitania);
     const auto obnov = qScopeGuard([&] {
       c.SetReadLog(pPred);
-      CitaniaMenu().insert(nTrieda, aCitania);
+      // Answers the session kept ran no read the log could take.
+      if (!aCitania.isEmpty())
+        CitaniaMenu().insert(nTrieda, aCitania);
     });
     FillMenus();
     NacitajUzivMenu();

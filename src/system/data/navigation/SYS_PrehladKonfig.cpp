@@ -3,6 +3,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHash>
 
@@ -51,13 +52,14 @@ QList<TSYS_Connection::TRead> LayoutReads(int nTrieda) {
 TGridLayout LoadLayout(int nTrieda) {
   TGridLayout layout;
   const QList<TSYS_Connection::TRead> aReads = LayoutReads(nTrieda);
-  const TSYS_Result f = Work().Exec(aReads[0]);
+  // Kept for the session: a look-up window opened for every code picked reads them.
+  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj(aReads[0]);
   if (f.RowCount() == 1) {
     layout.bFooterKnown = true;
     layout.bFooter = f.AsString(0, 0) == QLatin1String("A");
   }
 
-  const TSYS_Result r = Work().Exec(aReads[1]);
+  const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(aReads[1]);
   for (int i = 0; i < r.RowCount(); ++i) {
     TGridColumnLayout c;
     c.sField = r.AsString(i, 0);
@@ -128,6 +130,7 @@ bool SaveLayout(int nTrieda, const TGridLayout& layout) {
                    {QStringLiteral("atribut"), sSumRiadok},
                    {QStringLiteral("sum_riadok"), layout.bFooter ? QStringLiteral("A") : QStringLiteral("N")}});
   });
+  TSYS_ZoznamySedenia::Zapisane();
   if (bUlozene) {
     // What a LoadLayout would read back now.
     TGridLayout ulozene = layout;

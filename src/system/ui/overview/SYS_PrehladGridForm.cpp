@@ -154,7 +154,8 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
       request.sOrderField = FGetDataField();
       // The menus and the layout of a first opening travel with the class's read.
       if (!bMenuInit)
-        SYS_ConnectionForm->SQLConnect.ReadAhead(MenuReads() + LayoutReads(nTriedaG));
+        for (const TSYS_Connection::TRead& r : MenuReads() + LayoutReads(nTriedaG))
+          TSYS_ZoznamySedenia::Vopred(r);
       // The class row is kept for the session (a picker opens this for each code
       // chosen), so the reads asked ahead travel with the list's own.
       const TSYS_Result trieda = TSYS_ZoznamySedenia::Citaj(
@@ -191,14 +192,13 @@ QList<TSYS_Connection::TRead> TSYS_PrehladGridForm::MenuReads() const {
 }
 
 void TSYS_PrehladGridForm::BuildMenus() {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const QList<TSYS_Connection::TRead> aReads = MenuReads();
   // The functions' menu first, then the reports'.
   QMenu* const aMenus[] = {mniFunkcie, mniZostavy};
   for (int nSource = 0; nSource < 2; ++nSource) {
     const bool bFunkcia = nSource == 0;
     QMenu* pMenu = aMenus[nSource];
-    const TSYS_Result r = c.Exec(aReads[nSource].sStatement, aReads[nSource].params);
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(aReads[nSource]);
     for (int i = 0; i < r.RowCount(); ++i) {
       QAction* a = pMenu->addAction(r.AsString(i, 1));
       const int nTag = r.Value(i, 0).toInt();
