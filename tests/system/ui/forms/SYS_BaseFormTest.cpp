@@ -501,6 +501,22 @@ TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
   EXPECT_EQ(otvorene, QRect(30, 40, 500, 300));
   EXPECT_EQ(potom.nTrips, 1) << potom.Stopa();
   EXPECT_EQ(fZapisy(potom), QString()) << potom.Stopa();
+
+  // Another session widens a column and moves the window: the next document's pick
+  // opens with them, and writes nothing back.
+  session.AsOwner(QStringLiteral("UPDATE ksz.prehlad_konfig SET sirka = 211 WHERE trieda = 9001 AND atribut = 'refer';"
+                                 "UPDATE ksz.zlozky_konfig SET g_top = 50, g_left = 60 WHERE cislo_zlozky = 9001"));
+  TSYS_ZoznamySedenia::NovyZaznam();
+  int nSirka = 0;
+  const TTripyKlaves druhej = fVyber(QStringLiteral("P00004"), [&](TSYS_HladajForm* p) {
+    otvorene = QRect(p->pos(), p->size());
+    for (const TGridColumnLayout& c : p->GetFormGrid()->DevGrid->Layout().aColumns)
+      if (c.sField == QStringLiteral("refer"))
+        nSirka = c.nWidth;
+  });
+  EXPECT_EQ(otvorene, QRect(60, 50, 500, 300));
+  EXPECT_EQ(nSirka, 211);
+  EXPECT_EQ(fZapisy(druhej), QString()) << druhej.Stopa();
   EXPECT_EQ(session.Messages(), QString());
 }
 
