@@ -3,6 +3,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 bool FNastavenieOkien() {
   TSYS_WaitCursor cursor;
@@ -15,6 +16,8 @@ bool FNastavenieOkien() {
         SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("DELETE FROM ksz.zlozky_konfig"));
         SYS_ConnectionForm->SQLConnect.Exec(QStringLiteral("DELETE FROM ksz.prehlad_konfig"));
       });
+  // The layouts and places the session kept are gone with the rows.
+  TSYS_ZoznamySedenia::Zapisane();
   if (bOk)
     SYS_Error->SetInfo(QStringLiteral("Nastavenie okien bolo úspešne vykonané !"));
   return bOk;

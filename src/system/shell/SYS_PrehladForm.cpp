@@ -4,6 +4,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/shell/SYS_MainForm.h"
 #include "system/ui/functions/MenuBar.h"
 #include "system/ui/functions/SYS_NastavUzivMenuForm.h"
@@ -14,9 +15,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -180,10 +184,9 @@ void TSYS_PrehladForm::BuildToolBar() {
 // the print button.
 void TSYS_PrehladForm::FillMenus() {
   TSYS_PrehladGridForm* g = frmGrid.get();
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  const TSYS_Result f = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
-                                              "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
-                               {{QStringLiteral("trieda"), nTrieda}});
+  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
+                                                                    "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
+                                                     {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
   for (int i = 0; i < f.RowCount(); ++i) {
     const int nTag = f.Value(i, 0).toInt();
     QAction* a = mniMFunkcie->addAction(f.AsString(i, 1));
@@ -193,9 +196,10 @@ void TSYS_PrehladForm::FillMenus() {
     connect(a, &QAction::triggered, g, [g, nTag, a] { g->mniFunkciaClick(nTag, a->text()); });
   }
   mniMFunkcie->setEnabled(f.RowCount() > 0);
-  const TSYS_Result z = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
-                                              "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
-                               {{QStringLiteral("trieda"), nTrieda}});
+  const TSYS_Result z =
+      TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
+                                                 "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+                                  {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
   for (int i = 0; i < z.RowCount(); ++i) {
     const int nTag = z.Value(i, 0).toInt();
     const bool bPredvoleny = z.AsString(i, 3) == QLatin1String("A");
@@ -211,15 +215,32 @@ void TSYS_PrehladForm::FillMenus() {
   mniMZostavy->setEnabled(z.RowCount() > 0);
 }
 
+namespace {
+
+// Per class, the reads that filled an overview window's menus at its last opening
+// in this session, asked ahead at the next.
+QHash<int, QList<TSYS_Connection::TRead>>& CitaniaMenu() {
+  thread_local QHash<int, QList<TSYS_Connection::TRead>> m;
+  thread_local quint64 nSession = 0;
+  if (nSession != SYS_ConnectionForm->SQLConnect.Session()) {
+    m.clear();
+    nSession = SYS_ConnectionForm->SQLConnect.Session();
+  }
+  return m;
+}
+
+} // namespace
+
 bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, bool bShowAlways) {
   bOK = false;
   QString sNazov;
   try {
-    const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
-        QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
-                       "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
-                       "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
-        {{QStringLiteral("zlozka"), nZlozkaA}});
+    // Kept for the session: a picker opens this window for every code chosen.
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
+        {QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
+                        "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
+                        "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
+         {{QStringLiteral("zlozka"), nZlozkaA}}, {}, {}});
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozkaA));
       return false;
@@ -238,16 +259,31 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   }
   BuildMenu();
   BuildToolBar();
-  FillMenus();
-  NacitajUzivMenu();
-  MenuBar->SetMenu(ChildMenu);
   frmGrid->nZlozkaG = nZlozka;
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
   for (const auto& [sName, value] : FilterParams.Items())
     frmGrid->Hlavicka.SetParam(sName, value);
+  // The menus' reads of this class's last opening in the session travel with the
+  // list's; the menus are filled from their answers once the list is read.
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  for (const TSYS_Connection::TRead& r : CitaniaMenu().value(nTrieda))
+    TSYS_ZoznamySedenia::Vopred(r);
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;
+  {
+    QList<TSYS_Connection::TRead> aCitania;
+    QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aCitania);
+    const auto obnov = qScopeGuard([&] {
+      c.SetReadLog(pPred);
+      // Answers the session kept ran no read the log could take.
+      if (!aCitania.isEmpty())
+        CitaniaMenu().insert(nTrieda, aCitania);
+    });
+    FillMenus();
+    NacitajUzivMenu();
+  }
+  MenuBar->SetMenu(ChildMenu);
   nSelectedSubjekt = -1;
   GridPanel->layout()->addWidget(frmGrid->DevGrid);
   HlavickaPanel->setFixedHeight(frmGrid->FGetPanelHeight());
@@ -304,6 +340,16 @@ void TSYS_PrehladForm::btnPrenosClick() {
     return;
   frmGrid->Hlavicka.SetRecNo(nRow + 1);
   nSelectedSubjekt = frmGrid->Hlavicka.FieldByName(QStringLiteral("cislo_subjektu")).AsInteger();
+  // The look-up fills its editors with the chosen row's code and name: the list
+  // shows them already where it lists the register's own columns.
+  const TSYS_DataSet& ds = frmGrid->Hlavicka;
+  static const QRegularExpression registra(
+      QStringLiteral("(?<![\\w.])(?:ksz\\.)?subjekty\\.refer\\s+AS\\s+refer\\b[\\s\\S]*(?<![\\w.])(?:ksz\\.)?subjekty\\.nazov\\s+AS\\s+nazov\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (registra.match(ds.SQL.join(QLatin1Char('\n'))).hasMatch() && ds.FindField(QStringLiteral("refer")) && ds.FindField(QStringLiteral("nazov")))
+    TSYS_ZoznamySedenia::Videny(nSelectedSubjekt, nZlozka,
+                                {ds.FieldByName(QStringLiteral("refer")).AsString(),
+                                 ds.FieldByName(QStringLiteral("nazov")).AsString()});
   close();
 }
 

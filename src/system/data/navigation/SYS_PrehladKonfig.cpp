@@ -3,6 +3,9 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
+
+#include <QHash>
 
 namespace {
 
@@ -13,6 +16,22 @@ const QString sSumRiadok = QStringLiteral("-1");
 TSumTyp SumTyp(qint64 n) { return n >= 0 && n <= 5 ? TSumTyp(n) : TSumTyp::None; }
 
 int StoredSortOrder(int nSortOrder) { return nSortOrder == 1 || nSortOrder == 2 ? nSortOrder : 3; }
+
+// The layout per class as this session last read or stored it.
+struct TCitane {
+  quint64 nSession = 0;
+  QHash<int, TGridLayout> mRozlozenia;
+};
+
+QHash<int, TGridLayout>& Citane() {
+  thread_local TCitane s;
+  const quint64 nSession = Work().Session();
+  if (s.nSession != nSession) {
+    s.mRozlozenia.clear();
+    s.nSession = nSession;
+  }
+  return s.mRozlozenia;
+}
 
 } // namespace
 
@@ -33,13 +52,14 @@ QList<TSYS_Connection::TRead> LayoutReads(int nTrieda) {
 TGridLayout LoadLayout(int nTrieda) {
   TGridLayout layout;
   const QList<TSYS_Connection::TRead> aReads = LayoutReads(nTrieda);
-  const TSYS_Result f = Work().Exec(aReads[0]);
+  // Kept for the session: a look-up window opened for every code picked reads them.
+  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj(aReads[0]);
   if (f.RowCount() == 1) {
     layout.bFooterKnown = true;
     layout.bFooter = f.AsString(0, 0) == QLatin1String("A");
   }
 
-  const TSYS_Result r = Work().Exec(aReads[1]);
+  const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(aReads[1]);
   for (int i = 0; i < r.RowCount(); ++i) {
     TGridColumnLayout c;
     c.sField = r.AsString(i, 0);
@@ -53,13 +73,40 @@ TGridLayout LoadLayout(int nTrieda) {
     c.nGroupSum = SumTyp(r.AsInteger(i, 8));
     layout.aColumns.append(c);
   }
+  Citane().insert(nTrieda, layout);
   return layout;
+}
+
+bool LayoutAsStored(const TGridLayout& ulozene, const TGridLayout& layout) {
+  if (!ulozene.bFooterKnown || ulozene.bFooter != layout.bFooter || ulozene.aColumns.size() != layout.aColumns.size())
+    return false;
+  QHash<QString, const TGridColumnLayout*> mUlozene;
+  for (const TGridColumnLayout& c : ulozene.aColumns)
+    mUlozene.insert(c.sField, &c);
+  if (mUlozene.size() != ulozene.aColumns.size())
+    return false;
+  for (const TGridColumnLayout& c : layout.aColumns) {
+    const TGridColumnLayout* u = mUlozene.value(c.sField);
+    if (!u || u->nIndex != c.nIndex || u->nWidth != qMax(c.nWidth, 5) || u->bVisible != c.bVisible ||
+        u->nGroupIndex != c.nGroupIndex || u->nSortIndex != c.nSortIndex ||
+        u->nSortOrder != StoredSortOrder(c.nSortOrder) || u->nSum != c.nSum || u->nGroupSum != c.nGroupSum)
+      return false;
+  }
+  return true;
+}
+
+bool SaveChangedLayout(int nTrieda, const TGridLayout& layout) {
+  const QHash<int, TGridLayout>& m = Citane();
+  if (const auto it = m.constFind(nTrieda); it != m.constEnd() && LayoutAsStored(*it, layout))
+    return true;
+  return SaveLayout(nTrieda, layout);
 }
 
 bool SaveLayout(int nTrieda, const TGridLayout& layout) {
   if (SYS_Global->bReadOnly)
     return false;
-  return SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri zatváraní okna prehľadu !"), [&] {
+  Citane().remove(nTrieda);
+  const bool bUlozene = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri zatváraní okna prehľadu !"), [&] {
       Work().Exec(QStringLiteral("DELETE FROM ksz.prehlad_konfig WHERE trieda = :trieda"),
                   {{QStringLiteral("trieda"), nTrieda}});
       for (const TGridColumnLayout& c : layout.aColumns)
@@ -83,4 +130,16 @@ bool SaveLayout(int nTrieda, const TGridLayout& layout) {
                    {QStringLiteral("atribut"), sSumRiadok},
                    {QStringLiteral("sum_riadok"), layout.bFooter ? QStringLiteral("A") : QStringLiteral("N")}});
   });
+  TSYS_ZoznamySedenia::Zapisane();
+  if (bUlozene) {
+    // What a LoadLayout would read back now.
+    TGridLayout ulozene = layout;
+    ulozene.bFooterKnown = true;
+    for (TGridColumnLayout& c : ulozene.aColumns) {
+      c.nWidth = qMax(c.nWidth, 5);
+      c.nSortOrder = StoredSortOrder(c.nSortOrder);
+    }
+    Citane().insert(nTrieda, ulozene);
+  }
+  return bUlozene;
 }

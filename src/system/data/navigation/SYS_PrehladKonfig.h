@@ -21,3 +21,10 @@ QList<TSYS_Connection::TRead> LayoutReads(int nTrieda);
 // Widths of 5 pixels or less are stored as 5. A read-only session stores nothing.
 // A failure is reported through SYS_Error; false when nothing was stored.
 bool SaveLayout(int nTrieda, const TGridLayout& layout);
+// Whether SaveLayout(layout) would store what LoadLayout gave as ulozene: the same
+// columns (in any order) with the same stored values and a known footer alike.
+bool LayoutAsStored(const TGridLayout& ulozene, const TGridLayout& layout);
+// SaveLayout unless layout is what this session last read or stored for the class
+// (a window closing with the layout it opened with writes nothing; a picker opened
+// for every code chosen would otherwise rewrite its rows each time). True then.
+bool SaveChangedLayout(int nTrieda, const TGridLayout& layout);

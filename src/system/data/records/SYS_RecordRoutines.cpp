@@ -401,21 +401,21 @@ QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, 
 }
 
 TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const TSYS_Params params{{QStringLiteral("trieda"), nTrieda}};
   // A record form's and an overview's buttons are marked in columns of their own.
   const QString sMiesto = bFormular ? QStringLiteral("formular") : QStringLiteral("prehlad");
   const QString sMenu = bFormular ? QStringLiteral("form_uziv_menu") : QStringLiteral("uziv_menu");
   TUzivMenu menu;
-  menu.aFunkcie = c.Exec(QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
+  // Kept for the session: a look-up window opened for every code picked shows them.
+  menu.aFunkcie = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
                                         "WHERE cislo_triedy = :trieda AND %1 = 'A' "
                                         "AND COALESCE(%2, 'N') = 'A' ORDER BY nazov")
                              .arg(sMiesto, sMenu),
-                         params);
-  menu.aZostavy = c.Exec(QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
+                         params, {}, {}});
+  menu.aZostavy = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
                                         "WHERE cislo_triedy = :trieda AND COALESCE(%1, 'N') = 'A' ORDER BY nazov")
                              .arg(sMenu),
-                         params);
+                         params, {}, {}});
   return menu;
 }
 

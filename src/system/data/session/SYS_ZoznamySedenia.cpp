@@ -27,6 +27,7 @@ struct TStav {
   quint64 nSession = 0;
   bool bSkontrolovane = false; // the stamps were read once in this session
   bool bOverit = false;        // a record began since: the stamps are read again first
+  bool bZapisane = false;      // the session wrote a watched list since
   QHash<QString, qint64> mVerzie;
   QHash<QString, TKept> mKept;
   QHash<int, TKeptSubjekt> mSubjekty;
@@ -39,6 +40,13 @@ TStav& Stav() {
 
 const TSYS_Connection::TRead& CitanieVerzii() {
   static const TSYS_Connection::TRead r{QStringLiteral("SELECT zoznam, verzia FROM ksz.verzie_zoznamov"), {}, {}, {}};
+  return r;
+}
+
+// The stamps read after the session's own write: a text of its own, so that no
+// answer asked ahead before the write (NovyZaznam's) can serve it.
+const TSYS_Connection::TRead& CitanieVerziiPoZapise() {
+  static const TSYS_Connection::TRead r{QStringLiteral("SELECT zoznam, verzia FROM ksz.verzie_zoznamov ORDER BY zoznam"), {}, {}, {}};
   return r;
 }
 
@@ -65,7 +73,8 @@ bool Over(TSYS_Connection& c, TStav& s) {
   }
   if (!s.bOverit)
     return s.bSkontrolovane;
-  const TSYS_Result r = c.Exec(CitanieVerzii());
+  const TSYS_Result r = c.Exec(s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii());
+  s.bZapisane = false;
   s.mVerzie.clear();
   for (int i = 0; i < r.RowCount(); ++i)
     s.mVerzie.insert(r.AsString(i, 0), r.AsInteger(i, 1));
@@ -131,8 +140,10 @@ void TSYS_ZoznamySedenia::NovyZaznam() {
 void TSYS_ZoznamySedenia::Zapisane() {
   TStav& s = Stav();
   // Where nothing was kept yet, nothing can be stale.
-  if (s.bSkontrolovane)
+  if (s.bSkontrolovane) {
     s.bOverit = true;
+    s.bZapisane = true;
+  }
 }
 
 TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
@@ -182,4 +193,16 @@ TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
     s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
   }
   return subjekt;
+}
+
+void TSYS_ZoznamySedenia::Videny(int nCislo, int nZlozka, const TSubjekt& subjekt) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  // Rows read after the stamps are as new as they or newer: a change between moves
+  // a stamp, and the next check drops them.
+  if (nZlozka <= 0 || !c.IsConnected() || c.InTransaction() || s.nSession != c.Session() || !s.bSkontrolovane ||
+      s.bOverit || !s.mVerzie.contains(QStringLiteral("subjekty")))
+    return;
+  const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
+  s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
 }

@@ -34,4 +34,7 @@ public:
     QString sRefer, sNazov;
   };
   static TSubjekt Subjekt(int nCislo);
+  // Register row nCislo of folder nZlozka as a list read since the stamps were
+  // checked showed it (a look-up window's chosen row): what Subjekt then answers.
+  static void Videny(int nCislo, int nZlozka, const TSubjekt& subjekt);
 };

@@ -3,6 +3,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,8 +105,11 @@ void TSYS_NastavUzivMenuForm::btnUlozClick() {
       c.Exec(QStringLiteral("UPDATE ksz.zostavy SET %1 = :flag WHERE cislo_zostavy = :cislo").arg(FlagColumn()),
              {{QStringLiteral("flag"), Flag(chkListBoxZostavy, i)}, {QStringLiteral("cislo"), nCisloRPT[i].toInt()}});
   } catch (...) {
+    TSYS_ZoznamySedenia::Zapisane();
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
     return;
   }
+  // The menus shown next read what was stored, not what the session kept.
+  TSYS_ZoznamySedenia::Zapisane();
   accept();
 }

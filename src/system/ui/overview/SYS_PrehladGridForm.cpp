@@ -10,6 +10,7 @@
 #include "system/data/navigation/SYS_PrehladKonfig.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/data/datasets/SYS_CopyFields.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_Uctovanie.h"
@@ -84,7 +85,7 @@ TSYS_PrehladGridForm::TSYS_PrehladGridForm(QWidget* pParent)
 
 TSYS_PrehladGridForm::~TSYS_PrehladGridForm() {
   if (bVizualny)
-    SaveLayout(nTriedaG, DevGrid->Layout());
+    SaveChangedLayout(nTriedaG, DevGrid->Layout());
   if (DevGrid->DataSet())
     DevGrid->SetDataSet(nullptr);
   Hlavicka.Close();
@@ -153,13 +154,14 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
       request.sOrderField = FGetDataField();
       // The menus and the layout of a first opening travel with the class's read.
       if (!bMenuInit)
-        SYS_ConnectionForm->SQLConnect.ReadAhead(MenuReads() + LayoutReads(nTriedaG));
-      auto q = CreateQuery();
-      q->SQL = QStringList{QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy "
-                                          "WHERE ksz.triedy.cislo_triedy = :trieda")};
-      q->SetParam(QStringLiteral("trieda"), nTriedaG);
-      q->Open();
-      request.bPodlaObdobia = !q->IsEmpty() && q->Field(0).AsString() == QLatin1String("A");
+        for (const TSYS_Connection::TRead& r : MenuReads() + LayoutReads(nTriedaG))
+          TSYS_ZoznamySedenia::Vopred(r);
+      // The class row is kept for the session (a picker opens this for each code
+      // chosen), so the reads asked ahead travel with the list's own.
+      const TSYS_Result trieda = TSYS_ZoznamySedenia::Citaj(
+          {QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
+           {{QStringLiteral("trieda"), nTriedaG}}, {}, {}});
+      request.bPodlaObdobia = trieda.RowCount() > 0 && trieda.AsString(0, 0) == QLatin1String("A");
       if (sOldSQL.isEmpty())
         sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
       const QStringList aDesign = sOldSQL.split(QLatin1Char('\n'));
@@ -190,14 +192,13 @@ QList<TSYS_Connection::TRead> TSYS_PrehladGridForm::MenuReads() const {
 }
 
 void TSYS_PrehladGridForm::BuildMenus() {
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   const QList<TSYS_Connection::TRead> aReads = MenuReads();
   // The functions' menu first, then the reports'.
   QMenu* const aMenus[] = {mniFunkcie, mniZostavy};
   for (int nSource = 0; nSource < 2; ++nSource) {
     const bool bFunkcia = nSource == 0;
     QMenu* pMenu = aMenus[nSource];
-    const TSYS_Result r = c.Exec(aReads[nSource].sStatement, aReads[nSource].params);
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(aReads[nSource]);
     for (int i = 0; i < r.RowCount(); ++i) {
       QAction* a = pMenu->addAction(r.AsString(i, 1));
       const int nTag = r.Value(i, 0).toInt();

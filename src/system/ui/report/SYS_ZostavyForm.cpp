@@ -4,6 +4,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/overview/SYS_FilterForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/report/SYS_Printer.h"
@@ -234,6 +235,8 @@ void TSYS_ZostavyForm::StoreCatalogue() {
            {{QStringLiteral("predvoleny"), bDefault ? QStringLiteral("A") : QStringLiteral("N")},
             {QStringLiteral("zostava"), nZostava}});
   });
+  // A default report changed marks the menus: the session reads them anew.
+  TSYS_ZoznamySedenia::Zapisane();
 }
 
 void TSYS_ZostavyForm::ResetHost() {

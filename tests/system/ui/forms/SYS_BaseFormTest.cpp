@@ -1,10 +1,12 @@
 #include "support/ClientSession.h"
 #include "support/SampleModule.h"
 #include "support/SampleOverviews.h"
+#include "support/TripyKlaves.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/shell/SYS_HladajForm.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/datasets/SYS_DataSet.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "support/ModalWindow.h"
 #include "system/ui/forms/SYS_BaseForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -21,8 +23,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,8 +47,12 @@ public:
     FormCreate();
   }
   int FGetCisloVztahu(const QString& sField, bool) override {
-    return sField == QStringLiteral("partner") ? FindCisloVztahu(9002, QStringLiteral("KSZ.smp_doklad.partner")) : -1;
+    return sField == QStringLiteral("partner")
+               ? FindCisloVztahu(9002, QStringLiteral("KSZ.smp_doklad.partner"), bZoznamySedenia)
+               : -1;
   }
+  // Look-ups from the code lists the session keeps, as a record form's.
+  void ZoZoznamovSedenia() { bZoznamySedenia = true; }
   bool BeforeCiselnik(const QString& sField) override {
     TSYS_BaseForm::BeforeCiselnik(sField);
     if (!sOnlyRefer.isEmpty())
@@ -413,6 +422,104 @@ TEST_F(PickerTest, SingleRecordIsTakenWithoutWindow) {
 // The first picker of a folder takes a band across the middle of the screen; the
 // place and size it is closed with come back with the next one, and a layout row
 // a record form made (search columns -1) still gets the computed band.
+// Codes picked by keys (Ctrl+Enter on the look-up editor, the arrows, Enter), as a
+// bookkeeper picks one a line: the window's folder, class and menus are read by the
+// session's first pick, its stored layout and place travel with the list's read, the
+// chosen code's name comes from the list, and the window writes its layout and place
+// only when they changed. A pick after the first costs the list's trip alone.
+TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
+  TDokladForm form;
+  form.ZoZoznamovSedenia();
+  // A record began: the session's kept code lists are checked with the next trip.
+  TSYS_ZoznamySedenia::NovyZaznam();
+  TSYS_ButtonEdit* pEdit = form.Editor("DBpartner_refer");
+  const auto fVyber = [&](const QString& sKod, const std::function<void(TSYS_HladajForm*)>& fVOkne) {
+    OnModalWindow([&](QWidget* pModal) {
+      TSYS_HladajForm* p = Picker(pModal);
+      if (!p)
+        return pModal->close(), void();
+      if (fVOkne)
+        fVOkne(p);
+      TSYS_Grid* g = p->GetFormGrid()->DevGrid;
+      const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+      const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
+      for (int i = 0; i < ds.RecordCount() && ds.RowText(g->CurrentDataSetRow(), nRefer) != sKod; ++i)
+        QTest::keyClick(&g->View(), Qt::Key_Down);
+      QTest::keyClick(&g->View(), Qt::Key_Return);
+      if (p->isVisible()) {
+        ADD_FAILURE() << "the picker stayed open";
+        p->close();
+      }
+    });
+    const TTripyKlaves t = TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] {
+      QTest::keyClick(pEdit, Qt::Key_Return, Qt::ControlModifier);
+      QApplication::processEvents();
+    });
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(sKod)) + QLatin1Char('|') + sKod + QStringLiteral("|Partner ") +
+                                 QString::number(sKod.right(2).toInt()));
+    return t;
+  };
+  const auto fZapisy = [](const TTripyKlaves& t) {
+    return t.aStopa.filter(QRegularExpression(QStringLiteral("\\b(INSERT|UPDATE|DELETE)\\b"))).join(QLatin1Char('\n'));
+  };
+  const auto fUlozene = [this] {
+    return session.owner
+        .Value(QStringLiteral("SELECT concat_ws(',', count(*), sum(sirka)) FROM ksz.prehlad_konfig WHERE trieda = 9001"))
+        .toString();
+  };
+
+  // The session's first pick reads what the window needs and stores the layout and
+  // the place it opened with (none were stored).
+  const TTripyKlaves prvy = fVyber(QStringLiteral("P00003"), {});
+  EXPECT_NE(fZapisy(prvy), QString());
+  const QString sUlozene = fUlozene();
+  EXPECT_NE(sUlozene, QStringLiteral("0,"));
+
+  // Later picks, the window left as it opened: one trip, the list's, nothing written.
+  for (const QString& sKod : {QStringLiteral("P00005"), QStringLiteral("P00002")}) {
+    SCOPED_TRACE(sKod.toStdString());
+    const TTripyKlaves t = fVyber(sKod, {});
+    EXPECT_EQ(t.nTrips, 1) << t.Stopa();
+    EXPECT_EQ(fZapisy(t), QString()) << t.Stopa();
+  }
+  EXPECT_EQ(fUlozene(), sUlozene);
+
+  // A window moved, or a column widened, is stored by that pick, and the next opens so.
+  const TTripyKlaves zmena = fVyber(QStringLiteral("P00007"), [](TSYS_HladajForm* p) {
+    p->move(30, 40);
+    p->resize(500, 300);
+    QTreeView& view = p->GetFormGrid()->DevGrid->View();
+    view.header()->resizeSection(0, view.header()->sectionSize(0) + 77);
+  });
+  EXPECT_NE(fZapisy(zmena), QString()) << zmena.Stopa();
+  EXPECT_NE(fUlozene(), sUlozene);
+  EXPECT_EQ(session.owner.Value(QStringLiteral("SELECT concat_ws(',', g_top, g_left, g_width, g_height) "
+                                               "FROM ksz.zlozky_konfig WHERE cislo_zlozky = 9001")).toString(),
+            QStringLiteral("40,30,500,300"));
+  QRect otvorene;
+  const TTripyKlaves potom = fVyber(QStringLiteral("P00001"), [&](TSYS_HladajForm* p) { otvorene = QRect(p->pos(), p->size()); });
+  EXPECT_EQ(otvorene, QRect(30, 40, 500, 300));
+  EXPECT_EQ(potom.nTrips, 1) << potom.Stopa();
+  EXPECT_EQ(fZapisy(potom), QString()) << potom.Stopa();
+
+  // Another session widens a column and moves the window: the next document's pick
+  // opens with them, and writes nothing back.
+  session.AsOwner(QStringLiteral("UPDATE ksz.prehlad_konfig SET sirka = 211 WHERE trieda = 9001 AND atribut = 'refer';"
+                                 "UPDATE ksz.zlozky_konfig SET g_top = 50, g_left = 60 WHERE cislo_zlozky = 9001"));
+  TSYS_ZoznamySedenia::NovyZaznam();
+  int nSirka = 0;
+  const TTripyKlaves druhej = fVyber(QStringLiteral("P00004"), [&](TSYS_HladajForm* p) {
+    otvorene = QRect(p->pos(), p->size());
+    for (const TGridColumnLayout& c : p->GetFormGrid()->DevGrid->Layout().aColumns)
+      if (c.sField == QStringLiteral("refer"))
+        nSirka = c.nWidth;
+  });
+  EXPECT_EQ(otvorene, QRect(60, 50, 500, 300));
+  EXPECT_EQ(nSirka, 211);
+  EXPECT_EQ(fZapisy(druhej), QString()) << druhej.Stopa();
+  EXPECT_EQ(session.Messages(), QString());
+}
+
 TEST_F(PickerTest, GeometryIsRememberedPerFolder) {
   const auto fGeometry = [this] {
     QRect r;
