@@ -183,3 +183,14 @@ TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
   }
   return subjekt;
 }
+
+void TSYS_ZoznamySedenia::Precitany(int nCislo, int nZlozka, const TSubjekt& subjekt) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  // Kept only where Subjekt itself would keep: the stamps of this session checked.
+  if (!c.IsConnected() || c.InTransaction() || s.nSession != c.Session() || !s.bSkontrolovane || s.bOverit ||
+      !s.mVerzie.contains(QStringLiteral("subjekty")))
+    return;
+  const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
+  s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
+}

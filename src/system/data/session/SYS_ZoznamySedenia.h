@@ -34,4 +34,8 @@ public:
     QString sRefer, sNazov;
   };
   static TSubjekt Subjekt(int nCislo);
+  // Register row nCislo of folder nZlozka has code and name subjekt, as a look-up read
+  // them with its own read of the folder (under the stamps checked): Subjekt answers
+  // it without a trip of its own while the folder's stamp stays.
+  static void Precitany(int nCislo, int nZlozka, const TSubjekt& subjekt);
 };
