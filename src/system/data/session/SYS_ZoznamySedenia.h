@@ -34,7 +34,8 @@ public:
     QString sRefer, sNazov;
   };
   static TSubjekt Subjekt(int nCislo);
-  // Register row nCislo of folder nZlozka as a list read since the stamps were
-  // checked showed it (a look-up window's chosen row): what Subjekt then answers.
+  // Register row nCislo of folder nZlozka as a list or look-up read since the stamps
+  // were checked showed it (a look-up window's chosen row, a code's single match):
+  // what Subjekt then answers without a trip while the folder's stamp stays.
   static void Videny(int nCislo, int nZlozka, const TSubjekt& subjekt);
 };

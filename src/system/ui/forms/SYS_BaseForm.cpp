@@ -58,6 +58,22 @@ void EnsureEditing(TSYS_DataSet* pDataSet) {
     pDataSet->Edit();
 }
 
+// Reads a look-up asked ahead for itself: what it did not take when it ends is
+// forgotten, so that no later read, after other sessions' changes, takes it.
+struct TVopredLenTu {
+  QList<TSYS_Connection::TRead> a;
+  TVopredLenTu() = default;
+  TVopredLenTu(const TVopredLenTu&) = delete;
+  TVopredLenTu& operator=(const TVopredLenTu&) = delete;
+  ~TVopredLenTu() {
+    try {
+      for (const TSYS_Connection::TRead& r : a)
+        SYS_ConnectionForm->SQLConnect.Odpoved(r);
+    } catch (...) {
+    }
+  }
+};
+
 // The colours of a lookup editor that may not be changed.
 QColor GrayText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
 
@@ -306,7 +322,7 @@ TSYS_ButtonEdit* TSYS_BaseForm::FindLookupEditor(const QString& sName) const {
   return nullptr;
 }
 
-int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
+TSYS_Connection::TRead TSYS_BaseForm::CitanieZloziek(int nVztah, const QList<int>& aOnly) const {
   QString sWhere = QStringLiteral(" WHERE (COALESCE(z.cislo_zlozky, 0) > 0) AND (ksz.zlozky.neponukat = 'N')");
   if (!aOnly.isEmpty())
     sWhere += QStringLiteral(" AND (ksz.zlozky.cislo_zlozky IN ") + IntArrayToSQLList(aOnly) + QStringLiteral(" )");
@@ -314,13 +330,17 @@ int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
     sWhere += QStringLiteral(" AND (ksz.zlozky.trieda IN ") + sFilterTrieda + QStringLiteral(" )");
   if (!sFilterZlozka.isEmpty())
     sWhere += QStringLiteral(" AND (ksz.zlozky.cislo_zlozky IN ") + sFilterZlozka + QStringLiteral(" )");
-  const TSYS_Result r = CitajZoznam(
-      QStringLiteral("SELECT ksz.zlozky.cislo_zlozky, ksz.zlozky.nazov\n"
-                     "  FROM ksz.zlozky\n"
-                     "  LEFT OUTER JOIN ksz.vztahy_zlozky z ON z.cislo_vztahu = :cislo_vztahu "
-                     "AND z.cislo_zlozky = ksz.zlozky.cislo_zlozky\n") +
-          sWhere + QStringLiteral("\n ORDER BY ksz.zlozky.nazov"),
-      {{QStringLiteral("cislo_vztahu"), nVztah}});
+  return {QStringLiteral("SELECT ksz.zlozky.cislo_zlozky, ksz.zlozky.nazov\n"
+                         "  FROM ksz.zlozky\n"
+                         "  LEFT OUTER JOIN ksz.vztahy_zlozky z ON z.cislo_vztahu = :cislo_vztahu "
+                         "AND z.cislo_zlozky = ksz.zlozky.cislo_zlozky\n") +
+              sWhere + QStringLiteral("\n ORDER BY ksz.zlozky.nazov"),
+          {{QStringLiteral("cislo_vztahu"), nVztah}}, {}, {}};
+}
+
+int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
+  const TSYS_Connection::TRead citanie = CitanieZloziek(nVztah, aOnly);
+  const TSYS_Result r = CitajZoznam(citanie.sStatement, citanie.params);
   int nZlozka = 0;
   if (r.RowCount() == 1) {
     nZlozka = int(r.AsInteger(0, 0));
@@ -388,6 +408,24 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
         {{QStringLiteral("vztah"), nVztah}});
     for (int i = 0; i < vz.RowCount(); ++i)
       aVztahu.append(int(vz.AsInteger(i, 0)));
+    const QString sTextom = sFilterCiselnik + QStringLiteral(" AND (subjekty.") + lookup.sColumn +
+                            QStringLiteral(" ILIKE :ciselnik_text)");
+    TSYS_Params sTextomParams = filterParams;
+    sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
+    TVopredLenTu vopred;
+    if (bZoznamySedenia && aVztahu.size() == 1) {
+      // A relation with one folder can only choose it: the reads of the choice in it
+      // (its offer, its overview's class, the records holding the text with their
+      // codes and names) travel with the search instead of each after the one before.
+      // Those the session keeps are not sent; a guess the search belies costs only
+      // the reads sent, the choice below being made from the answers as before.
+      const int nJedina = aVztahu.first();
+      const TSYS_Connection::TRead jediny = CitanieJedineho(nJedina, sTextom, sTextomParams);
+      vopred.a = {CitanieZloziek(nVztah, {nJedina}), CitanieTriedyPrehladu(nJedina), jediny};
+      TSYS_ZoznamySedenia::Vopred(vopred.a[0]);
+      TSYS_ZoznamySedenia::Vopred(vopred.a[1]);
+      TSYS_ZoznamySedenia::Vopred(jediny, {nJedina});
+    }
     const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
@@ -400,8 +438,11 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
                       {{QStringLiteral("ciselnik_text"), sPattern}});
     int nCS;
-    const std::optional<int> nZhodny = Najblizsi(nZlozka, sFilterCiselnik, filterParams, lookup.sColumn, sText);
-    if (aZlozky.isEmpty() || nZhodny == 0) {
+    // The folder lists none under the text exactly when its single-record read finds
+    // none; that read is the choice's own, so one read answers both.
+    const std::optional<TSYS_Result> zhodne =
+        aZlozky.isEmpty() ? std::nullopt : Jediny(nZlozka, sFilterCiselnik, filterParams);
+    if (aZlozky.isEmpty() || (zhodne && zhodne->RowCount() == 0)) {
       const int nNajblizsi = Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
       nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, nNajblizsi);
     } else {
@@ -450,6 +491,27 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
     // A filter on columns of the overview the register lacks: the list decides.
     return std::nullopt;
   }
+}
+
+TSYS_Connection::TRead TSYS_BaseForm::CitanieJedineho(int nZlozka, const QString& sFilter, const TSYS_Params& params) const {
+  TSYS_Params all = params;
+  const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
+  return {QStringLiteral("SELECT subjekty.cislo_subjektu, subjekty.refer, subjekty.nazov") + sFrom + QStringLiteral(" LIMIT 2"),
+          all, {}, {}};
+}
+
+std::optional<TSYS_Result> TSYS_BaseForm::Jediny(int nZlozka, const QString& sFilter, const TSYS_Params& params) const {
+  const TSYS_Connection::TRead r = CitanieJedineho(nZlozka, sFilter, params);
+  std::optional<TSYS_Result> found;
+  try {
+    found = CitajZoznam(r.sStatement, r.params, {nZlozka});
+  } catch (const EDatabase&) {
+    return std::nullopt;
+  }
+  // The choice's code and name came with it: filling the editors costs no trip.
+  if (bZoznamySedenia && found->RowCount() == 1)
+    TSYS_ZoznamySedenia::Videny(int(found->AsInteger(0, 0)), nZlozka, {found->AsString(0, 1), found->AsString(0, 2)});
+  return found;
 }
 
 void TSYS_BaseForm::FillLookup(TSYS_DataSet* pDataSet, const QString& sField, int nCS) {
@@ -555,13 +617,17 @@ void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
   }
 }
 
+TSYS_Connection::TRead TSYS_BaseForm::CitanieTriedyPrehladu(int nZlozka) {
+  return {QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
+                         "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
 int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
                                  int nNaZazname) {
   try {
-    const TSYS_Result r =
-        CitajZoznam(QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
-                                   "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
-                    {{QStringLiteral("zlozka"), nZlozka}});
+    const TSYS_Connection::TRead trieda = CitanieTriedyPrehladu(nZlozka);
+    const TSYS_Result r = CitajZoznam(trieda.sStatement, trieda.params);
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return -1;
@@ -570,14 +636,7 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
       // A single record under the filter is taken without a window. The count sees
       // the register only: a filter on other columns of the overview leaves the
       // choice to the search window.
-      TSYS_Params all = params;
-      const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
-      std::optional<TSYS_Result> found;
-      try {
-        found = CitajZoznam(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + QStringLiteral(" LIMIT 2"), all,
-                            {nZlozka});
-      } catch (const EDatabase&) {
-      }
+      const std::optional<TSYS_Result> found = Jediny(nZlozka, sFilter, params);
       if (found && found->RowCount() == 1)
         return int(found->AsInteger(0, 0));
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_Result.h"
 #include "system/data/connection/SYS_Params.h"
 
 #include <QDialog>
@@ -148,6 +150,10 @@ private:
   // The folder of a pick among the relation's targets (with the folder limits and
   // aOnly when not empty); asks when several are offered. Raises when none is.
   int ChooseZlozka(int nVztah, const QList<int>& aOnly);
+  // ChooseZlozka's read of the folders offered.
+  TSYS_Connection::TRead CitanieZloziek(int nVztah, const QList<int>& aOnly) const;
+  // The overview class of folder nZlozka, read by the pick before it lists it.
+  static TSYS_Connection::TRead CitanieTriedyPrehladu(int nZlozka);
   // The records of folder nZlozka the pick lists under sFilter, as a FROM and WHERE
   // over the register (alias "subjekty"), its values added to params.
   QString ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const;
@@ -157,6 +163,12 @@ private:
   // tell (a filter on the overview's own columns).
   std::optional<int> Najblizsi(int nZlozka, const QString& sFilter, const TSYS_Params& params, const QString& sColumn,
                 const QString& sText) const;
+  // The read of the records of folder nZlozka under sFilter, at most two, with their
+  // codes and names: a single one is the pick's choice without a window.
+  TSYS_Connection::TRead CitanieJedineho(int nZlozka, const QString& sFilter, const TSYS_Params& params) const;
+  // Its rows (nothing when the register cannot tell, as Najblizsi), the code and name
+  // of a single record kept by the session with the list it came from.
+  std::optional<TSYS_Result> Jediny(int nZlozka, const QString& sFilter, const TSYS_Params& params) const;
   TSYS_ButtonEdit* FindLookupEditor(const QString& sName) const;
 };
 

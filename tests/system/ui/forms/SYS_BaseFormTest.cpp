@@ -75,6 +75,9 @@ public:
     QApplication::sendEvent(pEdit, &out);
   }
 
+  // As a record window that began a record: look-ups answered from the lists kept.
+  void ZoznamySedenia() { bZoznamySedenia = true; }
+
   TSYS_DataSet Hlavicka;
   QString sOnlyRefer;
   QStringList aAfter;
@@ -207,6 +210,55 @@ TEST_F(BaseFormTest, FilterOfTheDescendantRestrictsTheMatches) {
   EXPECT_TRUE(aPicks.isEmpty());
   EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
   EXPECT_EQ(form.GetFilterParams().Value(QStringLiteral("len_refer")).toString(), QStringLiteral("P00001"));
+}
+
+// In a window that keeps the session's lists, a code the session has not looked up
+// yet costs one trip where a single record holds it (its code and name come with
+// the search), and one more for the code of the record a picker chose; the answers
+// are those of a window reading the server, and asked again it costs none. A name another session changes is seen at the next record.
+TEST_F(BaseFormTest, CodesNotLookedUpYetCostOneTripInAWindowKeepingTheLists) {
+  TDokladForm form;
+  form.ZoznamySedenia();
+  TSYS_ZoznamySedenia::NovyZaznam();
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00001")); // reads the catalogue once
+  ASSERT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
+  struct TCase {
+    const char* sEditor;
+    QString sTyped, sRefer, sNazov;
+    bool bPicker;   // several records hold the text: the picker chooses (the last code)
+    qint64 nTrips;
+  } aCases[] = {
+      {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 1},
+      {"DBpartner_nazov", QStringLiteral("o'n"), QStringLiteral("Q1"), QStringLiteral("O'Neil"), false, 1},
+      {"DBpartner_refer", QStringLiteral("b_"), QStringLiteral("B_2"), QStringLiteral("Podčiarkovník"), false, 1},
+      {"DBpartner_refer", QStringLiteral("P0000"), QStringLiteral("P00003"), QStringLiteral("Partner 3"), true, 2},
+      {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 0},
+  };
+  for (const TCase& c : aCases) {
+    SCOPED_TRACE(c.sTyped.toStdString());
+    aPicks.clear();
+    nPickAnswer = Cislo(QStringLiteral("P00003"));
+    const TTripyKlaves cena =
+        TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] { form.Type(form.Editor(c.sEditor), c.sTyped); });
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(c.sRefer)) + QLatin1Char('|') + c.sRefer + QLatin1Char('|') + c.sNazov);
+    EXPECT_EQ(aPicks.size(), c.bPicker ? 1 : 0);
+    EXPECT_EQ(cena.nTrips, c.nTrips) << cena.Stopa();
+  }
+  // No record holds the text: the whole list on the nearest code, as outside the lists.
+  aPicks.clear();
+  nPickAnswer = Cislo(QStringLiteral("P00003"));
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00009"));
+  EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001  ")});
+  EXPECT_TRUE(bShown);
+  EXPECT_EQ(nStoodOn, Cislo(QStringLiteral("P00003")));
+
+  session.AsOwner(QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Partner dva' WHERE refer = 'P00002'"));
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
+  EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner 2")); // the open record keeps its lists
+  TSYS_ZoznamySedenia::NovyZaznam();
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
+  EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner dva"));
+  EXPECT_EQ(session.Messages(), QString());
 }
 
 // A lookup without a target folder reports why and changes nothing.
