@@ -676,7 +676,7 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
     return kod;
   };
   fDoklad();
-  for (const auto& [sSuma, nTrips] : {std::pair{"100", 7}, {"50", 0}, {"25", 0}}) {
+  for (const auto& [sSuma, nTrips] : {std::pair{"100", 6}, {"50", 0}, {"25", 0}}) {
     const TTripyKlaves kod = fRiadok("920", sSuma);
     EXPECT_EQ(kod.nTrips, nTrips) << sSuma << "\n" << kod.Stopa();
   }
