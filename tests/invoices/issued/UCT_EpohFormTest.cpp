@@ -227,6 +227,23 @@ TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
   EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
 }
 
+namespace {
+// A new invoice in form f with one line of nSuma (of VAT code nKod, when given), saved.
+bool NovaFaktura(TEpohClient& t, TUCT_EpohForm& f, int nSuma, int nKod = 0) {
+  if (!f.FReset(TEpohClient::nZlozka))
+    return false;
+  t.Hlavicka(f.Faktura());
+  if (!f.FResetPolozka())
+    return false;
+  if (nKod > 0)
+    f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), nKod);
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(nSuma));
+  const bool bUlozena = f.FUpdate(true);
+  EXPECT_TRUE(bUlozena) << t.s.Messages().toStdString();
+  return bUlozena;
+}
+} // namespace
+
 // The pairing state the editors show after a save is the one its commit read: none
 // paired, the partner stays open, also for the next line. A payment paired by
 // another session meanwhile locks the partner and symbol once the invoice is opened
@@ -235,11 +252,7 @@ TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
   TEpohClient t;
   TUCT_EpohForm f;
   f.show();
-  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
-  t.Hlavicka(f.Faktura());
-  ASSERT_TRUE(f.FResetPolozka());
-  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovaFaktura(t, f, 250));
   const int nPrva = f.nCislo_subjektu;
   QApplication::processEvents();
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
@@ -253,11 +266,7 @@ TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
   QApplication::processEvents();
   EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
 
-  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
-  t.Hlavicka(f.Faktura());
-  ASSERT_TRUE(f.FResetPolozka());
-  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(80));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovaFaktura(t, f, 80));
   EXPECT_NE(f.nCislo_subjektu, nPrva);
   QApplication::processEvents();
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
@@ -270,12 +279,7 @@ TEST(UCT_EpohForm, HeaderLocksByTheVatClosingWhenTheInvoiceIsOpenedAgain) {
   TEpohClient t(false);
   TUCT_EpohForm f;
   f.show();
-  ASSERT_TRUE(f.FReset(TEpohClient::nZlozka));
-  t.Hlavicka(f.Faktura());
-  ASSERT_TRUE(f.FResetPolozka());
-  f.FillLookup(&f.Polozka, QStringLiteral("sadzba"), t.nKod20);
-  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(250));
-  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  ASSERT_TRUE(NovaFaktura(t, f, 250, t.nKod20));
   ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
   QApplication::processEvents();
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));

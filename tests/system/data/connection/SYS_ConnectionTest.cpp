@@ -839,6 +839,41 @@ TEST(SYS_Connection, AFailedWriteAheadOfTheReadsRaises) {
   EXPECT_EQ(Odpoved(a[0]) + Odpoved(a[1]), QStringLiteral("02"));
 }
 
+namespace {
+// A case of reads on a connection of its own: what it read (";" between), and its trips.
+struct TCitania {
+  const char* sName;
+  std::function<QString(TConnected&)> fRun;
+  const char* sOdpoved;
+  int nTrips;
+};
+
+// Each case on a fresh connection whose table t holds rows 1 'a' and 2 'b' beside an
+// empty table u; fPred runs before it, its trips counted with the case's, fPo after
+// the count, and a count that differs shows the statements by trip.
+template <size_t N>
+void SpustiCitania(const TCitania (&aCases)[N], const std::function<void(TConnected&)>& fPred = {},
+                   const std::function<void(TConnected&)>& fPo = {}) {
+  for (const TCitania& k : aCases) {
+    SCOPED_TRACE(k.sName);
+    TConnected t;
+    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
+    t.c.ResetCounts();
+    QStringList aStopa;
+    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
+    });
+    if (fPred)
+      fPred(t);
+    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
+    t.c.SetTrace({});
+    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
+    if (fPo)
+      fPo(t);
+  }
+}
+} // namespace
+
 // Reads asked ahead travel with the next statement and answer the same statement
 // with the same parameters once, without a trip; a write of a table they name, a
 // lock, or a transaction's start drops what was read ahead, and a read that locks
@@ -855,12 +890,7 @@ TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
       a.append({sMeno + QString::fromLatin1(sZamok), {{QStringLiteral("id"), n}}, {}, {}});
     t.c.ReadAhead(a);
   };
-  const struct {
-    const char* sName;
-    std::function<QString(TConnected&)> fRun; // what was read, ";" between
-    const char* sOdpoved;
-    int nTrips;
-  } aCases[] = {
+  const TCitania aCases[] = {
       {"two reads ahead go with the next statement and answer without a trip",
        [&](TConnected& t) {
          vopred(t, {1, 2});
@@ -953,19 +983,7 @@ TEST(SYS_Connection, ReadsAskedAheadAnswerWithoutATrip) {
        },
        "x;b", 1},
   };
-  for (const auto& k : aCases) {
-    SCOPED_TRACE(k.sName);
-    TConnected t;
-    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
-    t.c.ResetCounts();
-    QStringList aStopa;
-    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
-      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
-    });
-    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
-    t.c.SetTrace({});
-    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
-  }
+  SpustiCitania(aCases);
 }
 
 // A window's run of reads with nothing written between (its notices after a save and
@@ -977,12 +995,7 @@ TEST(SYS_Connection, KeptAnswersServeEveryAskUntilTheirTableIsWritten) {
   const auto meno = [&](TConnected& t, int nId) {
     return t.c.Value(sMeno, {{QStringLiteral("id"), nId}}).toString();
   };
-  const struct {
-    const char* sName;
-    std::function<QString(TConnected&)> fRun; // what was read, ";" between
-    const char* sOdpoved;
-    int nTrips;
-  } aCases[] = {
+  const TCitania aCases[] = {
       {"a read asked ahead once answers every ask",
        [&](TConnected& t) {
          t.c.ReadAhead({{sMeno, {{QStringLiteral("id"), 1}}, {}, {}}});
@@ -1022,21 +1035,9 @@ TEST(SYS_Connection, KeptAnswersServeEveryAskUntilTheirTableIsWritten) {
        },
        "a;a;a;a", 4},
   };
-  for (const auto& k : aCases) {
-    SCOPED_TRACE(k.sName);
-    TConnected t;
-    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
-    t.c.ResetCounts();
-    QStringList aStopa;
-    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
-      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
-    });
-    EXPECT_FALSE(t.c.SetKeepAnswers(true));
-    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
-    t.c.SetTrace({});
-    t.c.SetKeepAnswers(false);
-    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
-  }
+  SpustiCitania(
+      aCases, [](TConnected& t) { EXPECT_FALSE(t.c.SetKeepAnswers(true)); },
+      [](TConnected& t) { t.c.SetKeepAnswers(false); });
 }
 
 // A save's reads asked ahead with their locks (ExecReads with reads behind): they go
@@ -1048,12 +1049,7 @@ TEST(SYS_Connection, ReadsAskedAheadWithTheirLocksAnswerAfterLaterLocks) {
   const auto meno = [&](TConnected& t, int nId, const QString& sSql) {
     return t.c.Value(sSql, {{QStringLiteral("id"), nId}}).toString();
   };
-  const struct {
-    const char* sName;
-    std::function<QString(TConnected&)> fRun; // what was read, ";" between
-    const char* sOdpoved;
-    int nTrips;
-  } aCases[] = {
+  const TCitania aCases[] = {
       {"asked ahead with the first reads, answered after an advisory lock and a row lock",
        [&](TConnected& t) {
          QList<TSYS_Connection::TRead> a{{QStringLiteral("SELECT 'x'"), {}, {}, {}}};
@@ -1080,22 +1076,13 @@ TEST(SYS_Connection, ReadsAskedAheadWithTheirLocksAnswerAfterLaterLocks) {
        },
        "a", 2},
   };
-  for (const auto& k : aCases) {
-    SCOPED_TRACE(k.sName);
-    TConnected t;
-    t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a'), (2, 'b'); CREATE TABLE u (id int)"));
-    t.c.SetSavepoints(false);
-    t.c.ResetCounts();
-    QStringList aStopa;
-    t.c.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
-      aStopa << QString::number(nTrip) + QLatin1Char(' ') + QString::fromUtf8(sSql);
-    });
-    t.c.Begin();
-    EXPECT_EQ(k.fRun(t), QString::fromLatin1(k.sOdpoved));
-    t.c.SetTrace({});
-    EXPECT_EQ(t.c.Counts().nTrips, k.nTrips) << aStopa.join(QLatin1Char('\n')).toStdString();
-    t.c.Commit();
-  }
+  SpustiCitania(
+      aCases,
+      [](TConnected& t) {
+        t.c.SetSavepoints(false);
+        t.c.Begin();
+      },
+      [](TConnected& t) { t.c.Commit(); });
   // The shared lock is held from the first trip on: another user's change waits.
   TConnected t;
   t.c.ExecScript(QStringLiteral("INSERT INTO t (id, meno) VALUES (1, 'a')"));
