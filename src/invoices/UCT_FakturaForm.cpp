@@ -13,7 +13,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QTabWidget>
 
 using namespace SYS_Layout;
@@ -148,8 +147,7 @@ bool TUCT_FakturaForm::FCanEdit(bool bPolozka) {
 bool TUCT_FakturaForm::FAfterUpdate() {
   if (!(sStrana.isEmpty() ? TSYS_DokladUctForm::FAfterUpdate() : ParujPoUlozeni(sStrana)))
     return false;
-  if (bVizualny)
-    UhradaPriCommite();
+  uhrada.reset();
   return true;
 }
 
@@ -168,22 +166,21 @@ TUCT_FakturaForm::TDrzane TUCT_FakturaForm::Drz(const QVariantList& kluc, const 
   return {kluc, aTabulky, Zapisy(aTabulky), bJe};
 }
 
-// The editors the state after the save opens ask it, and the next line's start
-// again: it travels with the commit, after the save's own pairing.
-void TUCT_FakturaForm::UhradaPriCommite() {
-  const int nDoklad = nCislo_subjektu;
-  uhrada.reset();
-  SYS_ConnectionForm->SQLConnect.ReadAtCommit(
-      QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE parovy = :faktura LIMIT 1"), {{QStringLiteral("faktura"), nDoklad}},
-      [pTento = QPointer<TUCT_FakturaForm>(this), nDoklad](const TSYS_Result& r) {
-        // A longer transaction may end after the window closed.
-        if (pTento)
-          pTento->uhrada = Drz({nDoklad}, {"uhrady"}, r.RowCount() > 0);
-      });
-}
-
+// After a save the window's notices keep their answers: the period read of the
+// document's first VAT record, sent after the commit with them, tells it too. A
+// document without a VAT record, or asked otherwise, reads it on its own.
 bool TUCT_FakturaForm::JeUhradaDokladu() {
-  return Plati(uhrada, {nCislo_subjektu}) ? uhrada->bJe : JeUhradaFaktury(nCislo_subjektu);
+  if (Plati(uhrada, {nCislo_subjektu}))
+    return uhrada->bJe;
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  if (bVizualny && nCislo_subjektu > 0 && c.KeepsAnswers() && !c.InTransaction()) {
+    const TSYS_Result r = c.Exec(CitanieObdobiaDokladu(nCislo_subjektu));
+    if (const int nStlpec = r.Column(QStringLiteral("kolmar_uhrada")); r.RowCount() > 0 && nStlpec >= 0) {
+      uhrada = Drz({nCislo_subjektu}, {"uhrady"}, r.Value(0, nStlpec).toBool());
+      return uhrada->bJe;
+    }
+  }
+  return JeUhradaFaktury(nCislo_subjektu);
 }
 
 // Its VAT records, and the year's VAT period and its closing, written by this session,

@@ -132,9 +132,9 @@ protected:
   // After a save of a shown form: the waiting payments of side sTyp ("I", "U") of the
   // partner with the document's symbol are offered; false when the pairing failed.
   bool ParujPoUlozeni(const QString& sTyp);
-  // Whether a payment is paired with the document shown (JeUhradaFaktury): as its
-  // last save read it with the commit, until a record is opened or begun or this
-  // session writes a payment record; else read now.
+  // Whether a payment is paired with the document shown (JeUhradaFaktury): as the
+  // notices after its last save read it, after the commit, until a record is opened
+  // or begun, saved again or this session writes a payment record; else read now.
   bool JeUhradaDokladu();
   // The header editors aEditory in mode sRezim: open while new; else the currency
   // fixed and, in a shown form, the partner's editors (partner and symbol) locked by
@@ -161,14 +161,12 @@ private:
   static quint64 Zapisy(const QList<const char*>& aTabulky);
   static bool Plati(const std::optional<TDrzane>& d, const QVariantList& kluc);
   static TDrzane Drz(const QVariantList& kluc, const QList<const char*>& aTabulky, bool bJe);
-  std::optional<TDrzane> uhrada;     // a payment paired with the invoice, as its last save's commit read it
+  std::optional<TDrzane> uhrada;     // a payment paired with the invoice, as read after its last save's commit
   std::optional<TDrzane> zalohy;     // the partner has undrawn advances in the currency
   std::optional<TDrzane> uzavierka;  // the invoice's first VAT record lies in a closed VAT period
   // Whether the invoice shown lies in a closed VAT period (JePoUzavierkeDPH), kept
   // from the state after its save for the next line's start.
   bool JeDokladPoUzavierkeDPH();
-  // Asks the pairing state of the document being saved with the save's commit.
-  void UhradaPriCommite();
 
 protected:
   // The pick-list filters of a line's posting: activities of the line's unit,

@@ -79,9 +79,14 @@ TSYS_Connection::TRead CitanieUzavierky(int nDoklad, bool bRiadok, bool bVlastna
           : QStringLiteral("ksz.suma_dph s LEFT JOIN LATERAL (%1) p ON true WHERE s.prv_doklad = :doklad "
                            "ORDER BY s.cislo_subjektu%2")
                 .arg(TSYS_Global::LokalParamRoka(sRok), bZamok ? QStringLiteral(" FOR UPDATE OF s") : QString());
+  // Read on its own, after a save has committed, it tells too whether a payment is paired
+  // with the document (kolmar_uhrada): another session's pairing is seen as of then.
   return {QStringLiteral("SELECT p.*, s.dph_mesiac AS kolmar_mesiac, s.opravne AS kolmar_opravne, s.datum AS kolmar_datum, "
                          "s.dph_rok AS kolmar_dph_rok, %1 AS kolmar_rok%2 FROM %3")
-              .arg(sRok, bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true)") : QString(),
+              .arg(sRok,
+                   bVlastna ? QStringLiteral(", set_config('synchronous_commit', 'off', true), EXISTS (SELECT 1 FROM "
+                                             "ksz.uhrady u WHERE u.parovy = :doklad) AS kolmar_uhrada")
+                            : QString(),
                    sZaznamy),
           {{QStringLiteral("doklad"), nDoklad}, {QStringLiteral("rok"), SYS_Global->sRok.toInt()}},
           {},

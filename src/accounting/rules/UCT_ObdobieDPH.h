@@ -53,7 +53,8 @@ QDate GetDatumDodania(const QDate& dDefault, int nId);
 // The read JePoUzavierkeDPH(nDoklad) makes, for a window that shows the period of the
 // document's first VAT record too (columns kolmar_mesiac, kolmar_dph_rok, kolmar_opravne;
 // no row without a record): while the connection keeps its answers, one statement
-// answers both.
+// answers both. Outside a transaction its row also tells whether a payment is paired
+// with the document (kolmar_uhrada), for a window that asks that after a save.
 TSYS_Connection::TRead CitanieObdobiaDokladu(int nDoklad);
 
 // ---- the line's check asked in its save's first trip

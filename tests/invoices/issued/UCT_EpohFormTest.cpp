@@ -272,6 +272,32 @@ TEST(UCT_EpohForm, PartnerLockFollowsThePairingOfTheInvoiceShown) {
   EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
 }
 
+// A payment another session pairs with the invoice while it is typed locks the
+// partner and symbol from the state after the next line's save: the pairing is read
+// after that save's commit, from the period read of the invoice's first VAT record
+// or, without one, on its own; the next line's start keeps what was read.
+TEST(UCT_EpohForm, PairingByAnotherSessionIsSeenAfterTheNextLinesSave) {
+  for (const bool bDPH : {false, true}) {
+    SCOPED_TRACE(bDPH ? "with a VAT code" : "without a VAT code");
+    TEpohClient t;
+    TUCT_EpohForm f;
+    f.show();
+    ASSERT_TRUE(NovaFaktura(t, f, 250, bDPH ? t.nKod20 : 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Zamky(f), QStringLiteral("0 0 0 0 0 0"));
+    t.ParovanaUhrada100(f.nCislo_subjektu);
+    ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+    f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(40));
+    ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
+    ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(Zamky(f), QStringLiteral("1 1 0 0 0 0"));
+    f.FCancel(false);
+  }
+}
+
 // A VAT period closed by another session after the invoice's save locks its header
 // once the invoice is opened again (in a year after the first, which has closed
 // periods).
