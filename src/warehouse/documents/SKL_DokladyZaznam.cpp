@@ -291,23 +291,55 @@ bool TSKL_DokladyZaznam::FKontrolaPolozka() {
   return true;
 }
 
+// The check reads the lines alone: a stored document's year is the one it was loaded
+// with, for any change of its register row fails the save's version check, which its
+// first trip makes under the row's lock. So the read names no table the save's
+// register write changes, and its answer sent in that trip waits for the check.
+TSYS_Connection::TRead TSKL_DokladyZaznam::CitanieMaterialu(int nMaterial, int nDoklad, int nRiadok) {
+  return {QStringLiteral("SELECT pol.riadok FROM ksz.skl_doklady_polozka pol WHERE pol.cislo_subjektu = :doklad "
+                         "AND pol.material = :material AND pol.riadok <> :riadok FOR UPDATE OF pol"),
+          {{QStringLiteral("doklad"), nDoklad},
+           {QStringLiteral("material"), nMaterial},
+           {QStringLiteral("riadok"), nRiadok}},
+          {},
+          {}};
+}
+
+bool TSKL_DokladyZaznam::RokDokladuPlati() const {
+  return nYearSubjekt == SYS_Global->sRok.toInt();
+}
+
 bool TSKL_DokladyZaznam::ExistujeMaterial(int nMaterial, int nDoklad, int nRiadok, bool& bChyba) {
   bChyba = false;
+  // A document of another year than the session's holds no line this check sees.
+  if (!RokDokladuPlati())
+    return false;
   try {
-    const TSYS_Result r = Praca().Exec(
-        QStringLiteral("SELECT pol.riadok FROM ksz.skl_doklady_polozka pol JOIN ksz.subjekty s "
-                       "ON s.cislo_subjektu = pol.cislo_subjektu WHERE pol.cislo_subjektu = :doklad "
-                       "AND pol.material = :material AND pol.riadok <> :riadok AND s.rok = :rok FOR UPDATE OF pol"),
-        {{QStringLiteral("doklad"), nDoklad},
-         {QStringLiteral("material"), nMaterial},
-         {QStringLiteral("riadok"), nRiadok},
-         {QStringLiteral("rok"), SYS_Global->sRok.toInt()}});
-    return r.RowCount() > 0;
+    const TSYS_Connection::TRead r = CitanieMaterialu(nMaterial, nDoklad, nRiadok);
+    return Praca().Exec(r.sStatement, r.params).RowCount() > 0;
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(S("Chyba pri kontrole riadku - chybové hlásenie:\r\r") + e.Text());
     bChyba = true;
     return false;
   }
+}
+
+// Each line a stored document's save writes asks the check of its material in the
+// save's first trip; a material written twice is refused without it.
+QList<TSYS_Connection::TRead> TSKL_DokladyZaznam::CitaniaUlozenia() const {
+  QList<TSYS_Connection::TRead> a = TSYS_DokladZaznam::CitaniaUlozenia();
+  if (sMode != QLatin1String("U") || nCislo_subjektu == 0 || !RokDokladuPlati())
+    return a;
+  const QVariantList aMaterialy = UkladaneHodnoty(QStringLiteral("material"));
+  const QVariantList aRiadky = UkladaneHodnoty(QStringLiteral("riadok"));
+  if (aMaterialy.size() != aRiadky.size())
+    return a;
+  for (qsizetype i = 0; i < aMaterialy.size(); ++i) {
+    const int nMaterial = aMaterialy[i].toInt();
+    if (nMaterial != 0 && aMaterialy.count(aMaterialy[i]) == 1)
+      a.append(CitanieMaterialu(nMaterial, nCislo_subjektu, aRiadky[i].toInt()));
+  }
+  return a;
 }
 
 bool TSKL_DokladyZaznam::FBeforeUpdatePolozka() {

@@ -62,8 +62,13 @@ public:
   // Another line of document nDoklad than line nRiadok holds material nMaterial,
   // read under the lines' lock; false after a reported failure.
   bool ExistujeMaterial(int nMaterial, int nDoklad, int nRiadok, bool& bChyba);
+  // The read of ExistujeMaterial, which the save's first trip asks ahead.
+  static TSYS_Connection::TRead CitanieMaterialu(int nMaterial, int nDoklad, int nRiadok);
+  // The document is of the session's year, as loaded (a new one: as started).
+  bool RokDokladuPlati() const;
 
 protected:
+  QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
   bool FCanEdit(bool bPolozka) override;
   bool FAfterReset() override;
   bool FAfterRetrieve() override;
