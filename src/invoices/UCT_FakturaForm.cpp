@@ -196,17 +196,19 @@ bool TUCT_FakturaForm::JeDokladPoUzavierkeDPH() {
   return bJe;
 }
 
-bool TUCT_FakturaForm::FReset(int nZlozka, const QString& sRokZaznamu) {
+void TUCT_FakturaForm::ZabudniDrzane() {
   uhrada.reset();
   zalohy.reset();
   uzavierka.reset();
+}
+
+bool TUCT_FakturaForm::FReset(int nZlozka, const QString& sRokZaznamu) {
+  ZabudniDrzane();
   return TSYS_DokladUctForm::FReset(nZlozka, sRokZaznamu);
 }
 
 bool TUCT_FakturaForm::FRetrieve(int npCS) {
-  uhrada.reset();
-  zalohy.reset();
-  uzavierka.reset();
+  ZabudniDrzane();
   return TSYS_DokladUctForm::FRetrieve(npCS);
 }
 

@@ -164,6 +164,8 @@ private:
   std::optional<TDrzane> uhrada;     // a payment paired with the invoice, as read after its last save's commit
   std::optional<TDrzane> zalohy;     // the partner has undrawn advances in the currency
   std::optional<TDrzane> uzavierka;  // the invoice's first VAT record lies in a closed VAT period
+  // What is kept of the record shown, forgotten when another is opened or begun.
+  void ZabudniDrzane();
   // Whether the invoice shown lies in a closed VAT period (JePoUzavierkeDPH), kept
   // from the state after its save for the next line's start.
   bool JeDokladPoUzavierkeDPH();

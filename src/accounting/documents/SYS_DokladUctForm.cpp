@@ -13,7 +13,6 @@
 #include "system/core/text/SYS_TextRoutines.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_Query.h"
-#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
@@ -75,28 +74,7 @@ int TSYS_DokladUctForm::PoziciaRucneDPH(const QString& sFormName) {
 // trip checked, without a row lock of its own (a statement each line).
 bool TSYS_DokladUctForm::JeRucneDPH() const {
   const int n = PoziciaRucneDPH(objectName());
-  if (n <= 0)
-    return false;
-  const QString& sNazov = SYS_Global->sgDPHRucne;
-  QString sHodnota;
-  try {
-    const TSYS_Result r = TSYS_ParametreSedenia::CitajBezZamku(
-        QStringLiteral("global:") + sNazov, "global_param", TSYS_ParametreSedenia::GlobalnyParameter(sNazov),
-        [&sNazov](const TSYS_Result& vsetky) {
-          const int nStlpec = vsetky.Column(QStringLiteral("param_name"));
-          QList<int> a;
-          for (int i = 0; i < vsetky.RowCount(); ++i)
-            if (!vsetky.IsNull(i, nStlpec) && vsetky.AsString(i, nStlpec) == sNazov)
-              a << i;
-          return vsetky.Riadky(a);
-        });
-    if (r.RowCount() > 0)
-      sHodnota = r.AsString(0, r.Column(QStringLiteral("param_value"))).trimmed();
-  } catch (const EKolmar& e) {
-    SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri načítaní globálnej premennej \"%1\" !").arg(sNazov), e.Text()));
-    return false;
-  }
-  return sHodnota.mid(n - 1, 1) == QLatin1String("1");
+  return n > 0 && SYS_Global->GetGlobalVarBezZamku(SYS_Global->sgDPHRucne).mid(n - 1, 1) == QLatin1String("1");
 }
 
 void TSYS_DokladUctForm::mniRucneClick() {
@@ -220,20 +198,19 @@ void TSYS_DokladUctForm::VyprazdniObdobie() {
 // window reads outside a transaction too: that read serves both.
 TSYS_Connection::TRead TSYS_DokladUctForm::CitanieObdobia() const {
   const int nDoklad = Hlavicka.FieldByName(QStringLiteral("CISLO_SUBJEKTU")).AsInteger();
-  if (nCislo_triedy != nTriedaBanky || !Polozka.Active() || Polozka.IsEmpty()) {
-    if (!SYS_ConnectionForm->SQLConnect.InTransaction())
-      return CitanieObdobiaDokladu(nDoklad);
-    return {QStringLiteral("SELECT dph_mesiac AS kolmar_mesiac, dph_rok AS kolmar_dph_rok, opravne AS kolmar_opravne "
-                           "FROM ksz.suma_dph WHERE prv_doklad = :doklad ORDER BY cislo_subjektu LIMIT 1"),
-            {{QStringLiteral("doklad"), nDoklad}}, {}, {}};
-  }
-  return {QStringLiteral("SELECT dph_mesiac AS kolmar_mesiac, dph_rok AS kolmar_dph_rok, opravne AS kolmar_opravne "
-                         "FROM ksz.suma_dph WHERE prv_doklad = :doklad AND prv_riadok = :riadok "
-                         "ORDER BY cislo_subjektu LIMIT 1"),
-          {{QStringLiteral("doklad"), nDoklad},
-           {QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger()}},
-          {},
-          {}};
+  const bool bRiadok = nCislo_triedy == nTriedaBanky && Polozka.Active() && !Polozka.IsEmpty();
+  if (!bRiadok && !SYS_ConnectionForm->SQLConnect.InTransaction())
+    return CitanieObdobiaDokladu(nDoklad);
+  TSYS_Connection::TRead r{QStringLiteral("SELECT dph_mesiac AS kolmar_mesiac, dph_rok AS kolmar_dph_rok, opravne AS "
+                                          "kolmar_opravne FROM ksz.suma_dph WHERE prv_doklad = :doklad%1 "
+                                          "ORDER BY cislo_subjektu LIMIT 1")
+                               .arg(bRiadok ? QStringLiteral(" AND prv_riadok = :riadok") : QString()),
+                           {{QStringLiteral("doklad"), nDoklad}},
+                           {},
+                           {}};
+  if (bRiadok)
+    r.params.Set(QStringLiteral("riadok"), Polozka.FieldByName(QStringLiteral("RIADOK")).AsInteger());
+  return r;
 }
 
 // The period the notice shows, read for the line just saved: the read the last notice

@@ -48,6 +48,10 @@ public:
   // Readers lock the row FOR SHARE; a function that will write it locks it first
   // with LockUzavierky/LockLokalParam.
   QString GetGlobalVar(const QString& sVariable) const;
+  // The same without a row lock of its own, for a value that steers a save without
+  // guarding it: inside a save's transaction from the parameters its first trip
+  // checked (TSYS_ParametreSedenia::CitajBezZamku).
+  QString GetGlobalVarBezZamku(const QString& sVariable) const;
   void SetGlobalVar(const QString& sVariable, const QString& sValue) const;
   void InsertGlobalVar(const QString& sVariable, const QString& sValue) const;
   void DeleteGlobalVar(const QString& sVariable) const;

@@ -68,16 +68,30 @@ TSYS_Result NajblizsiRok(const TSYS_Result& vsetky, int nRok) {
 
 } // namespace
 
-QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
+namespace {
+
+// Global parameter sVariable's value, read by fCitaj (TSYS_ParametreSedenia::Citaj or
+// CitajBezZamku); empty where it is missing or its read failed (reported).
+QString GlobalnaPremenna(const QString& sVariable, decltype(&TSYS_ParametreSedenia::Citaj) fCitaj) {
   try {
-    const TSYS_Result r = TSYS_ParametreSedenia::Citaj(
-        QStringLiteral("global:") + sVariable, "global_param", TSYS_ParametreSedenia::GlobalnyParameter(sVariable),
-        [&](const TSYS_Result& vsetky) { return RiadkyPodla(vsetky, "param_name", sVariable); });
+    const TSYS_Result r =
+        fCitaj(QStringLiteral("global:") + sVariable, "global_param", TSYS_ParametreSedenia::GlobalnyParameter(sVariable),
+               [&](const TSYS_Result& vsetky) { return RiadkyPodla(vsetky, "param_name", sVariable); });
     return r.RowCount() > 0 ? r.AsString(0, r.Column(QStringLiteral("param_value"))).trimmed() : QString();
   } catch (const EKolmar& e) {
     Fail("Chyba pri načítaní globálnej premennej \"%1\" !", sVariable, e);
     return {};
   }
+}
+
+} // namespace
+
+QString TSYS_Global::GetGlobalVar(const QString& sVariable) const {
+  return GlobalnaPremenna(sVariable, &TSYS_ParametreSedenia::Citaj);
+}
+
+QString TSYS_Global::GetGlobalVarBezZamku(const QString& sVariable) const {
+  return GlobalnaPremenna(sVariable, &TSYS_ParametreSedenia::CitajBezZamku);
 }
 
 void TSYS_Global::SetGlobalVar(const QString& sVariable, const QString& sValue) const {
