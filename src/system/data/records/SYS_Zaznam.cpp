@@ -8,6 +8,7 @@
 #include "system/data/records/SYS_CislovanieZlozky.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/data/connection/SYS_PrecitaneUlozenia.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
@@ -417,6 +418,10 @@ qint64 TSYS_Zaznam::ReadTS(bool bLock, int* pRok) const {
 bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
   const QString sRokNovy = sRokZaznamu.isEmpty() ? SYS_Global->sRok : sRokZaznamu;
   nYearSubjekt = sRokNovy.toInt();
+  // A code list that could not be read leaves the new record's codes, rates or
+  // defaults unfilled: the record is not begun.
+  const TSYS_ZoznamySedenia::TStraz citania;
+  bool bPridany = false;
   try {
     if (nZlozka < 1)
       throw EKolmar(QStringLiteral("Číslo zložky nie je zadané (0) !"));
@@ -449,6 +454,7 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
       throw;
     }
     bInsertOK = false;
+    bPridany = true;
     nTS = 0;
     nTransakciaZapisu = 0;
     nCislo_subjektu = 0;
@@ -464,8 +470,12 @@ bool TSYS_Zaznam::FReset(int nZlozka, const QString& sRokZaznamu) {
     if (pPohlad)
       pPohlad->FZaznamZobrazeny();
     PrevezmiStlpceZapisov(*Hlavicka.Connection(), aStlpce);
+    if (citania.Zlyhalo())
+      throw EKolmar(citania.Text());
     return true;
   } catch (...) {
+    if (bPridany && Hlavicka.State() == TDataSetState::Insert)
+      Hlavicka.Cancel(); // nothing half-filled stays
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri pridaní nového záznamu !"),
                                 ExceptionText(std::current_exception())));
     return false;

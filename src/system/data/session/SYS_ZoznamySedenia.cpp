@@ -38,6 +38,29 @@ TStav& Stav() {
   return s;
 }
 
+// The reads of the lists that failed in this thread, and the text of the last one.
+struct TZlyhania {
+  quint64 n = 0;
+  QString sText;
+};
+
+TZlyhania& Zlyhania() {
+  thread_local TZlyhania z;
+  return z;
+}
+
+// Exec of a read of the lists; a failure is counted before it goes on to the caller.
+TSYS_Result Vykonaj(TSYS_Connection& c, const TSYS_Connection::TRead& r) {
+  try {
+    return c.Exec(r);
+  } catch (...) {
+    TZlyhania& z = Zlyhania();
+    ++z.n;
+    z.sText = ExceptionText(std::current_exception());
+    throw;
+  }
+}
+
 const TSYS_Connection::TRead& CitanieVerzii() {
   static const TSYS_Connection::TRead r{QStringLiteral("SELECT zoznam, verzia FROM ksz.verzie_zoznamov"), {}, {}, {}};
   return r;
@@ -73,7 +96,7 @@ bool Over(TSYS_Connection& c, TStav& s) {
   }
   if (!s.bOverit)
     return s.bSkontrolovane;
-  const TSYS_Result r = c.Exec(s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii());
+  const TSYS_Result r = Vykonaj(c, s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii());
   s.bZapisane = false;
   s.mVerzie.clear();
   for (int i = 0; i < r.RowCount(); ++i)
@@ -150,14 +173,14 @@ TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QL
   TSYS_Connection& c = Work();
   TStav& s = Stav();
   if (!Over(c, s))
-    return c.Exec(r);
+    return Vykonaj(c, r);
   const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky);
   if (!zavislosti)
-    return c.Exec(r);
+    return Vykonaj(c, r);
   const QString sKluc = Kluc(r, aZlozky);
   if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
     return it->riadky;
-  TSYS_Result riadky = c.Exec(r);
+  TSYS_Result riadky = Vykonaj(c, r);
   s.mKept.insert(sKluc, {riadky, *zavislosti});
   return riadky;
 }
@@ -183,8 +206,9 @@ TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
   if (bKeep)
     if (const auto it = s.mSubjekty.constFind(nCislo); it != s.mSubjekty.constEnd() && Platne(s, it->zavislosti))
       return it->subjekt;
-  const TSYS_Result r = c.Exec(QStringLiteral("SELECT refer, nazov, zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-                               {{QStringLiteral("cislo"), nCislo}});
+  const TSYS_Result r =
+      Vykonaj(c, {QStringLiteral("SELECT refer, nazov, zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+                  {{QStringLiteral("cislo"), nCislo}}, {}, {}});
   if (r.RowCount() == 0)
     return {};
   TSubjekt subjekt{r.AsString(0, 0), r.AsString(0, 1)};
@@ -205,4 +229,12 @@ void TSYS_ZoznamySedenia::Videny(int nCislo, int nZlozka, const TSubjekt& subjek
     return;
   const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
   s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});
+}
+
+TSYS_ZoznamySedenia::TStraz::TStraz() : nOd(Zlyhania().n) {}
+
+bool TSYS_ZoznamySedenia::TStraz::Zlyhalo() const { return Zlyhania().n != nOd; }
+
+QString TSYS_ZoznamySedenia::TStraz::Text() const {
+  return QStringLiteral("Číselník sa nepodarilo načítať: ") + Zlyhania().sText;
 }

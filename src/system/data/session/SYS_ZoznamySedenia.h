@@ -38,4 +38,17 @@ public:
   // were checked showed it (a look-up window's chosen row, a code's single match):
   // what Subjekt then answers without a trip while the folder's stamp stays.
   static void Videny(int nCislo, int nZlozka, const TSubjekt& subjekt);
+
+  // Whether a read of the lists failed while it lived (a right taken away, a column
+  // renamed, the connection lost), and the server's text of the last: a record or a
+  // line begun meanwhile is half-filled, the failure having been told and swallowed
+  // by the routine that asked, and is not opened.
+  class TStraz {
+  public:
+    TStraz();
+    bool Zlyhalo() const;
+    QString Text() const; // what could not be read, for the message
+  private:
+    quint64 nOd;
+  };
 };
