@@ -245,12 +245,22 @@ TEST_F(BaseFormTest, CodesNotLookedUpYetCostOneTripInAWindowKeepingTheLists) {
     EXPECT_EQ(cena.nTrips, c.nTrips) << cena.Stopa();
   }
   // No record holds the text: the whole list on the nearest code, as outside the lists.
-  aPicks.clear();
-  nPickAnswer = Cislo(QStringLiteral("P00003"));
-  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00009"));
-  EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001  ")});
-  EXPECT_TRUE(bShown);
-  EXPECT_EQ(nStoodOn, Cislo(QStringLiteral("P00003")));
+  // The first time the search, the folder offer and the nearest code are asked (the
+  // register is not kept whole); the same text typed again is answered so from what
+  // is kept, without a trip.
+  for (const qint64 nTrips : {3, 0}) {
+    SCOPED_TRACE(nTrips);
+    aPicks.clear();
+    bShown = false;
+    nStoodOn = 0;
+    nPickAnswer = Cislo(QStringLiteral("P00003"));
+    const TTripyKlaves cena = TTripyKlaves::Zmeraj(
+        session.module.SQLConnect, [&] { form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00009")); });
+    EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001  ")});
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(nStoodOn, Cislo(QStringLiteral("P00003")));
+    EXPECT_EQ(cena.nTrips, nTrips) << cena.Stopa();
+  }
 
   session.AsOwner(QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Partner dva' WHERE refer = 'P00002'"));
   form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
