@@ -76,9 +76,10 @@ TEST(UCT_BankaZoznam, CodeTypedWhileTheRegisterCannotBeReadIsToldAndTheLineKeeps
 }
 
 // A new statement asked for (Alt+N) when the lists' stamps cannot be read: the form
-// says which list it could not read and begins no statement, none half-filled, and
-// nothing is saved; once the right is back, the next Alt+N begins one filled as a
-// statement begun with every list readable, and it is saved as typed.
+// says which list it could not read, begins no statement, none half-filled, saves
+// nothing and shows the statement it showed before; once the right is back, the next
+// Alt+N begins one filled as a statement begun with every list readable, and it is
+// saved as typed.
 TEST(UCT_BankaZoznam, NewStatementWhileAListCannotBeReadIsNotBegunHalfFilled) {
   TOkno o;
   ASSERT_TRUE(o.Otvor()) << o.t.s.Messages().toStdString();
@@ -95,6 +96,8 @@ TEST(UCT_BankaZoznam, NewStatementWhileAListCannotBeReadIsNotBegunHalfFilled) {
   o.Riadok("604001");
   TKlavesnica::Skratka(&o.f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(o.Ulozene(), QStringLiteral("Jún|1|604001")) << o.t.s.Messages().toStdString();
+  const int nJun = o.f.nCislo_subjektu;
+  const QString sJun = hlavicka();
 
   o.t.s.AsOwner(QStringLiteral("REVOKE SELECT ON ksz.verzie_zoznamov FROM app"));
   TKlavesnica::Skratka(&o.f, Qt::Key_N, Qt::AltModifier);
@@ -102,10 +105,12 @@ TEST(UCT_BankaZoznam, NewStatementWhileAListCannotBeReadIsNotBegunHalfFilled) {
   ASSERT_FALSE(aSpravy.isEmpty());
   EXPECT_EQ(aSpravy.last(), QStringLiteral("Chyba pri pridaní nového záznamu !\r\rChybové hlásenie:\r"
                                            "Číselník sa nepodarilo načítať: permission denied for table verzie_zoznamov"));
-  EXPECT_NE(o.f.Hlavicka.State(), TDataSetState::Insert) << hlavicka().toStdString();
-  EXPECT_NE(o.f.Polozka.State(), TDataSetState::Insert);
-  TKlavesnica::Napis(o.f.DBNazov, QStringLiteral("Júl"), TKlavesnica::TOdchod::Tab);
-  TKlavesnica::Skratka(&o.f, Qt::Key_U, Qt::AltModifier);
+  // The statement shown before is shown again, whole: its header and its line.
+  EXPECT_EQ(o.f.Hlavicka.State(), TDataSetState::Browse) << hlavicka().toStdString();
+  EXPECT_EQ(o.f.nCislo_subjektu, nJun);
+  EXPECT_EQ(hlavicka(), sJun);
+  EXPECT_EQ(o.f.Polozka.RecordCount(), 1);
+  EXPECT_EQ(o.Pole("ucet_refer"), QStringLiteral("604001"));
   EXPECT_EQ(o.Ulozene(), QStringLiteral("Jún|1|604001"));
 
   o.t.s.AsOwner(QStringLiteral("GRANT SELECT ON ksz.verzie_zoznamov TO app"));

@@ -362,9 +362,16 @@ int TSYS_SubjektForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
 // ---- buttons, keys, show and close
 
 void TSYS_SubjektForm::btnNewClick() {
-  if (FReset(nCislo_zlozky) && isVisible()) {
-    MainPageControl->setCurrentIndex(0);
-    VFocus();
+  const int nZobrazeny = Hlavicka.State() == TDataSetState::Insert ? 0 : nCislo_subjektu;
+  if (FReset(nCislo_zlozky)) {
+    if (isVisible()) {
+      MainPageControl->setCurrentIndex(0);
+      VFocus();
+    }
+  } else if (nZobrazeny > 0 && Hlavicka.State() != TDataSetState::Insert) {
+    // No new record was begun (a code list could not be read, a hook refused): the
+    // stored record shown before is shown again, not an empty header over its lines.
+    FRetrieve(nZobrazeny);
   }
 }
 
