@@ -57,8 +57,6 @@
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 
-#include "system/ui/overview/SYS_StrankyZoznamu.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -268,12 +266,13 @@ void VyberVOkne() {
   };
   // The keys go to the grid's rows, where the list opens with the focus.
   QWidget* pKlavesy = &pGrid->View();
-  // A long list holds a window of its rows; the keys walk the whole list.
-  const TSYS_StrankyZoznamu* pStranky = TSYS_StrankyZoznamu::Pre(ds);
-  const int nRiadkov = pStranky ? pStranky->Pocet() : ds.RecordCount();
+  // A long list holds a window of its rows: the keys walk on until the row stays
+  // (the list's end), not over the rows held.
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
-    for (int i = 0; i < nRiadkov && kod() != sHladanyKod; ++i)
+    for (QString sPred; kod() != sHladanyKod && kod() != sPred;) {
+      sPred = kod();
       QTest::keyClick(pKlavesy, key);
+    }
   if (kod() != sHladanyKod) {
     sChybaVyberu = QStringLiteral("the look-up list has no code \"%1\"").arg(sHladanyKod);
     pOkno->close();

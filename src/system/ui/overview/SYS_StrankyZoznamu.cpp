@@ -66,16 +66,23 @@ void TSYS_StrankyZoznamu::Otvor() {
   sPoradie = sOrder.isEmpty() ? sCislo : sOrder + QStringLiteral(", ") + sCislo;
   nOd = 0;
   nDrzane = 0;
-  nPocet = 0;
-  TSYS_Connection& c = *ds.Connection();
-  const QString sPocet = QStringLiteral("SELECT count(*) FROM (\n") + sZaklad + QStringLiteral("\n) zoznam");
-  // The count travels with the first window's read.
-  c.ReadAhead({{sPocet, ds.Params, {}, {}}});
+  nPocet = -1;
   ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + QStringLiteral(" LIMIT %1").arg(Velkost()))
                .split(QLatin1Char('\n'));
   ds.Open();
   nDrzane = ds.RecordCount();
-  nPocet = nDrzane < Velkost() ? nDrzane : c.Value(sPocet, ds.Params).toInt();
+  // A window not filled is the whole list; else the rows are counted when a key
+  // leads past them.
+  if (nDrzane < Velkost())
+    nPocet = nDrzane;
+}
+
+int TSYS_StrankyZoznamu::Pocet() const {
+  if (nPocet < 0)
+    nPocet = ds.Connection()
+                 ->Value(QStringLiteral("SELECT count(*) FROM (\n") + sZaklad + QStringLiteral("\n) zoznam"), ds.Params)
+                 .toInt();
+  return nPocet;
 }
 
 int TSYS_StrankyZoznamu::Viditelne() const {
@@ -103,7 +110,7 @@ int TSYS_StrankyZoznamu::CisloHore() const {
 
 void TSYS_StrankyZoznamu::Okno(int nOdA, int nCislo, int nHore) {
   const int nVelkost = Velkost();
-  nOdA = std::clamp(nOdA, 0, std::max(0, nPocet - nVelkost));
+  nOdA = std::clamp(nOdA, 0, std::max(0, Pocet() - nVelkost));
   bCitam = true;
   try {
     ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + QStringLiteral(" LIMIT %1 OFFSET %2").arg(nVelkost).arg(nOdA))
@@ -227,15 +234,15 @@ bool TSYS_StrankyZoznamu::eventFilter(QObject* pObject, QEvent* pEvent) {
         Okno(0, 0);
       break;
     case Qt::Key_End:
-      if (nKoniec < nPocet)
-        Okno(nPocet - Velkost(), 0);
+      if (nKoniec < Pocet())
+        Okno(Pocet() - Velkost(), 0);
       break;
     case Qt::Key_Down:
-      if (nPoz >= 0 && nPoz + 1 >= nKoniec && nKoniec < nPocet)
+      if (nPoz >= 0 && nPoz + 1 >= nKoniec && nKoniec < Pocet())
         Okno(nPoz - Velkost() / 4, nCislo);
       break;
     case Qt::Key_PageDown:
-      if (nPoz >= 0 && nPoz + nVidno + 1 >= nKoniec && nKoniec < nPocet)
+      if (nPoz >= 0 && nPoz + nVidno + 1 >= nKoniec && nKoniec < Pocet())
         Okno(nPoz - nVidno, nCislo, CisloHore());
       break;
     case Qt::Key_Up:
@@ -269,7 +276,7 @@ void TSYS_StrankyZoznamu::Posun(int nValue) {
     return;
   const int nHorePoz = nOd + grid.Model().PositionOf(nHoreRow);
   try {
-    if (nValue >= s->maximum() && nOd + nDrzane < nPocet)
+    if (nValue >= s->maximum() && nOd + nDrzane < Pocet())
       Okno(nHorePoz - Velkost() / 4, nCislo, nHore);
     else if (nValue <= s->minimum() && nOd > 0)
       Okno(nHorePoz - 3 * Velkost() / 4, nCislo, nHore);

@@ -7,8 +7,8 @@ class TSYS_Grid;
 
 // A long list shown a page at a time: the dataset holds a window of the list's
 // rows in the list's order (its ORDER BY, then the record number, so that every
-// row has one place), read by LIMIT and OFFSET, and the number of rows, read in
-// the same trip as the first window. The grid's keys (arrows, PgUp/PgDn,
+// row has one place), read by LIMIT and OFFSET; the first window is the list's one
+// read, and the rows are counted only once a key leads past a full window. The grid's keys (arrows, PgUp/PgDn,
 // Home/End), its scroll bar and its incremental search move the window where the
 // user goes; a grouping, sort, filter, summary, selection of every row or export
 // needs all of them, and reads the rest first. Without more rows than one window,
@@ -32,8 +32,9 @@ public:
   // raises as Open does.
   void Otvor();
   // Every row of the list is held.
-  bool Cely() const { return nOd == 0 && nDrzane >= nPocet; }
-  int Pocet() const { return nPocet; }  // rows of the whole list
+  bool Cely() const { return nOd == 0 && nPocet >= 0 && nDrzane >= nPocet; }
+  // Rows of the whole list, counted by the server the first time a full window asks.
+  int Pocet() const;
   int Odkial() const { return nOd; }    // place in the list of the first row held
   // Reads every row of the list, the current record staying current.
   void NacitajVsetko();
@@ -66,6 +67,7 @@ private:
   TSYS_Grid& grid;
   QString sZaklad;  // the list's statement without its ORDER BY
   QString sPoradie; // its order, the record number last
-  int nOd = 0, nDrzane = 0, nPocet = 0;
+  int nOd = 0, nDrzane = 0;
+  mutable int nPocet = -1; // -1: not counted yet
   bool bCitam = false; // a window is being read: the moves it makes move nothing
 };

@@ -574,9 +574,9 @@ TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
   EXPECT_EQ(session.Messages(), QString());
 }
 
-// A folder of 20 000 partners (P00001 .. P20000): the picker reads a window of rows
-// around the one shown, with the count in the list's one trip, and every key of
-// the window leads where it leads in a list read whole.
+// A folder of 20 000 partners (P00001 .. P20000): the picker's one trip reads a
+// window of rows, not the folder, and every key of the window leads where it leads
+// in a list read whole, reading the window it leads into.
 class LongPickerTest : public PickerTest {
 protected:
   int Partnerov() const override { return 20000; }
@@ -664,8 +664,7 @@ TEST_F(LongPickerTest, KeysSearchAndSortingReachEveryPartnerOfAListReadByWindows
       QTest::keyClick(pEdit, Qt::Key_Return, Qt::ControlModifier);
       QApplication::processEvents();
     });
-    // The list, its count and the window's place travel in one trip; a window at most
-    // is read, not the folder.
+    // The list's window and the window's place travel in one trip.
     // (The session's first pick reads the window's folder, class and layout too.)
     if (!bPrvy)
       EXPECT_EQ(nTripyOtvorenia, 1) << t.Stopa();
