@@ -20,7 +20,8 @@
 // the "vyber" run the codes are picked from each look-up editor's list by keys
 // instead (Ctrl+Enter, the arrows, Enter). Through the bench's delaying proxy
 // (KOLMARX_BENCH_PROXY) the form's run gives the median time per typed line of three
-// documents.
+// documents. KOLMARX_BENCH_PARTNEROV=n gives the partners' folder n partners more
+// (Q00001 ..., listed after the one the lines take), the long list a pick opens.
 //   bench_typing [lines of the longest document] [zaznam|formular|vyber] [kind]
 #include "BenchApp.h"
 #include "BenchDatabase.h"
@@ -131,6 +132,12 @@ struct TSession : TBenchSession {
     owner.Exec(QStringLiteral("INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov, ico, dic, icdph, dni_splatnosti) "
                               "VALUES (:p, 'Partner', '12345678', '2020123456', 'SK2020123456', 14)"),
                {{QStringLiteral("p"), nPartner}});
+    if (const int nViac = qEnvironmentVariableIntValue("KOLMARX_BENCH_PARTNEROV"); nViac > 0)
+      owner.Exec(QStringLiteral("WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                                "SELECT 11, 2026, 'Q' || lpad(i::text, 5, '0'), 'Partner ' || i, 0, 0 "
+                                "FROM generate_series(1, :n) i RETURNING cislo_subjektu) "
+                                "INSERT INTO ksz.obchodni_partneri (cislo_subjektu, sknazov) SELECT cislo_subjektu, 'Partner' FROM s"),
+                 {{QStringLiteral("n"), nViac}});
     // The input side's 20 % code, the expense template of the input VAT document's lines.
     nKodVst = Zaznam(26, QStringLiteral("921"));
     owner.Exec(QStringLiteral("INSERT INTO ksz.kody_dph_hlavicka (cislo_subjektu, strana) VALUES (:c, 'VST')"),
@@ -259,9 +266,13 @@ void VyberVOkne() {
   };
   // The keys go to the grid's rows, where the list opens with the focus.
   QWidget* pKlavesy = &pGrid->View();
+  // A long list holds a window of its rows: the keys walk on until the row stays
+  // (the list's end), not over the rows held.
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
-    for (int i = 0; i < ds.RecordCount() && kod() != sHladanyKod; ++i)
+    for (QString sPred; kod() != sHladanyKod && kod() != sPred;) {
+      sPred = kod();
       QTest::keyClick(pKlavesy, key);
+    }
   if (kod() != sHladanyKod) {
     sChybaVyberu = QStringLiteral("the look-up list has no code \"%1\"").arg(sHladanyKod);
     pOkno->close();

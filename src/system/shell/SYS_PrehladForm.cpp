@@ -9,6 +9,7 @@
 #include "system/ui/functions/MenuBar.h"
 #include "system/ui/functions/SYS_NastavUzivMenuForm.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 #include "system/ui/editors/SYS_WidgetRoutines.h"
 
 #include <QApplication>
@@ -262,6 +263,9 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   frmGrid->nZlozkaG = nZlozka;
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
+  // A picker's list may be long: it is read a window of rows at a time.
+  if (bVyber)
+    new TSYS_StrankyZoznamu(frmGrid->Hlavicka, *frmGrid->DevGrid, frmGrid.get());
   for (const auto& [sName, value] : FilterParams.Items())
     frmGrid->Hlavicka.SetParam(sName, value);
   // The menus' reads of this class's last opening in the session travel with the
@@ -298,7 +302,7 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   if (bVyber) {
     if (frmGrid->Hlavicka.RecordCount() != 1 || bShowAlways) {
       if (nNaZazname > 0)
-        frmGrid->Hlavicka.Locate(QStringLiteral("cislo_subjektu"), nNaZazname);
+        TSYS_StrankyZoznamu::Pre(frmGrid->Hlavicka)->NaZazname(nNaZazname);
       btnPrenos->setVisible(true);
       ShowModal();
     } else {

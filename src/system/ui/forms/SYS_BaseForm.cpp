@@ -371,7 +371,10 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
     if (!BeforeCiselnik(sPrefix))
       return;
     const int nZlozka = ChooseZlozka(nVztah, {});
-    FillLookup(pDataSet, sPrefix, SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams));
+    // A list closed without a choice (Esc) leaves the editor as it was.
+    const int nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
+    if (nCS >= 1)
+      FillLookup(pDataSet, sPrefix, nCS);
   } catch (const EAbort&) {
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri výbere zložky !"), ExceptionText(std::current_exception())));

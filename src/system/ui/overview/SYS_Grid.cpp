@@ -1,4 +1,5 @@
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
@@ -408,6 +409,7 @@ QList<int> TSYS_Grid::MarkedRecords(const QString& sField) const {
 }
 
 void TSYS_Grid::SelectAll() {
+  TSYS_StrankyZoznamu::VsetkyRiadky(model.DataSet());
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   if (nLast < 0)
@@ -432,6 +434,7 @@ void TSYS_Grid::SelectAll() {
 void TSYS_Grid::ClearSelection() { pView->selectionModel()->clearSelection(); }
 
 void TSYS_Grid::SelectWhere(const std::function<bool(int)>& f) {
+  TSYS_StrankyZoznamu::VsetkyRiadky(model.DataSet());
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   QModelIndex first, last;
@@ -474,6 +477,9 @@ bool TSYS_Grid::IncrementalSearch(const QString& sTyped) {
   }
   const int nField = model.Column(nCol).nField;
   if (nField < 0)
+    return false;
+  // A list read by windows first reads the window of its first matching row.
+  if (TSYS_StrankyZoznamu* p = TSYS_StrankyZoznamu::Pre(*ds); p && !p->Hladaj(nField, s))
     return false;
   for (int p = 0; p < model.DisplayedCount(); ++p) {
     if (ds->RowText(model.DisplayedRow(p), nField).startsWith(s, Qt::CaseInsensitive)) {

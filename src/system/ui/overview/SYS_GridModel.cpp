@@ -1,4 +1,5 @@
 #include "system/ui/overview/SYS_GridModel.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 
 #include "system/core/text/SYS_Format.h"
 #include "system/data/datasets/SYS_DataSet.h"
@@ -14,6 +15,13 @@
 #include <optional>
 
 namespace {
+
+// A grouping, sort, summary or filter takes every row: a list read by windows
+// reads the rest first.
+void VsetkyRiadky(TSYS_DataSet* p, bool bTreba) {
+  if (bTreba)
+    TSYS_StrankyZoznamu::VsetkyRiadky(p);
+}
 
 bool IsNumberType(TFieldType t) {
   return t == TFieldType::Integer || t == TFieldType::LargeInt || t == TFieldType::Float ||
@@ -146,11 +154,13 @@ void TSYS_GridModel::SetTitleColor(int nCol, const QColor& cl) {
 }
 
 void TSYS_GridModel::SetGroupIndex(int nCol, int nIndex) {
+  VsetkyRiadky(pDataSet, nIndex >= 0);
   aColumns[nCol].nGroupIndex = nIndex;
   Rebuild();
 }
 
 void TSYS_GridModel::SetSort(int nCol, int nSortIndex, int nSortOrder) {
+  VsetkyRiadky(pDataSet, nSortIndex >= 0 && nSortOrder != 1);
   aColumns[nCol].nSortIndex = nSortIndex;
   aColumns[nCol].nSortOrder = nSortOrder;
   Rebuild();
@@ -166,6 +176,7 @@ void TSYS_GridModel::ClearSort() {
 }
 
 void TSYS_GridModel::SetSummary(int nCol, TSumTyp nFooter, TSumTyp nGroup) {
+  VsetkyRiadky(pDataSet, nFooter != TSumTyp::None || nGroup != TSumTyp::None);
   aColumns[nCol].nSum = nFooter;
   aColumns[nCol].nGroupSum = nGroup;
   Rebuild();
@@ -174,6 +185,7 @@ void TSYS_GridModel::SetSummary(int nCol, TSumTyp nFooter, TSumTyp nGroup) {
 void TSYS_GridModel::SetFilter(int nCol, const QString& sText) {
   if (aColumns[nCol].sFilter == sText)
     return;
+  VsetkyRiadky(pDataSet, !sText.isEmpty());
   aColumns[nCol].sFilter = sText;
   Rebuild();
 }

@@ -1,4 +1,5 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -166,7 +167,10 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
         sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
       const QStringList aDesign = sOldSQL.split(QLatin1Char('\n'));
       Hlavicka.SQL = BuildListSql(aDesign, request);
-      Hlavicka.Open();
+      if (TSYS_StrankyZoznamu* pStranky = TSYS_StrankyZoznamu::Pre(Hlavicka))
+        pStranky->Otvor();
+      else
+        Hlavicka.Open();
       bResult = true;
     } catch (...) {
       Hlavicka.Close();
@@ -285,6 +289,7 @@ void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {
 }
 
 void TSYS_PrehladGridForm::mniExportClick(QAction* pSender) {
+  TSYS_StrankyZoznamu::VsetkyRiadky(&Hlavicka);
   const QString sName = pSender ? pSender->objectName() : QString();
   const QString sExt = sName == QLatin1String("mniExportXLS")    ? QStringLiteral("xls")
                        : sName == QLatin1String("mniExportCSV")  ? QStringLiteral("csv")

@@ -13,6 +13,7 @@
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 #include "system/ui/dialogs/SYS_VyberRokaForm.h"
 
@@ -335,7 +336,7 @@ class PickerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     SampleModule::Install(session.owner);
-    SampleModule::AddPartners(session.owner, 11);
+    SampleModule::AddPartners(session.owner, Partnerov());
     session.AsOwner(QStringLiteral(
         "INSERT INTO ksz.vztahy (cislo_vztahu, trieda, atribut, typ) VALUES (900201, 9002, 'ksz.smp_doklad.partner', 'S');"
         "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9001);"));
@@ -343,6 +344,7 @@ protected:
     InstallSYS_HladajForm();
   }
   void TearDown() override { SYS_PickSubjekt() = oldPicker; }
+  virtual int Partnerov() const { return 11; }
 
   int Cislo(const QString& sRefer) {
     return session.module.SQLConnect
@@ -579,6 +581,129 @@ TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
   EXPECT_EQ(otvorene, QRect(60, 50, 500, 300));
   EXPECT_EQ(nSirka, 211);
   EXPECT_EQ(fZapisy(druhej), QString()) << druhej.Stopa();
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A folder of 20 000 partners (P00001 .. P20000): the picker's one trip reads a
+// window of rows, not the folder, and every key of the window leads where it leads
+// in a list read whole, reading the window it leads into.
+class LongPickerTest : public PickerTest {
+protected:
+  int Partnerov() const override { return 20000; }
+};
+
+TEST_F(LongPickerTest, KeysSearchAndSortingReachEveryPartnerOfAListReadByWindows) {
+  TDokladForm form;
+  form.ZoZoznamovSedenia();
+  TSYS_ButtonEdit* pEdit = form.Editor("DBpartner_refer");
+  const auto fKlaves = [](TSYS_Grid* g, Qt::Key k, int nKrat = 1) {
+    for (int i = 0; i < nKrat; ++i)
+      QTest::keyClick(&g->View(), k);
+  };
+  const auto fStlpecRefer = [](TSYS_Grid* g) {
+    // A click on the code's title (the first column) sorts by it, a second click the other way.
+    emit g->Header().sectionClicked(g->VisibleColumns().value(0, -1));
+  };
+  struct TPripad {
+    const char* sAko;
+    std::function<void(TSYS_Grid*)> fKlavesy;
+    QString sAktualny;   // the current row's code after the keys
+    bool bVyber = true;  // Enter, else Esc
+    bool bVsetky = false; // the keys needed every row (a sort)
+  };
+  const TPripad aPripady[] = {
+      {"End", [&](TSYS_Grid* g) { fKlaves(g, Qt::Key_End); }, QStringLiteral("P20000")},
+      {"Down across windows", [&](TSYS_Grid* g) { fKlaves(g, Qt::Key_Down, 250); }, QStringLiteral("P00251")},
+      {"Up across windows from the end",
+       [&](TSYS_Grid* g) {
+         fKlaves(g, Qt::Key_End);
+         fKlaves(g, Qt::Key_Up, 230);
+       },
+       QStringLiteral("P19770")},
+      {"PgDn then Home",
+       [&](TSYS_Grid* g) {
+         fKlaves(g, Qt::Key_PageDown, 12);
+         fKlaves(g, Qt::Key_Home);
+       },
+       QStringLiteral("P00001")},
+      {"typed search far down", [&](TSYS_Grid* g) { QTest::keyClicks(&g->View(), QStringLiteral("p1234")); },
+       QStringLiteral("P12340")},
+      {"typed search, then Esc", [&](TSYS_Grid* g) { QTest::keyClicks(&g->View(), QStringLiteral("P0777")); },
+       QStringLiteral("P07770"), false},
+      {"sorted by the code the other way",
+       [&](TSYS_Grid* g) {
+         // A plain key first: the picker was opened with Ctrl held.
+         fKlaves(g, Qt::Key_Home);
+         fStlpecRefer(g);
+         fStlpecRefer(g);
+         fKlaves(g, Qt::Key_Home);
+         fKlaves(g, Qt::Key_Down);
+       },
+       QStringLiteral("P19999"), true, true},
+  };
+  // A record began: the session's kept code lists are checked with the next trip.
+  TSYS_ZoznamySedenia::NovyZaznam();
+  QString sPredtym = form.Triple();
+  bool bPrvy = true;
+  for (const TPripad& p : aPripady) {
+    SCOPED_TRACE(p.sAko);
+    qint64 nTripyOtvorenia = -1;
+    int nOtvorenych = -1, nPocet = -1, nDrzanych = -1;
+    QString sAktualny;
+    OnModalWindow([&](QWidget* pModal) {
+      TSYS_HladajForm* h = Picker(pModal);
+      if (!h)
+        return pModal->close(), void();
+      nTripyOtvorenia = session.module.SQLConnect.Counts().nTrips;
+      TSYS_PrehladGridForm* f = h->GetFormGrid();
+      const TSYS_DataSet& ds = f->Hlavicka;
+      nOtvorenych = ds.RecordCount();
+      const TSYS_StrankyZoznamu* pStranky = TSYS_StrankyZoznamu::Pre(ds);
+      nPocet = pStranky ? pStranky->Pocet() : -1;
+      TSYS_Grid* g = f->DevGrid;
+      p.fKlavesy(g);
+      nDrzanych = ds.RecordCount();
+      sAktualny = ds.RowText(g->CurrentDataSetRow(), ds.FieldByName(QStringLiteral("refer")).Index());
+      QTest::keyClick(&g->View(), p.bVyber ? Qt::Key_Return : Qt::Key_Escape);
+      if (h->isVisible()) {
+        ADD_FAILURE() << "the picker stayed open";
+        h->close();
+      }
+    });
+    const TTripyKlaves t = TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] {
+      QTest::keyClick(pEdit, Qt::Key_Return, Qt::ControlModifier);
+      QApplication::processEvents();
+    });
+    // The list's window and the window's place travel in one trip.
+    // (The session's first pick reads the window's folder, class and layout too.)
+    if (!bPrvy)
+      EXPECT_EQ(nTripyOtvorenia, 1) << t.Stopa();
+    bPrvy = false;
+    EXPECT_EQ(nPocet, 20000);
+    EXPECT_GT(nOtvorenych, 20);
+    EXPECT_LE(nOtvorenych, 3 * TSYS_StrankyZoznamu::nStrana);
+    if (p.bVsetky)
+      EXPECT_EQ(nDrzanych, 20000);
+    else
+      EXPECT_LE(nDrzanych, 3 * TSYS_StrankyZoznamu::nStrana);
+    EXPECT_EQ(sAktualny, p.sAktualny);
+    const QString sOcakavany =
+        p.bVyber ? QString::number(Cislo(p.sAktualny)) + QLatin1Char('|') + p.sAktualny + QStringLiteral("|Partner ") +
+                       QString::number(p.sAktualny.mid(1).toInt())
+                 : sPredtym;
+    EXPECT_EQ(form.Triple(), sOcakavany);
+    sPredtym = form.Triple();
+  }
+
+  // A typed code no partner has opens the list on the nearest code, far down.
+  OnModalWindow([&](QWidget* pModal) {
+    TSYS_HladajForm* h = Picker(pModal);
+    if (!h)
+      return pModal->close(), void();
+    QTest::keyClick(&h->GetFormGrid()->DevGrid->View(), Qt::Key_Return);
+  });
+  form.Type(pEdit, QStringLiteral("P15000x"));
+  EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P15000"))) + QStringLiteral("|P15000|Partner 15000"));
   EXPECT_EQ(session.Messages(), QString());
 }
 
