@@ -193,6 +193,7 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                  const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred,
                  const QList<TSYS_Connection::TRead>& aVlastne) {
   QList<TSYS_Connection::TRead> a;
+  QList<TSYS_Connection::TRead> aPredom = aVopred;
   const std::optional<TSYS_ZlozkaZapisu> drzana =
       nCislo == 0 ? TSYS_ZlozkaZapisu::Drzana(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
   if (!drzana)
@@ -201,6 +202,10 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                                                   {}, {}}
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
+  // The parameter rows asked ahead (the year's closing row the year guard checks, a
+  // global parameter) are locked by the same statement, right behind the lock.
+  const QList<TSYS_Connection::TRead> aParametre =
+      drzana ? QList<TSYS_Connection::TRead>() : TSYS_ParametreSedenia::PripojRiadky(a.first(), aPredom);
   const qsizetype iObsadena = nCislo != 0 ? a.size() : -1;
   // The numbers the save reserves come with the code's check, in its statement.
   const int nSKontrolou = iObsadena >= 0 ? SYS_ConnectionForm->NaRezervovanie(nRezervovat) : 0;
@@ -222,7 +227,9 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       psRok && !drzana ? TSYS_ZlozkaZapisu::CitanieKodu(c, nZlozka, *psRok) : std::optional<TSYS_Connection::TRead>();
   if (kod)
     a.append(*kod);
-  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
+  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aPredom, aVlastne);
+  if (!drzana)
+    TSYS_ParametreSedenia::RozdelRiadky(c, a.first(), aParametre);
   if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
     SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
   obsadena.reset();
