@@ -3,7 +3,6 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/connection/SYS_Precitane.h"
-#include "system/data/connection/SYS_SqlText.h"
 
 #include <QHash>
 #include <algorithm>
@@ -426,72 +425,17 @@ bool JeRiadokParametra(const TSYS_Connection::TRead& r) {
          r.sStatement == TSYS_ParametreSedenia::UzavierkaRoka(0).sStatement;
 }
 
-const QString sZnacka = QStringLiteral("kolmar_r");
-
 } // namespace
 
-QList<TSYS_Connection::TRead> TSYS_ParametreSedenia::PripojRiadky(TSYS_Connection::TRead& r,
-                                                                  QList<TSYS_Connection::TRead>& aVopred) {
-  QList<TSYS_Connection::TRead> aPripojene;
+QList<TSYS_Connection::TRead> TSYS_ParametreSedenia::RiadkyParametrov(QList<TSYS_Connection::TRead>& aVopred) {
+  QList<TSYS_Connection::TRead> a;
   // Locked, they go in the transaction only.
   if (ZamokCitania().isEmpty() || !Work().InTransaction())
-    return aPripojene;
+    return a;
   for (qsizetype i = 0; i < aVopred.size();)
     if (JeRiadokParametra(aVopred[i]))
-      aPripojene.append(aVopred.takeAt(i));
+      a.append(aVopred.takeAt(i));
     else
       ++i;
-  if (aPripojene.isEmpty())
-    return aPripojene;
-  // Each row behind a marker column of its own, so that it keeps its columns' names
-  // and types, and a missing row reads as none. A LEFT JOIN is run after the row it
-  // joins, and each read refers to the one before it, which keeps the planner from
-  // taking them in another order: the rows are locked in the order they were asked.
-  QString s = QStringLiteral("SELECT * FROM (%1) kolmar_h").arg(r.sStatement);
-  for (qsizetype i = 0; i < aPripojene.size(); ++i) {
-    const TSqlText t = TSqlText::Parse(aPripojene[i].sStatement);
-    QString sCitanie = t.sSql;
-    // Its parameters named apart from the others'; $10 before $1.
-    for (qsizetype n = t.aNames.size(); n >= 1; --n) {
-      const QString sMeno = QStringLiteral("kolmar_%1_%2").arg(i).arg(t.aNames[n - 1]);
-      sCitanie.replace(QLatin1Char('$') + QString::number(n), QLatin1Char(':') + sMeno);
-      r.params.Set(sMeno, aPripojene[i].params.Value(t.aNames[n - 1]));
-    }
-    const QString sPred =
-        i == 0 ? QString()
-               : QStringLiteral(" WHERE kolmar_%1.%2 IS NOT DISTINCT FROM kolmar_%1.%2").arg(i - 1).arg(sZnacka);
-    s += QStringLiteral(" LEFT JOIN LATERAL (SELECT true AS %1, x.* FROM (%2) x%3) kolmar_%4 ON true")
-             .arg(sZnacka, sCitanie, sPred)
-             .arg(i);
-  }
-  r.sStatement = s;
-  return aPripojene;
-}
-
-void TSYS_ParametreSedenia::RozdelRiadky(TSYS_Connection& c, TSYS_Connection::TRead& r,
-                                         const QList<TSYS_Connection::TRead>& aPripojene) {
-  if (aPripojene.isEmpty() || r.error)
-    return;
-  const TSYS_Result v = r.result;
-  QList<int> aZnacky;
-  for (int k = 0; k < v.ColumnCount(); ++k)
-    if (v.ColumnName(k) == sZnacka)
-      aZnacky << k;
-  if (aZnacky.size() != aPripojene.size())
-    throw EKolmar(QStringLiteral("Parametre sa nedajú prečítať !"));
-  QList<int> aVsetky;
-  for (int n = 0; n < v.RowCount(); ++n)
-    aVsetky << n;
-  r.result = v.Vyrez(0, aZnacky[0], aVsetky);
-  if (v.RowCount() == 0)
-    return;
-  for (qsizetype i = 0; i < aPripojene.size(); ++i) {
-    const int nDalsia = i + 1 < aZnacky.size() ? aZnacky[i + 1] : v.ColumnCount();
-    QList<int> aRiadky;
-    for (int n = 0; n < v.RowCount(); ++n)
-      if (!v.IsNull(n, aZnacky[i]))
-        aRiadky << n;
-    TSYS_Connection::TRead p{aPripojene[i].sStatement, aPripojene[i].params, v.Vyrez(aZnacky[i] + 1, nDalsia - aZnacky[i] - 1, aRiadky), {}};
-    c.KeepAnswer(p);
-  }
+  return a;
 }

@@ -120,13 +120,8 @@ public:
   static TSYS_Connection::TRead UzavierkaRoka(int nRok);
 
   // ---- the rows of single parameters read by the statement of a record's lock
-  // The reads above of aVopred, taken out of it: each reads one row at most, so that
-  // they ride on read r, a SELECT of one row at most (the lock of the record saved and
-  // its folder), behind its locks as they would follow it in the trip, each locking its
-  // row in its turn; none when aVopred has none of them.
-  static QList<TSYS_Connection::TRead> PripojRiadky(TSYS_Connection::TRead& r, QList<TSYS_Connection::TRead>& aVopred);
-  // After r's trip: r gets its own columns back, and each of aPripojene its row (none
-  // when r read none, as the reads did not run then), kept for its ask on c
-  // (TSYS_Connection::KeepAnswer) as a read asked ahead.
-  static void RozdelRiadky(TSYS_Connection& c, TSYS_Connection::TRead& r, const QList<TSYS_Connection::TRead>& aPripojene);
+  // The reads above of aVopred (one row at most each), taken out of it, for the
+  // statement that locks the record a save writes (TSYS_CitaniaSpolu); none outside a
+  // transaction or in a session that takes no locks.
+  static QList<TSYS_Connection::TRead> RiadkyParametrov(QList<TSYS_Connection::TRead>& aVopred);
 };
