@@ -432,8 +432,12 @@ bool TUCT_FakturaZaznam::FAfterResetPolozka() {
 // ---- the line's closed-period check and the waiting payments asked in the save's first trip
 
 QList<TSYS_Connection::TRead> TUCT_FakturaZaznam::CitaniaUlozenia() const {
-  QList<TSYS_Connection::TRead> a = CitanieUzavierkyRiadku() + KodDPHNovehoDokladu();
+  return CitanieUzavierkyRiadku() + KodDPHNovehoDokladu();
+}
+
+// A shown invoice pairs the waiting payments after its save: they are locked with it.
+std::optional<TSYS_Connection::TRead> TUCT_FakturaZaznam::CitanieSoZaznamom() const {
   if (bVizualny && !sParovanie.isEmpty())
-    a.append(CitanieCakajucichUhrad(Hlavicka, sParovanie));
-  return a;
+    return CitanieCakajucichUhrad(Hlavicka, sParovanie);
+  return std::nullopt;
 }

@@ -142,6 +142,7 @@ protected:
   // Every line's save checks the closed VAT period; a shown form's save that offers
   // the waiting payments after it reads them, locked, in its first trip.
   QList<TSYS_Connection::TRead> CitaniaUlozenia() const override;
+  std::optional<TSYS_Connection::TRead> CitanieSoZaznamom() const override;
 
 public:
   // The side ("I", "U") whose waiting payments a shown form's save offers after it

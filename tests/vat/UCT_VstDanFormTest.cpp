@@ -500,8 +500,9 @@ TEST(UCT_VstDanForm, DeductionCodeFromTheButtonsMenu) {
 // savepoint guards, from the new line's start (its closed-period guard and number)
 // to its save with its VAT record and the header's VAT (moved by the line's record, the first
 // record's date taken from the closed-period check; the VAT records' folder locked and
-// its next code read in the save's first trip, the record's number reserved with the
-// document's code check, the document's new version read with the line's check); a trip
+// its next code read in the save's first trip, the year's closing row read with the
+// document's lock, the record's number reserved with the document's code check, the
+// document's new version read with the line's check); a trip
 // or a statement more fails here with the trace of what went. The session's second
 // save of the class (the document's second line) costs the same: what it reads in its
 // transaction is asked ahead as its first save asked it.
@@ -511,7 +512,7 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
   ASSERT_GT(nDoklad, 0) << t.s.Messages().toStdString();
   for (const char* sRiadok : {"50", "25"}) {
     QStringList aStopa;
-    EXPECT_EQ(CenaRiadku(t, sRiadok, aStopa), QStringLiteral("4/18/18"))
+    EXPECT_EQ(CenaRiadku(t, sRiadok, aStopa), QStringLiteral("4/17/17"))
         << sRiadok << "\n" << aStopa.join(QLatin1Char('\n')).toStdString();
   }
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"

@@ -172,36 +172,55 @@ TEST(UCT_EpohForm, HandlersFillTheDependentFields) {
   EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("SUMA_R")).AsCurrency(), Currency(1));
 }
 
+namespace {
+// A payment of 100 waiting for its invoice: line 1 of document U00001 of the partner
+// with the symbol 2026060001; its records' numbers and their parameters.
+struct TCakajucaUhrada {
+  int nPlatiaci = 0, nUhrada = 0;
+  TSYS_Params params;
+};
+TCakajucaUhrada CakajucaUhrada(TEpohClient& t) {
+  SampleModule::InstallUctDoklad(t.s.owner);
+  TCakajucaUhrada u;
+  u.nPlatiaci = t.Zaznam(9010, QStringLiteral("U00001"));
+  u.nUhrada = t.Zaznam(32, QStringLiteral("UH1"));
+  u.params = {{QStringLiteral("d"), u.nPlatiaci}, {QStringLiteral("u"), u.nUhrada},
+              {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR}};
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad (cislo_subjektu, datum, mena, kurz, pocet_meny, stav, "
+                                "partner, parznak) VALUES (:d, '2026-06-12', :m, 1, 1, 'Z', :p, '2026060001')"),
+                 u.params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad_polozka (cislo_subjektu, riadok, suma_r, suma_r_cm, "
+                                "platba) VALUES (:d, 1, 100, 100, 'I')"),
+                 u.params);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
+                                "suma_cm, mena, parovy, typ, datum_uhrady) VALUES (:u, :d, 1, :p, '2026060001', 100, "
+                                "100, :m, 0, 'I', '2026-06-12')"),
+                 u.params);
+  return u;
+}
+
+// Whether another session finds the row of statement sRiadok locked (FOR UPDATE NOWAIT).
+bool Zamknuty(TEpohClient& t, const char* sRiadok, const TSYS_Params& params) {
+  try {
+    t.s.owner.Exec(QString::fromLatin1(sRiadok) + QStringLiteral(" FOR UPDATE NOWAIT"), params);
+    return false;
+  } catch (const EKolmar&) {
+    return true;
+  }
+}
+} // namespace
+
 // A shown invoice, when saved, offers the partner's waiting payment of its symbol
 // and currency while that payment is locked for the save, so that no other user
 // pairs it meanwhile; the accepted payment and its paying line then name the invoice.
 TEST(UCT_EpohForm, SavePairsAWaitingPaymentWhileItIsLocked) {
   TEpohClient t;
-  SampleModule::InstallUctDoklad(t.s.owner);
-  const int nPlatiaci = t.Zaznam(9010, QStringLiteral("U00001"));
-  const int nUhrada = t.Zaznam(32, QStringLiteral("UH1"));
-  const TSYS_Params params{{QStringLiteral("d"), nPlatiaci}, {QStringLiteral("u"), nUhrada},
-                           {QStringLiteral("p"), t.nPartner}, {QStringLiteral("m"), t.nEUR}};
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad (cislo_subjektu, datum, mena, kurz, pocet_meny, stav, "
-                                "partner, parznak) VALUES (:d, '2026-06-12', :m, 1, 1, 'Z', :p, '2026060001')"),
-                 params);
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.smp_uct_doklad_polozka (cislo_subjektu, riadok, suma_r, suma_r_cm, "
-                                "platba) VALUES (:d, 1, 100, 100, 'I')"),
-                 params);
-  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.uhrady (cislo_subjektu, prv_doklad, prv_riadok, partner, parznak, suma, "
-                                "suma_cm, mena, parovy, typ, datum_uhrady) VALUES (:u, :d, 1, :p, '2026060001', 100, "
-                                "100, :m, 0, 'I', '2026-06-12')"),
-                 params);
+  const TCakajucaUhrada u = CakajucaUhrada(t);
+  const int nPlatiaci = u.nPlatiaci, nUhrada = u.nUhrada;
 
   TScriptedPrompter prompter;
   bool bZamknuta = false;
-  prompter.fPriOtazke = [&] {
-    try {
-      t.s.owner.Exec(QStringLiteral("SELECT 1 FROM ksz.uhrady WHERE cislo_subjektu = :u FOR UPDATE NOWAIT"), params);
-    } catch (const EKolmar&) {
-      bZamknuta = true;
-    }
-  };
+  prompter.fPriOtazke = [&] { bZamknuta = Zamknuty(t, "SELECT 1 FROM ksz.uhrady WHERE cislo_subjektu = :u", u.params); };
   prompter.Expect(QStringLiteral("Doklad U00001 riadok 1 na sumu 100"), TAnswer::Yes);
   TUCT_EpohForm f;
   f.show();
@@ -243,6 +262,39 @@ bool NovaFaktura(TEpohClient& t, TUCT_EpohForm& f, int nSuma, int nKod = 0) {
   return bUlozena;
 }
 } // namespace
+
+// A line saved into a stored invoice offers a payment that came meanwhile: while the
+// question is asked, the payment and the year's closing row, which the save reads in
+// the statement that locks the invoice, stay locked against another session (pairing
+// the payment, closing the year), and the payment is paired once accepted.
+TEST(UCT_EpohForm, LineSavePairsAPaymentWithItAndTheYearsClosingLocked) {
+  TEpohClient t;
+  TUCT_EpohForm f;
+  f.show();
+  ASSERT_TRUE(NovaFaktura(t, f, 250));
+  const TCakajucaUhrada u = CakajucaUhrada(t);
+  TScriptedPrompter prompter;
+  QStringList aZamknute;
+  prompter.fPriOtazke = [&] {
+    if (Zamknuty(t, "SELECT 1 FROM ksz.uhrady WHERE cislo_subjektu = :u", u.params))
+      aZamknute << QStringLiteral("uhrada");
+    if (Zamknuty(t, "SELECT 1 FROM ksz.uzavierky WHERE rok = 2026", {}))
+      aZamknute << QStringLiteral("uzavierka");
+  };
+  prompter.Expect(QStringLiteral("Doklad U00001 riadok 1 na sumu 100"), TAnswer::Yes);
+  ASSERT_TRUE(f.FResetPolozka()) << t.s.Messages().toStdString();
+  f.Polozka.FieldByName(QStringLiteral("SUMA_R")).SetAsCurrency(Currency(50));
+  ASSERT_TRUE(f.FUpdate(true)) << t.s.Messages().toStdString();
+  EXPECT_EQ(prompter.aQuestions.size(), 1) << prompter.aQuestions.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(aZamknute, (QStringList{QStringLiteral("uhrada"), QStringLiteral("uzavierka")}));
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT parovy FROM ksz.uhrady WHERE cislo_subjektu = %1").arg(u.nUhrada)),
+            QString::number(f.nCislo_subjektu));
+  // The pairing applies the payment to the invoice's sum after the line: 300 less 100.
+  EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', neuhr_suma::numeric(19,2), suma::numeric(19,2)) "
+                                  "FROM ksz.pohladavky_hlavicka WHERE cislo_subjektu = %1")
+                       .arg(f.nCislo_subjektu)),
+            QStringLiteral("200.00|300.00"));
+}
 
 // The pairing state the editors show after a save is the one its commit read: none
 // paired, the partner stays open, also for the next line. A payment paired by

@@ -6,6 +6,7 @@
 #include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/records/SYS_CislovanieZlozky.h"
+#include "system/data/connection/SYS_CitaniaSpolu.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
@@ -192,8 +193,10 @@ void CitaniaPrvejCesty(TSYS_Connection& c, int nRezervovat, qsizetype iKontrola,
 
 qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, const QString* psRok,
                  const QString& sRefer, std::optional<bool>& obsadena, const QList<TSYS_Connection::TRead>& aVopred,
-                 const QList<TSYS_Connection::TRead>& aVlastne) {
+                 const QList<TSYS_Connection::TRead>& aVlastne,
+                 const std::optional<TSYS_Connection::TRead>& soZaznamom) {
   QList<TSYS_Connection::TRead> a;
+  QList<TSYS_Connection::TRead> aPredom = aVopred;
   const std::optional<TSYS_ZlozkaZapisu> drzana =
       nCislo == 0 ? TSYS_ZlozkaZapisu::Drzana(c, nZlozka) : std::optional<TSYS_ZlozkaZapisu>();
   if (!drzana)
@@ -202,6 +205,21 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
                                                   {}, {}}
                          : TSYS_Connection::TRead{TSYS_ZlozkaZapisu::CitanieZlozky(),
                                                   {{QStringLiteral("zlozka"), nZlozka}}, {}, {}});
+  // The parameter rows asked ahead (the year's closing row the year guard checks, a
+  // global parameter) and the save's read that goes with the record are locked by the
+  // same statement, right behind the lock.
+  QList<TSYS_Connection::TRead> aMoje = aVlastne;
+  std::optional<TSYS_CitaniaSpolu> spolu;
+  if (!drzana) {
+    std::optional<TSYS_Connection::TRead> mnohe;
+    if (soZaznamom)
+      if (const auto it = std::find_if(aMoje.begin(), aMoje.end(), [&](const auto& r) { return r.Rovnake(*soZaznamom); });
+          it != aMoje.end()) {
+        mnohe = *it;
+        aMoje.erase(it);
+      }
+    spolu.emplace(a.first(), TSYS_ParametreSedenia::RiadkyParametrov(aPredom), std::move(mnohe));
+  }
   const qsizetype iObsadena = nCislo != 0 ? a.size() : -1;
   // The numbers the save reserves come with the code's check, in its statement.
   const int nSKontrolou = iObsadena >= 0 ? SYS_ConnectionForm->NaRezervovanie(nRezervovat) : 0;
@@ -223,7 +241,9 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
       psRok && !drzana ? TSYS_ZlozkaZapisu::CitanieKodu(c, nZlozka, *psRok) : std::optional<TSYS_Connection::TRead>();
   if (kod)
     a.append(*kod);
-  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aVopred, aVlastne);
+  CitaniaPrvejCesty(c, nSKontrolou > 0 ? 0 : nRezervovat, iObsadena, a, aPredom, aMoje);
+  if (spolu)
+    spolu->Rozdel(c, a.first());
   if (nSKontrolou > 0 && a[iObsadena].result.RowCount() > 0)
     SYS_ConnectionForm->Rezervovane(a[iObsadena].result.AsString(0, 1));
   obsadena.reset();
@@ -601,8 +621,12 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   std::optional<bool> obsadena;
   QList<TSYS_Connection::TRead> aVlastne, aZlozky, aVopred;
   QList<std::pair<TSYS_Zaznam*, TSYS_Connection::TRead>> aStlpce;
+  std::optional<TSYS_Connection::TRead> soZaznamom;
   if (bVlastna) {
     aVlastne = CitaniaUlozenia();
+    soZaznamom = CitanieSoZaznamom();
+    if (soZaznamom)
+      aVlastne.append(*soZaznamom);
     aVopred = BezCitani(precitane->Vopred(), CitaniaZodpovedane(aVlastne));
     aVlastne = BezCitani(aVlastne, aVopred);
     aZlozky = CitaniaZloziekZapisov(c);
@@ -616,7 +640,7 @@ qint64 TSYS_Zaznam::SaveInTransaction(bool bKontrola, const QString& sRokZapisu,
   }
   const qint64 nPrecitana = PrvaCesta(c, bNovy ? 0 : nCislo_subjektu, nCislo_zlozky, (bNavrh ? 1 : 0) + CislovaneZapisy(),
                                       bNavrh ? &sRokZapisu : nullptr, sRefer, obsadena,
-                                      aVopred, aVlastne);
+                                      aVopred, aVlastne, soZaznamom);
   DrzZlozkyZapisov(c, aZlozky);
   // Taken before any write of the save, which would drop the answers.
   for (const auto& [z, r] : std::as_const(aStlpce))

@@ -204,6 +204,11 @@ protected:
   // behind the folder's lock, in the order the save would lock them anyway, and the
   // hook's read of the same statement and parameters takes the answer there.
   virtual QList<TSYS_Connection::TRead> CitaniaUlozenia() const { return {}; }
+  // One more such read, of any number of rows, that goes in the statement which locks
+  // the stored record right behind that lock, where the save has one (else it goes
+  // with CitaniaUlozenia): rows the save locks for an update for what its hooks do
+  // after it writes (a shown invoice's waiting payments, which it pairs).
+  virtual std::optional<TSYS_Connection::TRead> CitanieSoZaznamom() const { return std::nullopt; }
 
   // ---- records a run loads many of
 public:

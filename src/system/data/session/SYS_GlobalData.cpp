@@ -27,11 +27,7 @@ TSYS_Connection::TRead ZamokRoka(const char* sTabulka, int nRok) {
           {{QStringLiteral("rok"), nRok}}, {}, {}};
 }
 
-// The read of year nRok's closing row GetUzavVar asks, with its lock.
-TSYS_Connection::TRead UzavierkaRoka(int nRok) {
-  return {QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
-          {{QStringLiteral("rok"), nRok}}, {}, {}};
-}
+TSYS_Connection::TRead UzavierkaRoka(int nRok) { return TSYS_ParametreSedenia::UzavierkaRoka(nRok); }
 
 // The rows of all rows of a parameter table whose column sStlpec is sHodnota, as
 // "WHERE sStlpec = :value" reads them.

@@ -407,3 +407,35 @@ TSYS_Connection::TRead TSYS_ParametreSedenia::GlobalnyParameter(const QString& s
 TSYS_Connection::TRead TSYS_ParametreSedenia::ParametreRoka(int nRok) {
   return {TSYS_Global::LokalParamRoka(QStringLiteral(":rok")), {{QStringLiteral("rok"), nRok}}, {}, {}};
 }
+
+TSYS_Connection::TRead TSYS_ParametreSedenia::UzavierkaRoka(int nRok) {
+  return {QStringLiteral("SELECT * FROM ksz.uzavierky WHERE rok = :rok") + ZamokCitania(),
+          {{QStringLiteral("rok"), nRok}}, {}, {}};
+}
+
+// ---- the rows of single parameters read by the statement of a record's lock
+
+namespace {
+
+// Whether r is the read of one parameter row: a global parameter by its name, a
+// year's parameters (the nearest year, one row) or a year's closing row.
+bool JeRiadokParametra(const TSYS_Connection::TRead& r) {
+  return r.sStatement == TSYS_ParametreSedenia::GlobalnyParameter(QString()).sStatement ||
+         r.sStatement == TSYS_ParametreSedenia::ParametreRoka(0).sStatement ||
+         r.sStatement == TSYS_ParametreSedenia::UzavierkaRoka(0).sStatement;
+}
+
+} // namespace
+
+QList<TSYS_Connection::TRead> TSYS_ParametreSedenia::RiadkyParametrov(QList<TSYS_Connection::TRead>& aVopred) {
+  QList<TSYS_Connection::TRead> a;
+  // Locked, they go in the transaction only.
+  if (ZamokCitania().isEmpty() || !Work().InTransaction())
+    return a;
+  for (qsizetype i = 0; i < aVopred.size();)
+    if (JeRiadokParametra(aVopred[i]))
+      a.append(aVopred.takeAt(i));
+    else
+      ++i;
+  return a;
+}

@@ -116,4 +116,12 @@ public:
   static TSYS_Connection::TRead GlobalnyParameter(const QString& sNazov);
   // The read of the parameters of year nRok (TSYS_Global::GetLokalVar), with its lock.
   static TSYS_Connection::TRead ParametreRoka(int nRok);
+  // The read of year nRok's closing row (TSYS_Global::GetUzavVar), with its lock.
+  static TSYS_Connection::TRead UzavierkaRoka(int nRok);
+
+  // ---- the rows of single parameters read by the statement of a record's lock
+  // The reads above of aVopred (one row at most each), taken out of it, for the
+  // statement that locks the record a save writes (TSYS_CitaniaSpolu); none outside a
+  // transaction or in a session that takes no locks.
+  static QList<TSYS_Connection::TRead> RiadkyParametrov(QList<TSYS_Connection::TRead>& aVopred);
 };

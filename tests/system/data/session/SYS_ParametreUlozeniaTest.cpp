@@ -137,3 +137,104 @@ TEST(SYS_ParametreUlozenia, ANewRecordsSaveChecksTheFingerprintWithItsNumbers) {
   EXPECT_EQ(t.owner.Value(QStringLiteral("SELECT count(DISTINCT cislo_subjektu) FROM ksz.smp_partner")).toInt(), 4);
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
 }
+
+namespace {
+
+// A partner of the sample module whose save reads, in its transaction, the closing
+// state of years 2026 (which has a row) and 2030 (which has none: it reads as
+// closed) and the main currency, and tries meanwhile from another connection to lock
+// the rows it read for an update, as a closing of the year or a change of the
+// parameter would.
+class TZaznamSRokom : public TSYS_Zaznam {
+public:
+  explicit TZaznamSRokom(TSYS_Connection& druhe) : druhe(druhe) {
+    nCislo_triedy = SampleModule::nTrieda;
+    Popis = TSYS_ZaznamPopis::Hlavicka(QStringLiteral("ksz.smp_partner")).Stlpce({QStringLiteral("obec")});
+    Vytvor();
+  }
+  QString sPrecitane; // "2026 faktury|2030 uzavrety|main currency" as the save read them
+  QStringList aZamknute; // the rows the other connection found locked, in their order
+
+protected:
+  bool FBeforeUpdate() override {
+    sPrecitane = SYS_Global->GetUzavVar(QStringLiteral("FAKTURY"), 2026) + QLatin1Char('|') +
+                 SYS_Global->GetUzavVar(QStringLiteral("UZAVRETY"), 2030) + QLatin1Char('|') +
+                 SYS_Global->GetGlobalVar(SYS_Global->sgHlavnaMena);
+    aZamknute.clear();
+    for (const auto& [sRiadok, sZamok] :
+         {std::pair{"uzavierky 2026", "SELECT 1 FROM ksz.uzavierky WHERE rok = 2026 FOR UPDATE NOWAIT"},
+          std::pair{"global_param", "SELECT 1 FROM ksz.global_param WHERE param_name = :n FOR UPDATE NOWAIT"}}) {
+      try {
+        druhe.Begin();
+        druhe.Exec(QString::fromLatin1(sZamok), {{QStringLiteral("n"), SYS_Global->sgHlavnaMena}});
+      } catch (const EKolmar&) {
+        aZamknute << QString::fromLatin1(sRiadok);
+      }
+      druhe.Rollback();
+    }
+    return true;
+  }
+
+private:
+  TSYS_Connection& druhe;
+};
+
+} // namespace
+
+// The parameter rows a save reads under their shared locks (a year's closing row, a
+// global parameter), asked ahead from its second save on, travel in the statement
+// that locks the record's row and cost the save no statement of their own. What the
+// save reads is what the tables hold (a year without a row reads as closed, a change
+// by another session between saves is read), and while the save runs, another
+// session cannot lock those rows for an update.
+TEST(SYS_ParametreUlozenia, ParameterRowsTravelWithTheRecordsLockAndStayLocked) {
+  TClientSession t;
+  t.OtvorenyRokSModulom();
+  SampleModule::AddPartners(t.owner, 1);
+  t.AsOwner(QStringLiteral("UPDATE ksz.uzavierky SET faktury = 'A' WHERE rok = 2026"));
+  const int nCS = t.owner.Value(QStringLiteral("SELECT cislo_subjektu FROM ksz.subjekty WHERE refer = 'P00001'")).toInt();
+  TSYS_Connection& c = t.module.SQLConnect;
+  TSYS_Connection druhe(QStringLiteral("druhe"));
+  t.db.Connect(druhe);
+  TZaznamSRokom z(druhe);
+  ASSERT_TRUE(z.FRetrieve(nCS)) << t.Messages().toStdString();
+  int nUlozenie = 0;
+  // The save's statements, and the statements of it that name ksz.uzavierky.
+  const auto uloz = [&] {
+    z.Hlavicka.Edit();
+    z.Pole("nazov").SetAsString(QStringLiteral("Partner %1").arg(++nUlozenie));
+    SYS_Error->Reset();
+    QStringList aUzavierky;
+    c.SetTrace([&](qint64, TSYS_Connection::TSent kind, const QByteArray& sSql) {
+      if (kind == TSYS_Connection::TSent::Statement && sSql.contains("ksz.uzavierky"))
+        aUzavierky << QString::fromUtf8(sSql);
+    });
+    const qint64 nOd = c.Counts().nStatements;
+    const bool bOk = z.FUpdate(true);
+    c.SetTrace({});
+    EXPECT_TRUE(bOk) << t.Messages().toStdString();
+    return std::pair{c.Counts().nStatements - nOd, aUzavierky};
+  };
+  uloz();
+  uloz();
+  EXPECT_EQ(z.sPrecitane, QStringLiteral("A|A|EUR"));
+  EXPECT_EQ(z.aZamknute, (QStringList{QStringLiteral("uzavierky 2026"), QStringLiteral("global_param")}));
+
+  const auto [nStatements, aUzavierky] = uloz();
+  EXPECT_EQ(z.sPrecitane, QStringLiteral("A|A|EUR"));
+  EXPECT_EQ(z.aZamknute, (QStringList{QStringLiteral("uzavierky 2026"), QStringLiteral("global_param")}));
+  // One statement reads both years' rows, with the record's lock.
+  ASSERT_EQ(aUzavierky.size(), 1) << aUzavierky.join(QStringLiteral("\n")).toStdString();
+  EXPECT_TRUE(aUzavierky[0].contains(QStringLiteral("FROM ksz.subjekty"))) << aUzavierky[0].toStdString();
+
+  // Another session's change between saves is what the next save reads.
+  t.AsOwner(QStringLiteral("UPDATE ksz.uzavierky SET faktury = 'N' WHERE rok = 2026;"
+                           "INSERT INTO ksz.uzavierky (rok, uzavrety) VALUES (2030, 'N')"));
+  uloz();
+  EXPECT_EQ(z.sPrecitane, QStringLiteral("N|N|EUR"));
+  const auto [nPotom, aPotom] = uloz();
+  EXPECT_EQ(z.sPrecitane, QStringLiteral("N|N|EUR"));
+  EXPECT_EQ(aPotom.size(), 1);
+  EXPECT_EQ(nPotom, nStatements) << "a year's row that is there costs what a missing one did";
+  EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
+}
