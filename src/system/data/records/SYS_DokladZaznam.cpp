@@ -6,6 +6,7 @@
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 
@@ -366,7 +367,16 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
 
 bool TSYS_DokladZaznam::FResetPolozka() {
   try {
-    const TRiadokVopred vopred(*Polozka.Connection(), NextRiadokVopred(), nCislo_subjektu);
+    const QString sNextRiadok = NextRiadokVopred();
+    // A document code writes line by line, shown in no window: the session's code
+    // lists are checked with the trip that reads the line's number, as a window checks
+    // them for each record it begins, so that the line's codes and lists set by code
+    // come from what is kept and another session's change is seen at the next line.
+    const bool bZoznamy =
+        !pPohlad && !sNextRiadok.isEmpty() && Polozka.Connection() == &SYS_ConnectionForm->SQLConnect;
+    if (bZoznamy)
+      TSYS_ZoznamySedenia::NovyZaznam();
+    const TRiadokVopred vopred(*Polozka.Connection(), sNextRiadok, nCislo_subjektu);
     const TSYS_ParametreSedenia::TPouzitie parametre;
     if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka,
               &TSYS_DokladZaznam::RamecBeforeResetPolozka))
@@ -385,6 +395,8 @@ bool TSYS_DokladZaznam::FResetPolozka() {
     bPridatPolozku = false;
     Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
     const int n = pPohladDokladu ? pPohladDokladu->FGetNextRiadok(nCislo_subjektu) : FGetNextRiadok(nCislo_subjektu);
+    if (bZoznamy)
+      TSYS_ZoznamySedenia::Prevezmi();
     if (n < 1) {
       Polozka.Cancel();
       return false;

@@ -20,6 +20,11 @@ class TSYS_ZoznamySedenia {
 public:
   // A record window starts a new record or opens one: the stamps are asked ahead.
   static void NovyZaznam();
+  // The stamps NovyZaznam asked, taken where they travelled with a trip made since
+  // (a document line's start by code, which reads its number anyway), so that the
+  // line's look-ups answer from what is kept; else they are asked no more and the
+  // next look-up reads them.
+  static void Prevezmi();
   // The session wrote a watched list itself (a rate it was asked for, say): the
   // stamps are read again before the next look-up, which thus sees the write.
   static void Zapisane();
@@ -34,6 +39,9 @@ public:
     QString sRefer, sNazov;
   };
   static TSubjekt Subjekt(int nCislo);
+  // Subjekt's read of nCislo asked ahead, to travel with the next trip, unless what is
+  // kept answers it.
+  static void SubjektVopred(int nCislo);
   // Register row nCislo of folder nZlozka as a list or look-up read since the stamps
   // were checked showed it (a look-up window's chosen row, a code's single match):
   // what Subjekt then answers without a trip while the folder's stamp stays.
