@@ -369,13 +369,12 @@ bool TSYS_DokladZaznam::FResetPolozka() {
   try {
     const QString sNextRiadok = NextRiadokVopred();
     // A document code writes line by line, shown in no window: the session's code
-    // lists are checked with the trip that reads the line's number, as a window checks
-    // them for each record it begins, so that the line's codes and lists set by code
-    // come from what is kept and another session's change is seen at the next line.
-    const bool bZoznamy =
-        !pPohlad && !sNextRiadok.isEmpty() && Polozka.Connection() == &SYS_ConnectionForm->SQLConnect;
-    if (bZoznamy)
-      TSYS_ZoznamySedenia::NovyZaznam();
+    // lists its lines look up are checked with the trip that reads the line's number,
+    // as a window checks them for each record it begins, so that the line's codes and
+    // lists set by code come from what is kept and another session's change is seen
+    // at the next line.
+    const bool bZoznamy = !pPohlad && !sNextRiadok.isEmpty() &&
+                          Polozka.Connection() == &SYS_ConnectionForm->SQLConnect && TSYS_ZoznamySedenia::NovyRiadok();
     const TRiadokVopred vopred(*Polozka.Connection(), sNextRiadok, nCislo_subjektu);
     const TSYS_ParametreSedenia::TPouzitie parametre;
     if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka,

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ struct TStav {
   bool bSkontrolovane = false; // the stamps were read once in this session
   bool bOverit = false;        // a record began since: the stamps are read again first
   bool bZapisane = false;      // the session wrote a watched list since
+  bool bPouzite = false;       // a look-up asked the lists since a line by code began
   QHash<QString, qint64> mVerzie;
   QHash<QString, TKept> mKept;
   QHash<int, TKeptSubjekt> mSubjekty;
@@ -89,6 +91,7 @@ bool Over(TSYS_Connection& c, TStav& s) {
   if (!c.IsConnected() || c.InTransaction())
     return false;
   Sedenie(c, s);
+  s.bPouzite = true;
   if (!s.bOverit)
     return s.bSkontrolovane;
   Nastav(s, c.Exec(s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii()));
@@ -152,6 +155,18 @@ void TSYS_ZoznamySedenia::NovyZaznam() {
   TSYS_Connection& c = Work();
   if (c.IsConnected() && !c.InTransaction())
     c.ReadAhead({CitanieVerzii()});
+}
+
+bool TSYS_ZoznamySedenia::NovyRiadok() {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!c.IsConnected() || c.InTransaction())
+    return false;
+  Sedenie(c, s);
+  if (!std::exchange(s.bPouzite, false))
+    return false;
+  NovyZaznam();
+  return true;
 }
 
 void TSYS_ZoznamySedenia::Prevezmi() {

@@ -20,10 +20,14 @@ class TSYS_ZoznamySedenia {
 public:
   // A record window starts a new record or opens one: the stamps are asked ahead.
   static void NovyZaznam();
-  // The stamps NovyZaznam asked, taken where they travelled with a trip made since
-  // (a document line's start by code, which reads its number anyway), so that the
-  // line's look-ups answer from what is kept; else they are asked no more and the
-  // next look-up reads them.
+  // A document's line written by code begins, in no window: where the line before
+  // asked the lists (its look-ups), the stamps are asked ahead as NovyZaznam asks
+  // them (true), so that this line's look-ups answer from what is kept; a line that
+  // asks none costs no read of the stamps.
+  static bool NovyRiadok();
+  // The stamps asked ahead, taken where they travelled with a trip made since (the
+  // line's start reads its number anyway); else they are asked no more and the next
+  // look-up reads them.
   static void Prevezmi();
   // The session wrote a watched list itself (a rate it was asked for, say): the
   // stamps are read again before the next look-up, which thus sees the write.
