@@ -10,6 +10,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <bit>
@@ -141,6 +142,7 @@ bool TSYS_DokladZaznam::ReadSavedLine() {
 }
 
 void TSYS_DokladZaznam::DropPolozka() {
+  bMaxPoCommite = false;
   if (!Polozka.Active())
     return;
   if (Polozka.Editing())
@@ -243,7 +245,7 @@ void TSYS_DokladZaznam::FCancel() {
 int TSYS_DokladZaznam::FGetNextRiadok(int n) {
   try {
     const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
-    if (n != 0 && !(bPostnute && n == nUlozenyMaxSubjekt)) {
+    if (n != 0 && !((bPostnute || bMaxPlati) && n == nUlozenyMaxSubjekt)) {
       TabulkaPolozky(n);
       const QVariant v = Polozka.Connection()->Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
       nUlozenyMax = v.isValid() ? v.toInt() : 0;
@@ -358,7 +360,7 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
   const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
   // Asked outside a transaction only, as the numbering is: inside one a later lock
   // would drop it anyway.
-  if (nCislo_subjektu == 0 || (bPostnute && nCislo_subjektu == nUlozenyMaxSubjekt) ||
+  if (nCislo_subjektu == 0 || ((bPostnute || bMaxPlati) && nCislo_subjektu == nUlozenyMaxSubjekt) ||
       Polozka.Connection()->InTransaction())
     return {};
   TabulkaPolozky(nCislo_subjektu);
@@ -366,6 +368,9 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
 }
 
 bool TSYS_DokladZaznam::FResetPolozka() {
+  // The number read with the commit serves only the new line that follows the save.
+  bMaxPlati = std::exchange(bMaxPoCommite, false);
+  const auto plati = qScopeGuard([this] { bMaxPlati = false; });
   try {
     const QString sNextRiadok = NextRiadokVopred();
     // A document code writes line by line, shown in no window: the session's code
@@ -597,6 +602,20 @@ bool TSYS_DokladZaznam::CeleNanovo() const { return bRefreshPolozka || (nZapisan
 
 void TSYS_DokladZaznam::ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) {
   nanovo.reset();
+  bMaxPoCommite = false;
+  // Read after every write of the transaction and under its locks, the highest number
+  // is the one a read right after the commit gives, for the new line started at once.
+  if (pPohladDokladu && pPohladDokladu->FRiadokPoUlozeni() && nCislo_subjektu != 0 && !bBezCitaniaPoloziek) {
+    TabulkaPolozky(nCislo_subjektu);
+    const int n = nCislo_subjektu;
+    c.ReadAtCommit(sNextRiadokSql, {{QStringLiteral("cs"), n}}, [this, zije, n](const TSYS_Result& r) {
+      if (zije.expired())
+        return;
+      nUlozenyMax = r.RowCount() > 0 ? int(r.Value(0, 0).toInt()) : 0;
+      nUlozenyMaxSubjekt = n;
+      bMaxPoCommite = true;
+    });
+  }
   if (!Polozka.Active() || !CeleNanovo() || bBezCitaniaPoloziek)
     return;
   TSYS_Params params = Polozka.Params;
