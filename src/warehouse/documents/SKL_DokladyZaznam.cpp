@@ -132,15 +132,19 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
   const int nSklad = Pole("sklad").AsInteger();
   const int nPohyb = Pole("pohyb").AsInteger();
   const bool bVydaj = Vydaj();
-  if (PoleRiadku("material").AsInteger() != nMaterial)
-    SetOdkaz(Polozka, QStringLiteral("material"), nMaterial);
-  // The card in one statement; the kind's accounts come from the code lists the
-  // session keeps, asked with the card's trip when not kept yet.
+  // The card in one statement; the material's code and name and the kind's accounts
+  // come from the code lists the session keeps, asked with the card's trip when not
+  // kept yet.
+  const bool bZmena = PoleRiadku("material").AsInteger() != nMaterial;
+  if (bZmena)
+    TSYS_ZoznamySedenia::SubjektVopred(nMaterial);
   const bool bUcty = !SYS_Global->IsJU();
   if (bUcty)
     TSYS_ZoznamySedenia::Vopred(CitanieUctovPohybu(nMaterial, nPohyb));
   TMaterialRiadku karta;
   const bool bKarta = GetMaterialRiadku(nSklad, nMaterial, karta);
+  if (bZmena)
+    SetOdkaz(Polozka, QStringLiteral("material"), nMaterial);
   if (bVydaj && (!bKarta || karta.nMnozstvo <= Currency())) {
     SetOdkaz(Polozka, QStringLiteral("material"), 0);
     return false;

@@ -295,5 +295,5 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{2, 5}, {2, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{2, 4}, {2, 3}});
 }

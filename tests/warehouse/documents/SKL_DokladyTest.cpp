@@ -2,6 +2,7 @@
 #include "support/QStringPrint.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_Connection.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_Zaznam.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "warehouse/documents/SKL_DokladyZaznam.h"
@@ -275,6 +276,57 @@ TEST_F(SKL_Doklady, DocumentRefused) {
   EXPECT_TRUE(Obsahuje(t.Messages(),
               S("Doklad \"") + Refer(n) + S("\" už obsahuje skladovú položku č. \"070000000123\" !")));
   EXPECT_EQ(Owner(S("SELECT count(*) FROM ksz.skl_doklady_polozka")).toInt(), 1);
+}
+
+// A stored document written line by line by code, in no window: a chosen material
+// costs the one trip of its card, its code and name and the accounts' coming with
+// it or from what the session keeps, checked with the trip that reads the line's
+// number; another session's rename of an account is seen at the next line.
+TEST_F(SKL_Doklady, LinesWrittenByCodeTakeTheirCodesFromTheSessionUntilAnotherSessionChangesThem) {
+  const int nTreti = data.Material(S("070000000003"), nSkupina);
+  const int nStvrty = data.Material(S("070000000004"), nSkupina);
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  std::unique_ptr<TSYS_Zaznam> pZ = CreateTriedaZaznam(TSKL_DokladyZaznam::nTrieda);
+  auto& z = static_cast<TSKL_DokladyZaznam&>(*pZ);
+  ASSERT_TRUE(z.FReset(nZlozka));
+  z.Pole("datum").SetAsDate(QDate(2026, 3, 2));
+  z.Pole("pohyb").SetAsInteger(nNakup);
+  // A line of material nMat saved; the trips of its choice, and its material's code
+  // and its debit account's name as the line holds them.
+  const auto riadok = [&](int nMat) {
+    EXPECT_TRUE(z.FResetPolozka()) << t.Messages().toStdString();
+    const qint64 nOd = c.Counts().nTrips;
+    z.VyberMaterialu(nMat);
+    const qint64 nTripy = c.Counts().nTrips - nOd;
+    const QString sLine = QStringLiteral("%1 %2 %3")
+                              .arg(nTripy)
+                              .arg(z.PoleRiadku("material_refer").AsString().trimmed(),
+                                   z.PoleRiadku("md_ucet_nazov").AsString().trimmed());
+    z.PoleRiadku("mj").SetAsInteger(nMj);
+    z.PoleRiadku("mnozstvo").SetAsCurrency(Currency(1));
+    z.PoleRiadku("jedn_cena").SetAsCurrency(Currency(2));
+    z.VypocetHodnoty();
+    EXPECT_TRUE(z.FUpdate(true)) << t.Messages().toStdString();
+    return sLine;
+  };
+  const QString sUcet = Owner(S("SELECT rtrim(nazov) FROM ksz.subjekty WHERE cislo_subjektu = "
+                                "(SELECT ucet FROM ksz.skl_skupina_materialov WHERE cislo_subjektu = %1)")
+                                  .arg(nSkupina))
+                            .toString();
+  ASSERT_FALSE(sUcet.isEmpty());
+  riadok(nMaterial); // a new document: nothing checked yet
+  riadok(nMaterial2); // the accounts' codes read once
+  EXPECT_EQ(riadok(nTreti), S("1 070000000003 ") + sUcet);
+  t.owner.Exec(S("UPDATE ksz.subjekty SET nazov = 'Materiál na sklade 2' WHERE cislo_subjektu = "
+                 "(SELECT ucet FROM ksz.skl_skupina_materialov WHERE cislo_subjektu = :g)"),
+               {{S("g"), nSkupina}});
+  EXPECT_TRUE(riadok(nStvrty).endsWith(S(" 070000000004 Materiál na sklade 2")));
+  EXPECT_EQ(Owner(S("SELECT string_agg(m.refer, ',' ORDER BY p.riadok) FROM ksz.skl_doklady_polozka p JOIN "
+                    "ksz.subjekty m ON m.cislo_subjektu = p.material WHERE p.cislo_subjektu = %1")
+                      .arg(z.nCislo_subjektu))
+                .toString()
+                .remove(QLatin1Char(' ')),
+            S("070000000123,070000000124,070000000003,070000000004"));
 }
 
 // Only a document entered in both states may go; deleting an unrealised reversal

@@ -16,6 +16,9 @@ public:
   // the record, and a document form asks its record unless a descendant numbers
   // otherwise. 0 after a reported failure.
   virtual int FGetNextRiadok(int n) = 0;
+  // The running save is followed at once by a new line (a form's Ctrl+N): the new
+  // line's number is read with the save's commit, in its trip, not in one after it.
+  virtual bool FRiadokPoUlozeni() const { return false; }
   // In the save's transaction, after the lines were written: may line number r of
   // record n stay.
   virtual bool FKontrolaRiadok(int n, int r) {

@@ -6,9 +6,11 @@
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
+#include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <bit>
@@ -140,6 +142,7 @@ bool TSYS_DokladZaznam::ReadSavedLine() {
 }
 
 void TSYS_DokladZaznam::DropPolozka() {
+  bMaxPoCommite = false;
   if (!Polozka.Active())
     return;
   if (Polozka.Editing())
@@ -242,7 +245,7 @@ void TSYS_DokladZaznam::FCancel() {
 int TSYS_DokladZaznam::FGetNextRiadok(int n) {
   try {
     const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
-    if (n != 0 && !(bPostnute && n == nUlozenyMaxSubjekt)) {
+    if (n != 0 && !((bPostnute || bMaxPlati) && n == nUlozenyMaxSubjekt)) {
       TabulkaPolozky(n);
       const QVariant v = Polozka.Connection()->Value(sNextRiadokSql, {{QStringLiteral("cs"), n}});
       nUlozenyMax = v.isValid() ? v.toInt() : 0;
@@ -357,7 +360,7 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
   const bool bPostnute = Polozka.Active() && Polozka.UpdatesPending();
   // Asked outside a transaction only, as the numbering is: inside one a later lock
   // would drop it anyway.
-  if (nCislo_subjektu == 0 || (bPostnute && nCislo_subjektu == nUlozenyMaxSubjekt) ||
+  if (nCislo_subjektu == 0 || ((bPostnute || bMaxPlati) && nCislo_subjektu == nUlozenyMaxSubjekt) ||
       Polozka.Connection()->InTransaction())
     return {};
   TabulkaPolozky(nCislo_subjektu);
@@ -365,8 +368,19 @@ QString TSYS_DokladZaznam::NextRiadokVopred() {
 }
 
 bool TSYS_DokladZaznam::FResetPolozka() {
+  // The number read with the commit serves only the new line that follows the save.
+  bMaxPlati = std::exchange(bMaxPoCommite, false);
+  const auto plati = qScopeGuard([this] { bMaxPlati = false; });
   try {
-    const TRiadokVopred vopred(*Polozka.Connection(), NextRiadokVopred(), nCislo_subjektu);
+    const QString sNextRiadok = NextRiadokVopred();
+    // A document code writes line by line, shown in no window: the session's code
+    // lists its lines look up are checked with the trip that reads the line's number,
+    // as a window checks them for each record it begins, so that the line's codes and
+    // lists set by code come from what is kept and another session's change is seen
+    // at the next line.
+    const bool bZoznamy = !pPohlad && !sNextRiadok.isEmpty() &&
+                          Polozka.Connection() == &SYS_ConnectionForm->SQLConnect && TSYS_ZoznamySedenia::NovyRiadok();
+    const TRiadokVopred vopred(*Polozka.Connection(), sNextRiadok, nCislo_subjektu);
     const TSYS_ParametreSedenia::TPouzitie parametre;
     if (!Hook(&TSYS_DokladZaznam::FBeforeResetPolozka, &TSYS_DokladPohlad::FBeforeResetPolozka,
               &TSYS_DokladZaznam::RamecBeforeResetPolozka))
@@ -385,6 +399,8 @@ bool TSYS_DokladZaznam::FResetPolozka() {
     bPridatPolozku = false;
     Polozka.FieldByName(sCisloSubjektu).SetAsInteger(nCislo_subjektu);
     const int n = pPohladDokladu ? pPohladDokladu->FGetNextRiadok(nCislo_subjektu) : FGetNextRiadok(nCislo_subjektu);
+    if (bZoznamy)
+      TSYS_ZoznamySedenia::Prevezmi();
     if (n < 1) {
       Polozka.Cancel();
       return false;
@@ -586,6 +602,20 @@ bool TSYS_DokladZaznam::CeleNanovo() const { return bRefreshPolozka || (nZapisan
 
 void TSYS_DokladZaznam::ReadDetailAtCommit(TSYS_Connection& c, const std::weak_ptr<bool>& zije) {
   nanovo.reset();
+  bMaxPoCommite = false;
+  // Read after every write of the transaction and under its locks, the highest number
+  // is the one a read right after the commit gives, for the new line started at once.
+  if (pPohladDokladu && pPohladDokladu->FRiadokPoUlozeni() && nCislo_subjektu != 0 && !bBezCitaniaPoloziek) {
+    TabulkaPolozky(nCislo_subjektu);
+    const int n = nCislo_subjektu;
+    c.ReadAtCommit(sNextRiadokSql, {{QStringLiteral("cs"), n}}, [this, zije, n](const TSYS_Result& r) {
+      if (zije.expired())
+        return;
+      nUlozenyMax = r.RowCount() > 0 ? int(r.Value(0, 0).toInt()) : 0;
+      nUlozenyMaxSubjekt = n;
+      bMaxPoCommite = true;
+    });
+  }
   if (!Polozka.Active() || !CeleNanovo() || bBezCitaniaPoloziek)
     return;
   TSYS_Params params = Polozka.Params;

@@ -187,6 +187,8 @@ private:
   bool bSuctySql = false; // ... once built
   int nUlozenyMaxSubjekt = 0; // the record whose highest stored line number ...
   int nUlozenyMax = 0;        // ... was read while lines were posted for its next save
+  bool bMaxPoCommite = false; // ... or with the last save's commit, for the new line that follows
+  bool bMaxPlati = false;     // ... which the new line being started takes
 
   // ---- records a run writes many of
 public:

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ struct TStav {
   bool bSkontrolovane = false; // the stamps were read once in this session
   bool bOverit = false;        // a record began since: the stamps are read again first
   bool bZapisane = false;      // the session wrote a watched list since
+  bool bPouzite = false;       // a look-up asked the lists since a line by code began
   QHash<QString, qint64> mVerzie;
   QHash<QString, TKept> mKept;
   QHash<int, TKeptSubjekt> mSubjekty;
@@ -80,23 +82,19 @@ bool Platne(const TStav& s, const TZavislosti& a) {
   return true;
 }
 
-// The stamps read anew where a record began since they were (taken from the trip
-// they travelled with when asked ahead), and what was kept of a list whose stamp
-// moved dropped. False where the session may keep nothing now: not connected, in
-// a transaction (the reads there lock and see the transaction's own writes), or no
-// record began in this session.
-bool Over(TSYS_Connection& c, TStav& s) {
-  if (!c.IsConnected() || c.InTransaction())
-    return false;
-  if (s.nSession != c.Session()) {
-    const bool bOverit = s.bOverit;
-    s = TStav{};
-    s.nSession = c.Session();
-    s.bOverit = bOverit;
-  }
-  if (!s.bOverit)
-    return s.bSkontrolovane;
-  const TSYS_Result r = Vykonaj(c, s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii());
+// What is kept belongs to the connection's session now: another session's is dropped.
+void Sedenie(const TSYS_Connection& c, TStav& s) {
+  if (s.nSession == c.Session())
+    return;
+  const bool bOverit = s.bOverit;
+  s = TStav{};
+  s.nSession = c.Session();
+  s.bOverit = bOverit;
+}
+
+// The stamps r read taken as those checked, and what was kept of a list whose stamp
+// moved dropped.
+void Nastav(TStav& s, const TSYS_Result& r) {
   s.bZapisane = false;
   s.mVerzie.clear();
   for (int i = 0; i < r.RowCount(); ++i)
@@ -105,7 +103,29 @@ bool Over(TSYS_Connection& c, TStav& s) {
   s.mSubjekty.removeIf([&](const auto& it) { return !Platne(s, it.value().zavislosti); });
   s.bOverit = false;
   s.bSkontrolovane = true;
+}
+
+// The stamps read anew where a record began since they were (taken from the trip
+// they travelled with when asked ahead), and what was kept of a list whose stamp
+// moved dropped. False where the session may keep nothing now: not connected, in
+// a transaction (the reads there lock and see the transaction's own writes), or no
+// record began in this session.
+bool Over(TSYS_Connection& c, TStav& s) {
+  if (!c.IsConnected() || c.InTransaction())
+    return false;
+  Sedenie(c, s);
+  s.bPouzite = true;
+  if (!s.bOverit)
+    return s.bSkontrolovane;
+  Nastav(s, Vykonaj(c, s.bZapisane ? CitanieVerziiPoZapise() : CitanieVerzii()));
   return true;
+}
+
+TSYS_Connection::TRead CitanieSubjektu(int nCislo) {
+  return {QStringLiteral("SELECT refer, nazov, zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
+          {{QStringLiteral("cislo"), nCislo}},
+          {},
+          {}};
 }
 
 // The lists statement sSql reads, with their stamps now: each table it names must
@@ -160,6 +180,42 @@ void TSYS_ZoznamySedenia::NovyZaznam() {
     c.ReadAhead({CitanieVerzii()});
 }
 
+bool TSYS_ZoznamySedenia::NovyRiadok() {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!c.IsConnected() || c.InTransaction())
+    return false;
+  Sedenie(c, s);
+  if (!std::exchange(s.bPouzite, false))
+    return false;
+  NovyZaznam();
+  return true;
+}
+
+void TSYS_ZoznamySedenia::Prevezmi() {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!c.IsConnected() || c.InTransaction() || !s.bOverit)
+    return;
+  Sedenie(c, s);
+  // Taken also when it cannot serve (after the session's own write another text is
+  // read), so that it is asked no more.
+  const std::optional<TSYS_Result> r = c.Odpoved(CitanieVerzii());
+  if (r && !s.bZapisane)
+    Nastav(s, *r);
+}
+
+void TSYS_ZoznamySedenia::SubjektVopred(int nCislo) {
+  TSYS_Connection& c = Work();
+  const TStav& s = Stav();
+  if (nCislo <= 0 || !c.IsConnected() || c.InTransaction())
+    return;
+  if (s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit && s.mVerzie.contains(QStringLiteral("subjekty")))
+    if (const auto it = s.mSubjekty.constFind(nCislo); it != s.mSubjekty.constEnd() && Platne(s, it->zavislosti))
+      return;
+  c.ReadAhead({CitanieSubjektu(nCislo)});
+}
+
 void TSYS_ZoznamySedenia::Zapisane() {
   TStav& s = Stav();
   // Where nothing was kept yet, nothing can be stale.
@@ -206,9 +262,7 @@ TSYS_ZoznamySedenia::TSubjekt TSYS_ZoznamySedenia::Subjekt(int nCislo) {
   if (bKeep)
     if (const auto it = s.mSubjekty.constFind(nCislo); it != s.mSubjekty.constEnd() && Platne(s, it->zavislosti))
       return it->subjekt;
-  const TSYS_Result r =
-      Vykonaj(c, {QStringLiteral("SELECT refer, nazov, zlozka FROM ksz.subjekty WHERE cislo_subjektu = :cislo"),
-                  {{QStringLiteral("cislo"), nCislo}}, {}, {}});
+  const TSYS_Result r = Vykonaj(c, CitanieSubjektu(nCislo));
   if (r.RowCount() == 0)
     return {};
   TSubjekt subjekt{r.AsString(0, 0), r.AsString(0, 1)};

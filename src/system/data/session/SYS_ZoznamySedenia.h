@@ -20,6 +20,15 @@ class TSYS_ZoznamySedenia {
 public:
   // A record window starts a new record or opens one: the stamps are asked ahead.
   static void NovyZaznam();
+  // A document's line written by code begins, in no window: where the line before
+  // asked the lists (its look-ups), the stamps are asked ahead as NovyZaznam asks
+  // them (true), so that this line's look-ups answer from what is kept; a line that
+  // asks none costs no read of the stamps.
+  static bool NovyRiadok();
+  // The stamps asked ahead, taken where they travelled with a trip made since (the
+  // line's start reads its number anyway); else they are asked no more and the next
+  // look-up reads them.
+  static void Prevezmi();
   // The session wrote a watched list itself (a rate it was asked for, say): the
   // stamps are read again before the next look-up, which thus sees the write.
   static void Zapisane();
@@ -34,6 +43,9 @@ public:
     QString sRefer, sNazov;
   };
   static TSubjekt Subjekt(int nCislo);
+  // Subjekt's read of nCislo asked ahead, to travel with the next trip, unless what is
+  // kept answers it.
+  static void SubjektVopred(int nCislo);
   // Register row nCislo of folder nZlozka as a list or look-up read since the stamps
   // were checked showed it (a look-up window's chosen row, a code's single match):
   // what Subjekt then answers without a trip while the folder's stamp stays.

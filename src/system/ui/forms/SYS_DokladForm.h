@@ -60,6 +60,7 @@ public:
   // checks the fields the lines' description requires before FKontrolaPolozka.
   // The next line number of record n: the record's numbering.
   int FGetNextRiadok(int n) override;
+  bool FRiadokPoUlozeni() const override { return bCitaniaPokracuju; }
   virtual bool FRezimPolozka(const QString& sRezim); // "I", "E" or "B"
   // The mode of the current line: "I" inserted, "E" edited, "B" browsed.
   QString RezimPolozky() const;
