@@ -528,15 +528,16 @@ TEST(UCT_VstDanForm, LineAddedAndSavedThroughTheFormCosts) {
 // VAT record's columns came with the new document's reset); the header's VAT and the first record's date are the
 // line's record's, read from nowhere; the register row travels with the line's
 // writes; the year's and global parameters and the VAT code's lines the new document's
-// line needs go in the first trip too. It costs what a line of a saved document costs
-// without its entry. A trip or a statement more fails here with the trace.
+// line needs go in the first trip too, and nothing of the new document's line is
+// checked on the server: its writes, the header and the line's read-back go with the
+// commit in the second. A trip or a statement more fails here with the trace.
 TEST(UCT_VstDanForm, NewDocumentsFirstLineSendsTheDocumentsCreationWithTheLine) {
   TVatClient t;
   ASSERT_GT(t.Doklad(false, QDate(2026, 6, 9), {{"40"}}), 0) << t.s.Messages().toStdString();
   ASSERT_TRUE(t.NovyDoklad(true, QDate(2026, 6, 10))) << t.s.Messages().toStdString();
   auto& f = t.Form();
   QStringList aStopa;
-  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("3/17/17")) << aStopa.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(CenaRiadku(t, "25", aStopa), QStringLiteral("2/17/17")) << aStopa.join(QLatin1Char('\n')).toStdString();
   const int nDoklad = f.nCislo_subjektu;
   EXPECT_EQ(t.Text(sZaznamy, nDoklad), QStringLiteral("1|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
   EXPECT_EQ(t.Text(sSuma, nDoklad), QStringLiteral("5.00"));

@@ -76,6 +76,64 @@ TEST(UCT_InterneForm, TotalFollowsTheStoredLines) {
   EXPECT_EQ(Suma(t, nDoklad), Currency(100));
 }
 
+// A new document's one line saved through its form: the register row, the line, the
+// header with its total and the read-back of the stored line go with the commit, in
+// the save's second trip (the first locks the folder and checks the code). Its total
+// is its line's, the form then shows the line as stored (its own number, its
+// accounts' codes) with no trip after the commit, and the document's version came
+// with it: the next save of the document is no change of another user's. A document
+// of two lines adds them up alike.
+TEST(UCT_InterneForm, ANewDocumentsLinesAndHeaderGoWithTheCommit) {
+  TPostingFixture t;
+  const int n518 = t.Ucet(QStringLiteral("518001")), n211 = t.Ucet(QStringLiteral("211001"));
+  ASSERT_GT(t.Doklad(QStringLiteral("ID000001"), QDate(2026, 3, 10), {{Currency(1), n518, n211}}), 0)
+      << t.session.Messages().toStdString();
+  const struct {
+    const char* sRefer;
+    QList<const char16_t*> aSumy;
+    const char16_t* sSpolu;
+  } aCases[] = {
+      {"ID000002", {u"12.34"}, u"12.34"},
+      {"ID000003", {u"100", u"-0.01"}, u"99.99"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sRefer);
+    TUCT_InterneForm f;
+    ASSERT_TRUE(f.FReset(TPostingFixture::nZlozka));
+    f.Hlavicka.FieldByName(QStringLiteral("refer")).SetAsString(QString::fromLatin1(c.sRefer));
+    f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Preúčtovanie"));
+    f.Hlavicka.FieldByName(QStringLiteral("datum")).SetAsDate(QDate(2026, 3, 10));
+    for (const char16_t* sSuma : c.aSumy) {
+      ASSERT_TRUE(f.FResetPolozka()) << t.session.Messages().toStdString();
+      f.Polozka.FieldByName(QStringLiteral("suma")).SetAsCurrency(Currency::Parse(sSuma).value());
+      f.Polozka.FieldByName(QStringLiteral("md_ucet")).SetAsInteger(n518);
+      f.Polozka.FieldByName(QStringLiteral("dal_ucet")).SetAsInteger(n211);
+      f.Polozka.Post();
+    }
+    TSYS_Connection& conn = *f.Hlavicka.Connection();
+    const qint64 nPred = conn.Counts().nTrips;
+    QStringList aStopa;
+    conn.SetTrace([&](qint64 nTrip, TSYS_Connection::TSent, const QByteArray& sSql) {
+      aStopa << QString::number(nTrip - nPred) + QLatin1Char(' ') + QString::fromUtf8(sSql).simplified().left(100);
+    });
+    ASSERT_TRUE(f.FUpdate(true)) << t.session.Messages().toStdString();
+    conn.SetTrace({});
+    const qint64 nTrips = conn.Counts().nTrips - nPred;
+    if (c.aSumy.size() == 1)
+      EXPECT_EQ(nTrips, 2) << aStopa.join(QLatin1Char('\n')).toStdString();
+    const Currency nSpolu = Currency::Parse(c.sSpolu).value();
+    EXPECT_EQ(Suma(t, f.nCislo_subjektu), nSpolu);
+    EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("suma")).AsCurrency(), nSpolu);
+    ASSERT_EQ(f.Polozka.RecordCount(), int(c.aSumy.size()));
+    f.Polozka.Last();
+    EXPECT_FALSE(f.Polozka.FieldByName(QStringLiteral("cislo_objektu")).IsNull());
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("md_ucet_refer")).AsString(), QStringLiteral("518001"));
+    f.Hlavicka.Edit();
+    f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Preúčtovanie nákladov"));
+    EXPECT_TRUE(f.FUpdate(true)) << t.session.Messages().toStdString();
+  }
+}
+
 // What a save refuses: the header's code, text, date and year, a line's amount, its
 // accounts and the dimensions its accounts require; each with the focus on its editor.
 TEST(UCT_InterneForm, SaveRefusals) {

@@ -116,9 +116,9 @@ TEST(UCT_UctovanieTrips, OneJournalLinePerDocument) {
 }
 
 // The save of a new internal document of one line, through its form: the form's
-// proposal, then the folder's lock with the register numbers, the line with its
-// check (the header's totals behind it), and the header with the commit. Counted
-// after a first document has read what the session keeps.
+// proposal, then the folder's lock with the register numbers, and the line, the
+// header with its total counted from the line and the line's read-back with the
+// commit. Counted after a first document has read what the session keeps.
 TEST(UCT_UctovanieTrips, OneLineDocumentSaved) {
   TBehy b;
   b.aRiadky = {{Currency(10), b.n518, b.n211}};
@@ -126,7 +126,7 @@ TEST(UCT_UctovanieTrips, OneLineDocumentSaved) {
   b.c.ResetCounts();
   const QList<int> a = b.Doklady(1);
   EXPECT_NE(a.value(0), 0) << b.t.session.Messages().toStdString();
-  EXPECT_EQ(b.c.Counts().nTrips, 6);
+  EXPECT_EQ(b.c.Counts().nTrips, 5);
 }
 
 // Documents of a run that write different numbers of journal lines: each reserves as

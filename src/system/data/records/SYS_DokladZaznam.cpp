@@ -23,6 +23,37 @@ const QString sChybaCisla = QStringLiteral("Chyba pri generovaní čísla riadku
 const QString sCisloSubjektu = QStringLiteral("CISLO_SUBJEKTU");
 const QString sRiadok = QStringLiteral("RIADOK");
 
+// A new record's totals (in its header hlavicka) from its lines polozka as the
+// record holds them, when each summed column is an amount: a new record holds every
+// line it has (none is stored before its first save) and writes them as held, so
+// the server's sum of the stored lines would give the same. False, with nothing
+// set, where a summed column is not an amount.
+bool SuctyZRiadkov(const TSYS_ZaznamPopis& popis, TSYS_DataSet& hlavicka, const TSYS_DataSet& polozka) {
+  QList<std::pair<TSYS_Field*, Currency>> aSucty;
+  for (int i = 0; i < hlavicka.FieldCount(); ++i) {
+    TSYS_Field& f = hlavicka.Field(i);
+    const QString sStlpec = popis.Vlastnosti(f.FieldName()).sSucet;
+    if (sStlpec.isEmpty())
+      continue;
+    const TSYS_Field* pRiadok = polozka.Active() ? polozka.FindField(sStlpec) : nullptr;
+    if (!pRiadok || pRiadok->DataType() != TFieldType::Currency)
+      return false;
+    Currency nSucet;
+    for (int r = 0; r < polozka.RecordCount(); ++r) {
+      const QVariant v = polozka.RowValue(r, pRiadok->Index());
+      if (v.isNull())
+        continue;
+      if (v.metaType() != QMetaType::fromType<Currency>())
+        return false;
+      nSucet += v.value<Currency>();
+    }
+    aSucty.append({&f, nSucet});
+  }
+  for (const auto& [pPole, nSucet] : std::as_const(aSucty))
+    pPole->SetAsCurrency(nSucet);
+  return true;
+}
+
 } // namespace
 
 TSYS_DokladZaznam::TSYS_DokladZaznam(TSYS_Connection* pConnection)
@@ -279,10 +310,25 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
   if (n == nCislo_subjektu && NovyZaznam()) {
     if (!KontrolaRiadkovNovych(aRiadky))
       return false;
-    // A run's record whose lines nobody reads back needs nothing of the server here;
-    // a form's save sends the read-back of its line and its totals with the check.
+    // A new record's lines are all in the record: no session can have written a line
+    // of a register row not committed yet, and the line table's unique key is checked
+    // at commit anyway. So a run's record whose lines nobody reads back needs nothing
+    // of the server here, and neither does a save in a transaction of its own: it
+    // counts its totals from its lines (ObnovSucty) and reads its line back with the
+    // commit, so that its writes and its header go in the commit's trip. A save
+    // inside a longer transaction reads its line back with the check.
     if (bBezCitaniaPoloziek)
       return true;
+    if (SYS_ConnectionForm->TranCount() == 1) {
+      // The answer comes while the save's FUpdate runs: its own transaction commits
+      // there, at once, as it has reads at its commit.
+      if (bCitatZapisany && aRiadky.size() == 1 && !sRiadokSql.isEmpty())
+        Polozka.Connection()->ReadAtCommit(
+            sRiadokSql,
+            {{QStringLiteral("cislo_subjektu"), n}, {QStringLiteral("riadok"), aRiadky.first()}},
+            [this](const TSYS_Result& r) { zapisany = r; });
+      return true;
+    }
   }
   QString sStatement;
   try {
@@ -475,6 +521,8 @@ const QString& TSYS_DokladZaznam::SuctySql() {
 
 void TSYS_DokladZaznam::ObnovSucty() {
   if (SuctySql().isEmpty())
+    return;
+  if (NovyZaznam() && SuctyZRiadkov(Popis, Hlavicka, Polozka))
     return;
   const TSYS_Result r = Hlavicka.Connection()->Exec(sSuctySql, {{sCisloSubjektu, nCislo_subjektu}});
   for (int i = 0; i < r.ColumnCount(); ++i)

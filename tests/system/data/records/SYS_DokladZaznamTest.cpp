@@ -369,10 +369,10 @@ TEST(SYS_DokladZaznam, AFailureMidBatchRollsTheWholeSaveBack) {
 
 // A new document's line numbers are checked first in memory (nobody else sees the
 // document before the commit): a number given twice refuses the save with it and
-// nothing is stored. A run's document whose lines nobody reads after the save
-// (bBezCitaniaPoloziek) then saves with no count of the line table, no lock of the
-// document's lines and no read of them back; a form's save keeps its check, which
-// carries the read-back of its line and its totals in the same trip.
+// nothing is stored. Then neither a run's document whose lines nobody reads after
+// the save (bBezCitaniaPoloziek) nor a form's save counts the line table or locks the
+// document's lines; the form's save reads its lines back with the commit, the run's
+// not at all.
 TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
   const struct {
     const char* sName;
@@ -406,7 +406,7 @@ TEST(SYS_DokladZaznam, ANewDocumentsLineNumbersAreCheckedWithoutTheServer) {
     const bool bServer = std::any_of(aOdoslane.begin(), aOdoslane.end(), [](const QByteArray& s) {
       return s.contains("unnest(") || s.contains("pg_advisory_xact_lock(4");
     });
-    EXPECT_EQ(bServer, !t.bDvakrat && !t.bBezCitania);
+    EXPECT_FALSE(bServer);
     if (t.bDvakrat) {
       EXPECT_FALSE(bOk);
       const QStringList aMsg = k.s.MessageTexts();
@@ -474,7 +474,7 @@ TEST(SYS_DokladZaznam, EachLinesCheckRunsFromTheServersKeptPlan) {
       QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements "
                      "WHERE statement LIKE '%' || 'kolmar_' || 'obsadeny' || '%'"));
   ASSERT_EQ(r.RowCount(), 1);
-  // The document's first save checks its line as well.
+  // The document's first save checks its line without the server.
   EXPECT_EQ(r.AsInteger(0, 1), 5);
-  EXPECT_EQ(r.AsInteger(0, 0), nUlozeni + 1 - 5);
+  EXPECT_EQ(r.AsInteger(0, 0), nUlozeni - 5);
 }

@@ -194,8 +194,8 @@ TEST(SYS_RoundTrips, TheClassesASaveWritesAreReadWhenTheRecordIsMade) {
 // A new document's first line, in a session that saved a record of another folder
 // before: the document's folder, locked for the first time in the session, is read
 // with its mask and highest code in the save's first trip, so that the document's
-// register row and header travel with the line's writes and the commit, and the line
-// costs the trips of a line of a saved document.
+// register row and header travel with the line's writes, its read-back and the
+// commit in the second: nothing of a new document's lines is checked on the server.
 TEST(SYS_RoundTrips, NewDocumentsFirstLine) {
   TKlient k;
   SampleModule::InstallDoklad(k.s.owner);
@@ -216,7 +216,7 @@ TEST(SYS_RoundTrips, NewDocumentsFirstLine) {
               f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
               ASSERT_TRUE(f.FUpdate(true)) << k.s.Messages().toStdString();
             }),
-            QStringLiteral("3/10/10"))
+            QStringLiteral("2/10/10"))
       << k.aStopa.join(QStringLiteral("\n")).toStdString();
   EXPECT_EQ(f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString(), sNavrh);
   EXPECT_EQ(k.s.owner
