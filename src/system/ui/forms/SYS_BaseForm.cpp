@@ -8,6 +8,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
@@ -367,6 +368,10 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
   const QString sPrefix = ParseLookupField(pEdit->Link().FieldName()).sPrefix;
   pEdit->deselect();
   try {
+    // A pick is a field's entry as a typed code's exit is: what the form's hooks and
+    // the filled editors read of the stored parameters comes from what the session
+    // keeps, checked once for the record shown.
+    const TSYS_ParametreSedenia::TPoleZaznamu parametre;
     const int nVztah = FGetCisloVztahu(sPrefix, bPolozka);
     if (!BeforeCiselnik(sPrefix))
       return;
