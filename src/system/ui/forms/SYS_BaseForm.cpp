@@ -73,6 +73,14 @@ struct TVopredLenTu {
     } catch (...) {
     }
   }
+  // The reads of a choice in single folder nJedina (CitaniaJedinejZlozky) asked
+  // ahead; those the session keeps are not sent.
+  void Jedinej(QList<TSYS_Connection::TRead> aCitania, int nJedina) {
+    a = std::move(aCitania);
+    TSYS_ZoznamySedenia::Vopred(a[0]);
+    TSYS_ZoznamySedenia::Vopred(a[1]);
+    TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
+  }
 };
 
 // The colours of a lookup editor that may not be changed.
@@ -375,6 +383,10 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
     const int nVztah = FGetCisloVztahu(sPrefix, bPolozka);
     if (!BeforeCiselnik(sPrefix))
       return;
+    TVopredLenTu vopred;
+    if (bZoznamySedenia)
+      if (const QList<int> aVztahu = ZlozkyVztahu(nVztah); aVztahu.size() == 1)
+        vopred.Jedinej(CitaniaJedinejZlozky(nVztah, {}, aVztahu.first(), sFilterCiselnik, filterParams), aVztahu.first());
     const int nZlozka = ChooseZlozka(nVztah, {});
     FillLookup(pDataSet, sPrefix, SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams));
   } catch (const EAbort&) {
@@ -407,30 +419,17 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     if (!sFilterZlozka.isEmpty())
       sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
     // The search reads the register in the folders of the relation only.
-    QList<int> aVztahu;
-    const TSYS_Result vz = CitajZoznam(
-        QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
-        {{QStringLiteral("vztah"), nVztah}});
-    for (int i = 0; i < vz.RowCount(); ++i)
-      aVztahu.append(int(vz.AsInteger(i, 0)));
+    const QList<int> aVztahu = ZlozkyVztahu(nVztah);
     const QString sTextom = sFilterCiselnik + QStringLiteral(" AND (subjekty.") + lookup.sColumn +
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
     TVopredLenTu vopred;
-    if (bZoznamySedenia && aVztahu.size() == 1) {
-      // A relation with one folder can only choose it: the reads of the choice in it
-      // (its offer, its overview's class, the records holding the text with their
-      // codes and names) travel with the search instead of each after the one before.
-      // Those the session keeps are not sent; a guess the search belies costs only
-      // the reads sent, the choice below being made from the answers as before.
-      const int nJedina = aVztahu.first();
-      const TSYS_Connection::TRead jediny = CitanieJedineho(nJedina, sTextom, sTextomParams);
-      vopred.a = {CitanieZloziek(nVztah, {nJedina}), CitanieTriedyPrehladu(nJedina), jediny};
-      TSYS_ZoznamySedenia::Vopred(vopred.a[0]);
-      TSYS_ZoznamySedenia::Vopred(vopred.a[1]);
-      TSYS_ZoznamySedenia::Vopred(jediny, {nJedina});
-    }
+    // The reads of the choice in a relation's one folder travel with the search; a
+    // guess the search belies costs only the reads sent, the choice below being made
+    // from the answers as before.
+    if (bZoznamySedenia && aVztahu.size() == 1)
+      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
     const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
@@ -496,6 +495,21 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
     // A filter on columns of the overview the register lacks: the list decides.
     return std::nullopt;
   }
+}
+
+QList<int> TSYS_BaseForm::ZlozkyVztahu(int nVztah) const {
+  QList<int> a;
+  const TSYS_Result vz = CitajZoznam(
+      QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
+      {{QStringLiteral("vztah"), nVztah}});
+  for (int i = 0; i < vz.RowCount(); ++i)
+    a.append(int(vz.AsInteger(i, 0)));
+  return a;
+}
+
+QList<TSYS_Connection::TRead> TSYS_BaseForm::CitaniaJedinejZlozky(int nVztah, const QList<int>& aOnly, int nJedina,
+                                                                  const QString& sFilter, const TSYS_Params& params) const {
+  return {CitanieZloziek(nVztah, aOnly), CitanieTriedyPrehladu(nJedina), CitanieJedineho(nJedina, sFilter, params)};
 }
 
 TSYS_Connection::TRead TSYS_BaseForm::CitanieJedineho(int nZlozka, const QString& sFilter, const TSYS_Params& params) const {
