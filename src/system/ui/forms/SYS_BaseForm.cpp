@@ -73,6 +73,11 @@ struct TVopredLenTu {
     } catch (...) {
     }
   }
+  // Read r asked ahead; what the session keeps is not sent.
+  void Jedno(const TSYS_Connection::TRead& r) {
+    a = {r};
+    TSYS_ZoznamySedenia::Vopred(r);
+  }
   // The reads of a choice in single folder nJedina (CitaniaJedinejZlozky) asked
   // ahead; those the session keeps are not sent.
   void Jedinej(QList<TSYS_Connection::TRead> aCitania, int nJedina) {
@@ -82,6 +87,13 @@ struct TVopredLenTu {
     TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
   }
 };
+
+// Whether folder nZlozka's records are kept per year (its class's podla_obdobia).
+TSYS_Connection::TRead CitaniePodlaObdobia(int nZlozka) {
+  return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                         "WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
 
 // The colours of a lookup editor that may not be changed.
 QColor GrayText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
@@ -462,10 +474,8 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
   QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-  const TSYS_Result podlaObdobia =
-      CitajZoznam(QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                                 "WHERE z.cislo_zlozky = :zlozka"),
-                  {{QStringLiteral("zlozka"), nZlozka}});
+  const TSYS_Connection::TRead obdobia = CitaniePodlaObdobia(nZlozka);
+  const TSYS_Result podlaObdobia = CitajZoznam(obdobia.sStatement, obdobia.params);
   if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {
     sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
                             : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
@@ -645,6 +655,11 @@ TSYS_Connection::TRead TSYS_BaseForm::CitanieTriedyPrehladu(int nZlozka) {
 int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
                                  int nNaZazname) {
   try {
+    // The single-record check below lists the folder by year or not: whether it does
+    // travels with the class's read.
+    TVopredLenTu vopred;
+    if (bZoznamySedenia && !bVzdyUkaz)
+      vopred.Jedno(CitaniePodlaObdobia(nZlozka));
     const TSYS_Connection::TRead trieda = CitanieTriedyPrehladu(nZlozka);
     const TSYS_Result r = CitajZoznam(trieda.sStatement, trieda.params);
     if (r.RowCount() == 0) {
