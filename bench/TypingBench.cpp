@@ -42,6 +42,7 @@
 #include "support/Klavesnica.h"
 #include "support/MzdyZamestnanci.h"
 #include "support/TestUcet.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"
@@ -52,17 +53,11 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_Folders.h"
-#include "system/shell/SYS_HladajForm.h"
 #include "system/ui/forms/SYS_BaseForm.h"
-#include "system/ui/overview/SYS_Grid.h"
-#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
-#include <QTreeView>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -223,83 +218,14 @@ using TOdchod = TKlavesnica::TOdchod;
 
 // Codes picked from the look-up list instead of typed (the bench's "vyber" run).
 bool bVyberZoZoznamu = false;
-// The code the user looks for in the look-up list that opens next; empty when none.
-QString sHladanyKod;
-// What went wrong in a look-up list, reported once its window closed.
-QString sChybaVyberu;
 // The schema owner's connection of the session typed into.
 TSYS_Connection* pVlastnik = nullptr;
 
-// The names of the folders that hold the code looked for: the one to choose when
-// the look-up asks which folder to list.
-QStringList aZlozkyKodu;
-
-// The folder choice open as a modal dialog: the arrows move to a folder that holds
-// the code, Enter takes it; the look-up list that follows is VyberVOkne's.
-void VyberZlozku() {
-  auto* pOkno = qobject_cast<TSYS_ZlozkyForm*>(QApplication::activeModalWidget());
-  if (!pOkno || sHladanyKod.isEmpty())
-    return;
-  auto* pZoznam = pOkno->findChild<QListWidget*>(QStringLiteral("Grid"));
-  const auto zlozka = [&] { return pZoznam->currentItem() ? pZoznam->currentItem()->text() : QString(); };
-  pZoznam->setFocus(Qt::OtherFocusReason);
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
-    for (int i = 0; i < pZoznam->count() && !aZlozkyKodu.contains(zlozka()); ++i)
-      QTest::keyClick(pZoznam, key);
-  if (!aZlozkyKodu.contains(zlozka()))
-    sChybaVyberu = QStringLiteral("no folder offered holds the code \"%1\"").arg(sHladanyKod);
-  QTest::keyClick(pZoznam, Qt::Key_Return);
-}
-
-// The look-up list open as a modal window: the arrows move from the row it opened
-// on to the code's row (down, then up), Enter takes it, as the user does.
-void VyberVOkne() {
-  auto* pOkno = qobject_cast<TSYS_HladajForm*>(QApplication::activeModalWidget());
-  if (!pOkno || sHladanyKod.isEmpty())
-    return;
-  TSYS_Grid* pGrid = pOkno->GetFormGrid()->DevGrid;
-  const TSYS_DataSet& ds = pOkno->GetFormGrid()->Hlavicka;
-  const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
-  const auto kod = [&] {
-    const int nRow = pGrid->CurrentDataSetRow();
-    return nRow < 0 ? QString() : ds.RowText(nRow, nRefer);
-  };
-  // The keys go to the grid's rows, where the list opens with the focus.
-  QWidget* pKlavesy = &pGrid->View();
-  // A long list holds a window of its rows: the keys walk on until the row stays
-  // (the list's end), not over the rows held.
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
-    for (QString sPred; kod() != sHladanyKod && kod() != sPred;) {
-      sPred = kod();
-      QTest::keyClick(pKlavesy, key);
-    }
-  if (kod() != sHladanyKod) {
-    sChybaVyberu = QStringLiteral("the look-up list has no code \"%1\"").arg(sHladanyKod);
-    pOkno->close();
-    return;
-  }
-  QTest::keyClick(pKlavesy, Qt::Key_Return);
-}
-
-// The lookups' picker for the "vyber" run: the one of the program, whose window the
-// user's keys then walk (VyberVOkne); a list of one record fills the editor with no
-// window, as in the program.
-int PickerSKlavesami(int nZlozka, const QString& sFilter, const TSYS_Params& params, bool bPredchadzajuce,
-                     bool bVzdyUkaz, int nNaZazname) {
-  QTimer::singleShot(0, qApp, [] { VyberVOkne(); });
-  return SYS_HladajSubjekt(nZlozka, sFilter, params, bPredchadzajuce, bVzdyUkaz, nNaZazname);
-}
-
-// The code sKod picked from look-up editor p's list by keys: Ctrl+Enter opens it,
-// the arrows and Enter choose (VyberVOkne); Tab moves on.
+// The code sKod picked from look-up editor p's list by keys (VyberZoZoznamu): the
+// user knows which folder holds the code; the bench reads it aside, by the schema
+// owner, outside the trips counted.
 void VyberKod(TSYS_ButtonEdit* p, const QString& sKod) {
-  p->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  sHladanyKod = sKod;
-  sChybaVyberu.clear();
-  // The user knows which folder holds the code; the bench reads it aside, by the
-  // schema owner, outside the trips counted.
-  aZlozkyKodu.clear();
+  QStringList aZlozkyKodu;
   if (pVlastnik) {
     const TSYS_Result r = pVlastnik->Exec(QStringLiteral("SELECT DISTINCT z.nazov FROM ksz.subjekty s "
                                                          "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka WHERE s.refer = :r"),
@@ -307,22 +233,8 @@ void VyberKod(TSYS_ButtonEdit* p, const QString& sKod) {
     for (int i = 0; i < r.RowCount(); ++i)
       aZlozkyKodu << r.AsString(i, 0);
   }
-  QTimer::singleShot(0, qApp, [] { VyberZlozku(); });
-  QTest::keyClick(p, Qt::Key_Return, Qt::ControlModifier);
-  QApplication::processEvents();
-  sHladanyKod.clear();
-  if (!sChybaVyberu.isEmpty())
-    throw EKolmar(sChybaVyberu);
-  // The form is active again once the list closed, as a window manager makes it;
-  // the offscreen platform leaves no window active.
-  if (!p->window()->isActiveWindow() && !TKlavesnica::Zobraz(*p->window()))
-    throw EKolmar(QStringLiteral("the form was not active again after the look-up list"));
-  if (QApplication::focusWidget() != p)
-    p->setFocus(Qt::OtherFocusReason);
-  if (p->text() != sKod)
-    throw EKolmar(QStringLiteral("\"%1\" picked from the list, the editor shows \"%2\"").arg(sKod, p->text()));
-  QTest::keyClick(p, Qt::Key_Tab);
-  QApplication::processEvents();
+  if (const QString sChyba = VyberZoZoznamu(p, sKod, aZlozkyKodu); !sChyba.isEmpty())
+    throw EKolmar(sChyba);
 }
 
 // Text typed into editor p and left by Tab, as the user moves on; in the "vyber"
@@ -816,8 +728,6 @@ int main(int argc, char** argv) {
   const int nDruh = argc > 3 ? std::atoi(argv[3]) : 0;
   bVyberZoZoznamu = sCesta == "vyber";
   const bool bZaznam = sCesta.isEmpty() || sCesta == "zaznam", bFormular = sCesta != "zaznam";
-  if (bVyberZoZoznamu)
-    SYS_PickSubjekt() = PickerSKlavesami;
   try {
     const double nDelay = TBenchSession::ProxyDelayMs();
     if (nDelay >= 0)

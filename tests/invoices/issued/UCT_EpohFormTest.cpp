@@ -5,6 +5,7 @@
 #include "reports/documents/REP_FakturaForm.h"
 #include "support/Klavesnica.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "support/ReportTools.h"
 #include "support/SourceDir.h"
 #include "support/TempHome.h"
@@ -573,11 +574,14 @@ TEST(UCT_EpohForm, ProgramCreatedClientTypesPostsAndPrintsItsFirstInvoice) {
   EXPECT_TRUE(sText.contains(QStringLiteral("123,00"))) << sText.toStdString();
 }
 
-// Three lines typed into a new invoice by keys as a bookkeeper types them, the
-// partner's code typed into the header and the VAT code's into each line. The first
-// line reads the code lists; the later lines find the code in what the session kept; a
-// later line's keys and save cost the trips counted here, and a trip more fails with
-// the statements by trip. The lines are saved as typed, with their VAT.
+// Lines typed into a new invoice by keys as a bookkeeper types them, the partner's
+// code typed into the header and the VAT code's into each line. The first line reads
+// the code lists; the later lines find the code in what the session kept; a later
+// line's keys and save cost the trips counted here, and a trip more fails with the
+// statements by trip. The first and the fourth line pick the VAT code from its list
+// instead: the session's first pick reads what its window needs once, a later pick
+// costs the list's own trip and no other, and the code picked, typed at the next
+// line, is searched once. The lines are saved as typed, with their VAT.
 TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TEpohClient t;
   TUCT_EpohForm f;
@@ -588,8 +592,11 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBD_vyhotovenia, QStringLiteral("3.6."), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBD_dodania, QStringLiteral("2.6."), TKlavesnica::TOdchod::Tab);
-  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
-    TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 5, [&](int i) {
+    if (i == 0 || i == 3)
+      EXPECT_EQ(VyberZoZoznamu(f.DBSadzba_refer, QStringLiteral("920")), QString()) << "line " << i + 1;
+    else
+      TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBText_r, QStringLiteral("Tovar"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBMnozstvo, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBJedn_cena, QString::number(10 * (i + 1)), TKlavesnica::TOdchod::Tab);
@@ -599,12 +606,12 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "';' ORDER BY p.riadok) FROM ksz.pohladavky_polozka p "
                                   "JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba WHERE p.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("1|Tovar|920|10.00;2|Tovar|920|20.00;3|Tovar|920|30.00"));
+            QStringLiteral("1|Tovar|920|10.00;2|Tovar|920|20.00;3|Tovar|920|30.00;4|Tovar|920|40.00;5|Tovar|920|50.00"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT concat_ws('|', s.refer, h.suma::numeric(19,2)) FROM ksz.pohladavky_hlavicka h "
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 4}, {0, 4}});
+            QStringLiteral("P0001|180.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {0, 4}, {1, 4}, {0, 4}});
 
   // A main-currency residue parked on a line before, while the invoice is still
   // unpaid, comes back into its unpaid sum at the next line's save of the invoice
@@ -624,5 +631,5 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "AND coalesce(p.zal_rozdiel, 0) <> 0)) FROM ksz.pohladavky_hlavicka h "
                                   "WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("120.00|120.03|0"));
+            QStringLiteral("228.00|228.03|0"));
 }

@@ -7,6 +7,7 @@
 #include "support/ModalWindow.h"
 #include "support/QStringPrint.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -364,12 +365,14 @@ TEST(UCT_BankaForm, LinePairedByTheTypedSymbolWithTabOrWithEnter) {
   EXPECT_TRUE(sVypis.endsWith(QStringLiteral("|0.0000 250.0000"))) << sVypis.toStdString();
 }
 
-// Three lines typed into a new statement by keys as a bookkeeper types them: the
+// Lines typed into a new statement by keys as a bookkeeper types them: the
 // operation, the date, the partner's, account's and VAT code's codes, the amount. The
 // first line reads the code lists; the later lines find the same codes in what the
 // session kept; a later line's keys and save cost the trips counted here, and a trip
-// more fails with the statements by trip. The lines are saved as typed, the two with
-// VAT with their VAT records.
+// more fails with the statements by trip. The VAT code of the last two lines is
+// picked from its list instead (Ctrl+Enter, the arrows, Enter): the session's first
+// pick reads what its window needs once, a later pick costs the list's own trip and
+// no other. The lines are saved as typed, those with VAT with their VAT records.
 TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TBankaClient t;
   t.s.Ucet(QStringLiteral("604001"), 2025);
@@ -381,15 +384,22 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
   TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
   const struct {
     const char *sOperacia, *sUcet, *sKod;
-  } aRiadky[] = {{"+", "604001", "920"}, {"-", "518001", nullptr}, {"+", "604001", "920"}};
-  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
+    bool bVyber;
+  } aRiadky[] = {{"+", "604001", "920", false},
+                 {"-", "518001", nullptr, false},
+                 {"+", "604001", "920", false},
+                 {"+", "604001", "920", true},
+                 {"+", "604001", "920", true}};
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 5, [&](int i) {
     const auto& r = aRiadky[i];
     TKlavesnica::Napis(f.DBOperacia, QString::fromLatin1(r.sOperacia), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBDatum_o, QStringLiteral("15.6."), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("120"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBUcet_refer, QString::fromLatin1(r.sUcet), TKlavesnica::TOdchod::Tab);
-    if (r.sKod)
+    if (r.sKod && r.bVyber)
+      EXPECT_EQ(VyberZoZoznamu(f.DBSadzba_refer, QString::fromLatin1(r.sKod)), QString()) << "line " << i + 1;
+    else if (r.sKod)
       TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(r.sKod), TKlavesnica::TOdchod::Tab);
   });
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
@@ -400,19 +410,20 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "LEFT JOIN ksz.subjekty k ON k.cislo_subjektu = p.sadzba WHERE p.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("1|+|2026-06-15|120.00|P0001|604001|920;2|-|2026-06-15|120.00|P0001|518001;"
-                           "3|+|2026-06-15|120.00|P0001|604001|920"));
+                           "3|+|2026-06-15|120.00|P0001|604001|920;4|+|2026-06-15|120.00|P0001|604001|920;"
+                           "5|+|2026-06-15|120.00|P0001|604001|920"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', zaklad::numeric(19,2), dph::numeric(19,2)), ';' "
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 4}, {0, 4}});
+            QStringLiteral("100.00|20.00;100.00|20.00;100.00|20.00;100.00|20.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 4}, {0, 4}, {11, 4}, {1, 4}});
   // The panels after the typed saves show what the statement shows opened anew: its
   // receipts and payments are the lines saved.
   TUCT_BankaForm g;
   ASSERT_TRUE(g.FRetrieve(f.nCislo_subjektu)) << t.s.Messages().toStdString();
   g.resize(1200, 700);
   g.show();
-  EXPECT_TRUE(Panel(g.aStavVypisu).contains(QStringLiteral(" / 240,00|240,00 / 120,00|120,00 / ")))
+  EXPECT_TRUE(Panel(g.aStavVypisu).contains(QStringLiteral(" / 480,00|480,00 / 120,00|120,00 / ")))
       << Panel(g.aStavVypisu).toStdString();
   EXPECT_EQ(Panel(f.aStavVypisu), Panel(g.aStavVypisu));
   EXPECT_EQ(Panel(f.aStavUctu), Panel(g.aStavUctu));

@@ -4,6 +4,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -194,7 +195,10 @@ TEST(UCT_PokladnaForm, TypedReceiptIsRoundedToFiveOrToFiftyCents) {
 // a sale with the VAT code's and the account's codes typed, a transfer, and a sale
 // again. The first line reads the code lists; the later lines find the same codes in
 // what the session kept; a later line's keys and save cost the trips counted here, and
-// a trip more fails with the statements by trip. The lines are saved as typed, the
+// a trip more fails with the statements by trip. The first and the last sale pick the
+// VAT code from its list instead: the session's first pick reads what its window
+// needs once, a later pick costs the list's own trip and no other, and the code
+// picked, typed at a later line, is searched once. The lines are saved as typed, the
 // sales with their VAT records.
 TEST(UCT_PokladnaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TPokladnaClient t;
@@ -206,23 +210,28 @@ TEST(UCT_PokladnaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounte
   TKlavesnica::Napis(f.DBNazov, QStringLiteral("Trzba"), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBDatum, QStringLiteral("15.6."), TKlavesnica::TOdchod::Tab);
   TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
-  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 3, [&](int i) {
+  const auto aCena = TTripyRiadku::Riadky(t.s.module.SQLConnect, f, 5, [&](int i) {
     const bool bPredaj = i != 1;
     TKlavesnica::Napis(f.DBOperacia, bPredaj ? QStringLiteral("+") : QStringLiteral("P"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBText_r, bPredaj ? QStringLiteral("Predaj") : QStringLiteral("Prevod"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("120"), TKlavesnica::TOdchod::Tab);
-    if (bPredaj) {
+    if (bPredaj && (i == 0 || i == 4))
+      EXPECT_EQ(VyberZoZoznamu(f.DBSadzba_refer, QStringLiteral("920")), QString()) << "line " << i + 1;
+    else if (bPredaj)
       TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+    if (bPredaj) {
       TKlavesnica::Napis(f.DBUcet_refer, QStringLiteral("604001"), TKlavesnica::TOdchod::Tab);
     }
   });
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Riadky(f.nCislo_subjektu), (QStringList{QStringLiteral("1|Predaj|+|120.00|120.00"),
                                                       QStringLiteral("2|Prevod|P|120.00|120.00"),
-                                                      QStringLiteral("3|Predaj|+|120.00|120.00")}));
+                                                      QStringLiteral("3|Predaj|+|120.00|120.00"),
+                                                      QStringLiteral("4|Predaj|+|120.00|120.00"),
+                                                      QStringLiteral("5|Predaj|+|120.00|120.00")}));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(concat_ws('|', zaklad::numeric(19,2), dph::numeric(19,2)), ';' "
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("120.00|24.00;120.00|24.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 5}, {0, 4}});
+            QStringLiteral("120.00|24.00;120.00|24.00;120.00|24.00;120.00|24.00"));
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 5}, {1, 4}, {0, 4}, {1, 4}});
 }

@@ -6,6 +6,9 @@
 #include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -106,29 +109,35 @@ bool SaveLayout(int nTrieda, const TGridLayout& layout) {
   if (SYS_Global->bReadOnly)
     return false;
   Citane().remove(nTrieda);
+  // The class's rows are replaced by one statement, its rows bound as one list (the
+  // columns' texts as texts, so that the table's lengths still refuse a long name):
+  // a window's first layout is then one trip, not one a column.
+  QJsonArray aRiadky;
+  for (const TGridColumnLayout& c : layout.aColumns)
+    aRiadky.append(QJsonObject{{QStringLiteral("atribut"), c.sField},
+                               {QStringLiteral("poradie"), c.nIndex},
+                               {QStringLiteral("sirka"), qMax(c.nWidth, 5)},
+                               {QStringLiteral("zobrazit"), c.bVisible ? QStringLiteral("A") : QStringLiteral("N")},
+                               {QStringLiteral("hladat"), QStringLiteral("N")},
+                               {QStringLiteral("poradie_group"), c.nGroupIndex},
+                               {QStringLiteral("poradie_sort"), c.nSortIndex},
+                               {QStringLiteral("poradie_sort_order"), StoredSortOrder(c.nSortOrder)},
+                               {QStringLiteral("sum_typ"), int(c.nSum)},
+                               {QStringLiteral("sum_group_typ"), int(c.nGroupSum)}});
+  aRiadky.append(QJsonObject{{QStringLiteral("atribut"), sSumRiadok},
+                             {QStringLiteral("zobrazit"), QString()},
+                             {QStringLiteral("sum_riadok"), layout.bFooter ? QStringLiteral("A") : QStringLiteral("N")}});
   const bool bUlozene = SYS_ConnectionForm->RunInTransaction(QStringLiteral("Chyba pri zatváraní okna prehľadu !"), [&] {
-      Work().Exec(QStringLiteral("DELETE FROM ksz.prehlad_konfig WHERE trieda = :trieda"),
-                  {{QStringLiteral("trieda"), nTrieda}});
-      for (const TGridColumnLayout& c : layout.aColumns)
-        Work().Exec(QStringLiteral("INSERT INTO ksz.prehlad_konfig (trieda, atribut, poradie, sirka, zobrazit, hladat, "
-                                   "poradie_group, poradie_sort, poradie_sort_order, sum_typ, sum_group_typ) "
-                                   "VALUES (:trieda, :atribut, :poradie, :sirka, :zobrazit, 'N', :poradie_group, "
-                                   ":poradie_sort, :poradie_sort_order, :sum_typ, :sum_group_typ)"),
-                    {{QStringLiteral("trieda"), nTrieda},
-                     {QStringLiteral("atribut"), c.sField},
-                     {QStringLiteral("poradie"), c.nIndex},
-                     {QStringLiteral("sirka"), qMax(c.nWidth, 5)},
-                     {QStringLiteral("zobrazit"), c.bVisible ? QStringLiteral("A") : QStringLiteral("N")},
-                     {QStringLiteral("poradie_group"), c.nGroupIndex},
-                     {QStringLiteral("poradie_sort"), c.nSortIndex},
-                     {QStringLiteral("poradie_sort_order"), StoredSortOrder(c.nSortOrder)},
-                     {QStringLiteral("sum_typ"), int(c.nSum)},
-                     {QStringLiteral("sum_group_typ"), int(c.nGroupSum)}});
-      Work().Exec(QStringLiteral("INSERT INTO ksz.prehlad_konfig (trieda, atribut, zobrazit, sum_riadok) "
-                                 "VALUES (:trieda, :atribut, '', :sum_riadok)"),
-                  {{QStringLiteral("trieda"), nTrieda},
-                   {QStringLiteral("atribut"), sSumRiadok},
-                   {QStringLiteral("sum_riadok"), layout.bFooter ? QStringLiteral("A") : QStringLiteral("N")}});
+    Work().Exec(QStringLiteral("WITH stare AS (DELETE FROM ksz.prehlad_konfig WHERE trieda = :trieda) "
+                               "INSERT INTO ksz.prehlad_konfig (trieda, atribut, poradie, sirka, zobrazit, hladat, "
+                               "poradie_group, poradie_sort, poradie_sort_order, sum_typ, sum_group_typ, sum_riadok) "
+                               "SELECT CAST(:trieda AS integer), r.atribut, r.poradie, r.sirka, r.zobrazit, r.hladat, r.poradie_group, "
+                               "r.poradie_sort, r.poradie_sort_order, r.sum_typ, r.sum_group_typ, r.sum_riadok "
+                               "FROM json_to_recordset(CAST(:riadky AS json)) AS r (atribut text, poradie integer, "
+                               "sirka integer, zobrazit text, hladat text, poradie_group integer, poradie_sort integer, "
+                               "poradie_sort_order integer, sum_typ integer, sum_group_typ integer, sum_riadok text)"),
+                {{QStringLiteral("trieda"), nTrieda},
+                 {QStringLiteral("riadky"), QString::fromUtf8(QJsonDocument(aRiadky).toJson(QJsonDocument::Compact))}});
   });
   TSYS_ZoznamySedenia::Zapisane();
   if (bUlozene) {

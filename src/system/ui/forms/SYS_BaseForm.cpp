@@ -8,6 +8,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
+#include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
@@ -72,7 +73,27 @@ struct TVopredLenTu {
     } catch (...) {
     }
   }
+  // Read r asked ahead; what the session keeps is not sent.
+  void Jedno(const TSYS_Connection::TRead& r) {
+    a = {r};
+    TSYS_ZoznamySedenia::Vopred(r);
+  }
+  // The reads of a choice in single folder nJedina (CitaniaJedinejZlozky) asked
+  // ahead; those the session keeps are not sent.
+  void Jedinej(QList<TSYS_Connection::TRead> aCitania, int nJedina) {
+    a = std::move(aCitania);
+    TSYS_ZoznamySedenia::Vopred(a[0]);
+    TSYS_ZoznamySedenia::Vopred(a[1]);
+    TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
+  }
 };
+
+// Whether folder nZlozka's records are kept per year (its class's podla_obdobia).
+TSYS_Connection::TRead CitaniePodlaObdobia(int nZlozka) {
+  return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                         "WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
 
 // The colours of a lookup editor that may not be changed.
 QColor GrayText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
@@ -367,9 +388,17 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
   const QString sPrefix = ParseLookupField(pEdit->Link().FieldName()).sPrefix;
   pEdit->deselect();
   try {
+    // A pick is a field's entry as a typed code's exit is: what the form's hooks and
+    // the filled editors read of the stored parameters comes from what the session
+    // keeps, checked once for the record shown.
+    const TSYS_ParametreSedenia::TPoleZaznamu parametre;
     const int nVztah = FGetCisloVztahu(sPrefix, bPolozka);
     if (!BeforeCiselnik(sPrefix))
       return;
+    TVopredLenTu vopred;
+    if (bZoznamySedenia)
+      if (const QList<int> aVztahu = ZlozkyVztahu(nVztah); aVztahu.size() == 1)
+        vopred.Jedinej(CitaniaJedinejZlozky(nVztah, {}, aVztahu.first(), sFilterCiselnik, filterParams), aVztahu.first());
     const int nZlozka = ChooseZlozka(nVztah, {});
     // A list closed without a choice (Esc) leaves the editor as it was.
     const int nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
@@ -405,30 +434,17 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     if (!sFilterZlozka.isEmpty())
       sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
     // The search reads the register in the folders of the relation only.
-    QList<int> aVztahu;
-    const TSYS_Result vz = CitajZoznam(
-        QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
-        {{QStringLiteral("vztah"), nVztah}});
-    for (int i = 0; i < vz.RowCount(); ++i)
-      aVztahu.append(int(vz.AsInteger(i, 0)));
+    const QList<int> aVztahu = ZlozkyVztahu(nVztah);
     const QString sTextom = sFilterCiselnik + QStringLiteral(" AND (subjekty.") + lookup.sColumn +
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
     TVopredLenTu vopred;
-    if (bZoznamySedenia && aVztahu.size() == 1) {
-      // A relation with one folder can only choose it: the reads of the choice in it
-      // (its offer, its overview's class, the records holding the text with their
-      // codes and names) travel with the search instead of each after the one before.
-      // Those the session keeps are not sent; a guess the search belies costs only
-      // the reads sent, the choice below being made from the answers as before.
-      const int nJedina = aVztahu.first();
-      const TSYS_Connection::TRead jediny = CitanieJedineho(nJedina, sTextom, sTextomParams);
-      vopred.a = {CitanieZloziek(nVztah, {nJedina}), CitanieTriedyPrehladu(nJedina), jediny};
-      TSYS_ZoznamySedenia::Vopred(vopred.a[0]);
-      TSYS_ZoznamySedenia::Vopred(vopred.a[1]);
-      TSYS_ZoznamySedenia::Vopred(jediny, {nJedina});
-    }
+    // The reads of the choice in a relation's one folder travel with the search; a
+    // guess the search belies costs only the reads sent, the choice below being made
+    // from the answers as before.
+    if (bZoznamySedenia && aVztahu.size() == 1)
+      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
     const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
@@ -461,10 +477,8 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
   QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-  const TSYS_Result podlaObdobia =
-      CitajZoznam(QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                                 "WHERE z.cislo_zlozky = :zlozka"),
-                  {{QStringLiteral("zlozka"), nZlozka}});
+  const TSYS_Connection::TRead obdobia = CitaniePodlaObdobia(nZlozka);
+  const TSYS_Result podlaObdobia = CitajZoznam(obdobia.sStatement, obdobia.params);
   if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {
     sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
                             : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
@@ -494,6 +508,21 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
     // A filter on columns of the overview the register lacks: the list decides.
     return std::nullopt;
   }
+}
+
+QList<int> TSYS_BaseForm::ZlozkyVztahu(int nVztah) const {
+  QList<int> a;
+  const TSYS_Result vz = CitajZoznam(
+      QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
+      {{QStringLiteral("vztah"), nVztah}});
+  for (int i = 0; i < vz.RowCount(); ++i)
+    a.append(int(vz.AsInteger(i, 0)));
+  return a;
+}
+
+QList<TSYS_Connection::TRead> TSYS_BaseForm::CitaniaJedinejZlozky(int nVztah, const QList<int>& aOnly, int nJedina,
+                                                                  const QString& sFilter, const TSYS_Params& params) const {
+  return {CitanieZloziek(nVztah, aOnly), CitanieTriedyPrehladu(nJedina), CitanieJedineho(nJedina, sFilter, params)};
 }
 
 TSYS_Connection::TRead TSYS_BaseForm::CitanieJedineho(int nZlozka, const QString& sFilter, const TSYS_Params& params) const {
@@ -629,6 +658,11 @@ TSYS_Connection::TRead TSYS_BaseForm::CitanieTriedyPrehladu(int nZlozka) {
 int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
                                  int nNaZazname) {
   try {
+    // The single-record check below lists the folder by year or not: whether it does
+    // travels with the class's read.
+    TVopredLenTu vopred;
+    if (bZoznamySedenia && !bVzdyUkaz)
+      vopred.Jedno(CitaniePodlaObdobia(nZlozka));
     const TSYS_Connection::TRead trieda = CitanieTriedyPrehladu(nZlozka);
     const TSYS_Result r = CitajZoznam(trieda.sStatement, trieda.params);
     if (r.RowCount() == 0) {

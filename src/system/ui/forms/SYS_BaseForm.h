@@ -166,6 +166,15 @@ private:
   // The read of the records of folder nZlozka under sFilter, at most two, with their
   // codes and names: a single one is the pick's choice without a window.
   TSYS_Connection::TRead CitanieJedineho(int nZlozka, const QString& sFilter, const TSYS_Params& params) const;
+  // The folders relation nVztah points at, as the session keeps them.
+  QList<int> ZlozkyVztahu(int nVztah) const;
+  // The reads of a choice in the relation's single folder nJedina (the offer of
+  // ChooseZlozka with aOnly, the folder's overview class, its records under sFilter
+  // with their codes and names), for a look-up to ask ahead: a relation of one
+  // folder can only choose it, so the reads travel together instead of each after
+  // the one before.
+  QList<TSYS_Connection::TRead> CitaniaJedinejZlozky(int nVztah, const QList<int>& aOnly, int nJedina,
+                                                     const QString& sFilter, const TSYS_Params& params) const;
   // Its rows (nothing when the register cannot tell, as Najblizsi), the code and name
   // of a single record kept by the session with the list it came from.
   std::optional<TSYS_Result> Jediny(int nZlozka, const QString& sFilter, const TSYS_Params& params) const;

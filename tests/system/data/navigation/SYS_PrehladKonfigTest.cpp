@@ -1,4 +1,5 @@
 #include "support/ClientSession.h"
+#include "support/TripyKlaves.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/navigation/SYS_PrehladKonfig.h"
 
@@ -77,15 +78,21 @@ struct TReadOnly {
 } // namespace
 
 // Saving writes one row per column (widths of 5 or less as 5, hladat 'N', sort
-// orders 1/2/3) and the '-1' row; saving again replaces the class's rows and leaves
-// other classes alone; reading gives the columns back by position descending.
+// orders 1/2/3) and the '-1' row, in the trips of one statement; saving again
+// replaces the class's rows and leaves other classes alone; reading gives the
+// columns back by position descending.
 TEST(SYS_PrehladKonfig, SaveAndLoadRoundTrip) {
   TClientSession t;
   t.AsOwner(QStringLiteral("INSERT INTO ksz.prehlad_konfig (trieda, atribut, poradie, sirka) VALUES (-41, 'suma', 0, 60)"));
   TGridLayout first = SampleLayout();
   first.aColumns[3].nWidth = 5;
   ASSERT_TRUE(SaveLayout(41, first));
-  ASSERT_TRUE(SaveLayout(41, SampleLayout()));
+  // A look-up window's first close stores its layout: the rows go in one statement,
+  // not one trip a column.
+  bool bUlozene = false;
+  const TTripyKlaves ulozenie = TTripyKlaves::Zmeraj(t.module.SQLConnect, [&] { bUlozene = SaveLayout(41, SampleLayout()); });
+  ASSERT_TRUE(bUlozene);
+  EXPECT_EQ(ulozenie.nTrips, 2) << ulozenie.Stopa();
   EXPECT_TRUE(t.prompter.aMessages.isEmpty()) << t.Messages().toStdString();
   EXPECT_EQ(t.module.TranCount(), 0);
 
