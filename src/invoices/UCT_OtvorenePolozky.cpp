@@ -1,5 +1,6 @@
 #include "invoices/UCT_OtvorenePolozky.h"
 
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/datasets/SYS_Query.h"
 
@@ -183,7 +184,7 @@ std::unique_ptr<TSYS_DataSet> TUCT_OtvorenePolozky::Uhrady(TSYS_DataSet& master,
       QStringLiteral("LEFT JOIN ksz.subjekty sz ON sz.cislo_subjektu = z.prv_doklad"),
       QStringLiteral("WHERE p.cislo_subjektu = ANY (CAST(:doklady AS integer[])) AND p.zaloha > 0"),
       QStringLiteral("ORDER BY doklad, datum_uhrady, prv_doklad, riadok_uhr")};
-  q->SetParam(QStringLiteral("doklady"), QStringLiteral("{%1}").arg(aDoklady.join(u',')));
+  q->SetParam(QStringLiteral("doklady"), ArrayLiteral(aDoklady));
   q->SetParam(QStringLiteral("datum_do_uhr"), Uzavierka(dUhrada));
   q->Open();
   return q;

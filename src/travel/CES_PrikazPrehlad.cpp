@@ -8,6 +8,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 #include <cmath>
@@ -178,8 +179,8 @@ void TCES_PrikazPrehlad::Prepocitaj(int nVozidlo, const QDate& dOd, const QDate&
   if (!aCisla.isEmpty())
     c.Exec(QStringLiteral("UPDATE ksz.ces_cesty_polozka p SET stravne = u.stravne FROM unnest(CAST(:cisla AS integer[]), "
                           "CAST(:stravne AS numeric[])) AS u (cislo, stravne) WHERE p.cislo_objektu = u.cislo"),
-           {{QStringLiteral("cisla"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')},
-            {QStringLiteral("stravne"), QLatin1Char('{') + aStravne.join(QLatin1Char(',')) + QLatin1Char('}')}});
+           {{QStringLiteral("cisla"), ArrayLiteral(aCisla)},
+            {QStringLiteral("stravne"), ArrayLiteral(aStravne)}});
   // The kilometre cost at the rate and the totals with it, in one pass over the range.
   const QString sCestovne = QStringLiteral("round(coalesce(p.km, 0) * :sadzba, 2)");
   const QString sSpolu = QStringLiteral("coalesce(p.stravne, 0) + coalesce(p.noclazne, 0) + coalesce(p.strata_suma, 0) + "

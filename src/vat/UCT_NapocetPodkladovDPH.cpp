@@ -5,6 +5,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "vat/UCT_PodkladyDPHZaznam.h"
 
@@ -84,7 +85,7 @@ QString ZapocitanePapiere(const std::vector<TPapier>& aPapiere) {
       aMesiace.insert(p.nRok * 100 + m);
     aCisla << QString::number(p.nCislo);
   }
-  return QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}');
+  return ArrayLiteral(aCisla);
 }
 
 // The claimed part of amount column s: of an invoice under VAT on payment its share

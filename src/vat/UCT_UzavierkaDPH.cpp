@@ -7,6 +7,7 @@
 #include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/session/SYS_SessionRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
@@ -317,7 +318,7 @@ QStringList Vrat(int nUzavierka) {
     aZmenene << r.AsString(i, 1).trimmed();
   }
   TSYS_Params v = p;
-  v.Set(QStringLiteral("zmenene"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}'));
+  v.Set(QStringLiteral("zmenene"), ArrayLiteral(aCisla));
   Work().Exec(QStringLiteral("UPDATE ksz.suma_dph d SET dph_mesiac = coalesce(m.stara_hodnota, d.dph_mesiac), "
                              "  dph_rok = coalesce(CAST(r.stara_hodnota AS integer), d.dph_rok) "
                              "FROM (SELECT DISTINCT cislo_objektu FROM ksz.uzavierka_dph_log "

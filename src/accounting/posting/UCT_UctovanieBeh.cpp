@@ -6,6 +6,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/records/SYS_Zaznam.h"
@@ -24,7 +25,7 @@ void TUCT_UctovanieBeh::NacitajRefery(const QList<int>& aCisla) {
   try {
     const TSYS_Result r = SYS_ConnectionForm->SQLConnect.Exec(
         QStringLiteral("SELECT cislo_subjektu, refer FROM ksz.subjekty WHERE cislo_subjektu = ANY (CAST(:cisla AS integer[]))"),
-        {{QStringLiteral("cisla"), QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}')}});
+        {{QStringLiteral("cisla"), ArrayLiteral(a)}});
     for (int n : aCisla)
       aRefery.insert(n, QString());
     for (int i = 0; i < r.RowCount(); ++i)
@@ -78,7 +79,7 @@ void TUCT_UctovanieBeh::CitajUcty(const QStringList& aCisla) {
                      "LEFT JOIN ksz.uctovny_rozvrh u ON u.cislo_subjektu = s.cislo_subjektu "
                      "WHERE s.cislo_subjektu = ANY (CAST(:ucty AS integer[]))")
           .arg(aStlpce.join(QStringLiteral(", "))),
-      {{QStringLiteral("ucty"), QLatin1Char('{') + aCisla.join(QLatin1Char(',')) + QLatin1Char('}')}});
+      {{QStringLiteral("ucty"), ArrayLiteral(aCisla)}});
   for (int i = 0; i < r.RowCount(); ++i) {
     QStringList aHodnoty;
     for (int k = 0; k < aPriznaky.size(); ++k)

@@ -8,6 +8,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_CurrencyEdit.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -385,7 +386,7 @@ bool TFNC_MajPohybyForm::BeforeCiselnik(const QString& sField) {
       }
       AddFilterCiselnik(QStringLiteral(" AND EXISTS (SELECT 1 FROM ksz.maj_pohyby p WHERE p.cislo_subjektu = "
                                        "subjekty.cislo_subjektu AND p.typ = ANY (CAST(:typy AS text[])))"),
-                        {{QStringLiteral("typy"), QStringLiteral("{%1}").arg(aTypy.join(QLatin1Char(',')))}});
+                        {{QStringLiteral("typy"), ArrayLiteral(aTypy)}});
     } catch (...) {
       SYS_Error->SetFail(S("Chyba !\r\r") + ExceptionText(std::current_exception()));
       return false;

@@ -3,6 +3,7 @@
 #include "assets/reports/REP_MajMesiacArchivu.h"
 
 #include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 
@@ -81,7 +82,7 @@ QString TREP_MAJKartaDMForm::Karty() const {
   QStringList a;
   for (int n : rbtKartyJeden->isChecked() ? QList<int>{nSubjektAkt} : aSubjekty)
     a << QString::number(n);
-  return QStringLiteral("{%1}").arg(a.join(QLatin1Char(',')));
+  return ArrayLiteral(a);
 }
 
 std::unique_ptr<TSYS_DataSet> TREP_MAJKartaDMForm::Data() {

@@ -8,6 +8,7 @@
 #include "system/core/files/SYS_FileRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_CislovanieDavky.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_RecordRoutines.h"
@@ -56,7 +57,6 @@ void ZapisDavku(TSYS_Connection& c, const QList<TNovy>& aNove, qsizetype nOd, co
     aDni << n.dDen.toString(Qt::ISODate);
     aKurzy << n.nKurz.ToNumeric();
   }
-  const auto pole = [](const QStringList& a) { return QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}'); };
   c.Exec(QStringLiteral(
              "WITH s AS (INSERT INTO ksz.subjekty (rok, refer, nazov, zlozka, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
              "           SELECT :rok, ") + TSYS_CislovanieDavky::KodSql(QStringLiteral("i")) + QStringLiteral(
@@ -72,8 +72,8 @@ void ZapisDavku(TSYS_Connection& c, const QList<TNovy>& aNove, qsizetype nOd, co
           {QStringLiteral("predpona"), cislovanie.sPredpona}, {QStringLiteral("prvy"), cislovanie.nPrvy + nOd},
           {QStringLiteral("sirka"), cislovanie.nSirka}, {QStringLiteral("zlozka"), nZlozkaKurzov},
           {QStringLiteral("teraz"), dTeraz}, {QStringLiteral("uzivatel"), nUzivatel},
-          {QStringLiteral("pocet"), int(aNove.size())}, {QStringLiteral("meny"), pole(aMeny)},
-          {QStringLiteral("dni"), pole(aDni)}, {QStringLiteral("kurzy"), pole(aKurzy)}});
+          {QStringLiteral("pocet"), int(aNove.size())}, {QStringLiteral("meny"), ArrayLiteral(aMeny)},
+          {QStringLiteral("dni"), ArrayLiteral(aDni)}, {QStringLiteral("kurzy"), ArrayLiteral(aKurzy)}});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/connection/SYS_Result.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 
 namespace {
@@ -81,7 +82,7 @@ void Prepocet(int nRok, int nMesiac, bool bVsetko) {
   TSYS_Params p{{S("dnes"), SYS_Global->GetCurDate()}};
   const char* const aMena[10] = {"cs", "ri", "od", "dok", "dni", "vym", "mes", "den", "tn", "tv"};
   for (int c = 0; c < 10; ++c)
-    p.Set(S(aMena[c]), QLatin1Char('{') + aStlpce[c].join(QLatin1Char(',')) + QLatin1Char('}'));
+    p.Set(S(aMena[c]), ArrayLiteral(aStlpce[c]));
   Spojenie().Exec(
       S("UPDATE ksz.mzd_mzdove_udaje_polozka p SET od_dpn = t.od, do_dpn = t.dok, pocet_dni = t.dni, vym_zakl = t.vym, "
         "mes_zakl = t.mes, den_zakl = t.den, tarif_n = t.tn, tarif_v = t.tv, posledny_vyp = :dnes, sposob = 'A' "

@@ -4,6 +4,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Field.h"
 #include "system/data/payroll/SYS_MzdyRoutines.h"
 #include "system/data/records/SYS_RecordRoutines.h"
@@ -82,7 +83,7 @@ QList<TREP_MZDDanBonZiadostForm::TMesiac> TREP_MZDDanBonZiadostForm::Mesiace(int
     QStringList aId;
     for (int n : aDruhy)
       aId << QString::number(n);
-    p.Set(S("druhy"), u'{' + aId.join(u',') + u'}');
+    p.Set(S("druhy"), ArrayLiteral(aId));
     auto z = Otvor(S("SELECT h.mesiac, sum(coalesce(zp.suma, 0)) AS z FROM ksz.mzd_zrazky_polozka zp "
                      "JOIN ksz.mzd_zrazky_hlavicka h ON h.cislo_subjektu = zp.cislo_subjektu "
                      "JOIN ksz.subjekty s ON s.cislo_subjektu = h.cislo_subjektu WHERE s.rok = :rok "

@@ -13,6 +13,7 @@
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/core/text/SYS_Format.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Field.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
@@ -213,7 +214,7 @@ void TREP_MZDPotPredForm::Zber() {
     aId << QString::number(n);
   TSYS_Params p;
   p.Set(S("rok"), nRok);
-  p.Set(S("zam"), u'{' + aId.join(u',') + u'}');
+  p.Set(S("zam"), ArrayLiteral(aId));
   QHash<int, TSumy> sumy;
   // The months of all rows; the yearly sums of the rows without an irregular income
   // apportioned to its months (brutto_zs).

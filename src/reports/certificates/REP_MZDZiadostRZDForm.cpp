@@ -5,6 +5,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/report/SYS_Report.h"
@@ -178,7 +179,7 @@ bool TREP_MZDZiadostRZDForm::FRun() {
                            "r.pracovnik LEFT JOIN ksz.subjekty p ON p.cislo_subjektu = r.pracovnik LEFT JOIN "
                            "ksz.mzd_stat st ON st.cislo_subjektu = z.stat WHERE r.cislo_subjektu = "
                            "ANY(CAST(:vyber AS integer[])) ORDER BY p.refer, r.cislo_subjektu")};
-    q->SetParam(S("vyber"), u'{' + (aId.isEmpty() ? S("0") : aId.join(u',')) + u'}');
+    q->SetParam(S("vyber"), ArrayLiteral(aId.isEmpty() ? QStringList{S("0")} : aId));
     q->Open();
     QData = std::move(q);
     SYS_ReportForm->LoadReport(S("mzd_ziadost_rzd"));

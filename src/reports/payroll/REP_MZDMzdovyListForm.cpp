@@ -4,6 +4,7 @@
 
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/report/SYS_ReportBand.h"
@@ -282,7 +283,7 @@ TREP_MZDMzdovyListForm::TUdaje TREP_MZDMzdovyListForm::Udaje(const QList<int>& a
   QStringList a;
   for (const int n : aPracovnici)
     a << QString::number(n);
-  const QString sIds = u'{' + a.join(u',') + u'}';
+  const QString sIds = ArrayLiteral(a);
   TUdaje u;
   u.aV = Citaj(false, sIds);
   u.aU = Citaj(true, sIds);

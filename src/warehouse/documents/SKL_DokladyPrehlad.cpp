@@ -15,6 +15,7 @@
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/dialogs/SYS_Teplomer.h"
 #include "system/ui/forms/SYS_BaseForm.h"
@@ -342,8 +343,8 @@ bool TSKL_DokladyPrehlad::StornovanieDokladu(int nDoklad, bool bAll, const QDate
     Praca().Exec(QStringLiteral("UPDATE ksz.skl_doklady_polozka p SET stornovanie = p.stornovanie + v.m "
                                 "FROM unnest(CAST(:o AS integer[]), CAST(:m AS numeric[])) AS v(o, m) "
                                 "WHERE p.cislo_objektu = v.o"),
-                 {{QStringLiteral("o"), QLatin1Char('{') + aObjekty.join(QLatin1Char(',')) + QLatin1Char('}')},
-                  {QStringLiteral("m"), QLatin1Char('{') + aStornovanie.join(QLatin1Char(',')) + QLatin1Char('}')}});
+                 {{QStringLiteral("o"), ArrayLiteral(aObjekty)},
+                  {QStringLiteral("m"), ArrayLiteral(aStornovanie)}});
   } catch (const EKolmar& e) {
     SYS_Error->SetFail(e.Text());
     throw EKolmar(S("Chyba pri uložení riadku stornovaného dokladu !"));

@@ -8,6 +8,7 @@
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/text/SYS_TextRoutines.h"
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_CislovanieZlozky.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/records/SYS_ZlozkaZapisu.h"
@@ -199,8 +200,6 @@ TRiadokKarty Pohyb(TKarta& k, const TDoklad& d, const TRiadok& r) {
           r.nJednCena, k.nMnozstvo, r.nCena};
 }
 
-QString Pole(const QStringList& a) { return QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}'); }
-
 // The cards aNove (materials) opened in folder 708 of the working year, numbered by
 // the folder under its lock, their numbers put into karty.
 void OtvorKarty(QHash<int, TKarta>& karty, const QList<int>& aNove, const TDoklad& d, const QDateTime& dTeraz, int nUser) {
@@ -238,12 +237,12 @@ void OtvorKarty(QHash<int, TKarta>& karty, const QList<int>& aNove, const TDokla
        {QStringLiteral("zlozka"), nZlozkaKariet},
        {QStringLiteral("datum"), dTeraz},
        {QStringLiteral("user"), nUser},
-       {QStringLiteral("kody"), Pole(aKody)},
+       {QStringLiteral("kody"), ArrayLiteral(aKody)},
        {QStringLiteral("jednoznacna"), z->bJednoznacna},
        {QStringLiteral("per_year"), z->bPodlaObdobia},
        {QStringLiteral("sklad"), d.nSklad},
-       {QStringLiteral("materialy"), Pole(aMaterialy)},
-       {QStringLiteral("mj"), Pole(aMj)}});
+       {QStringLiteral("materialy"), ArrayLiteral(aMaterialy)},
+       {QStringLiteral("mj"), ArrayLiteral(aMj)}});
   if (r.RowCount() != aNove.size())
     throw EKolmar(S(sZaberana));
   for (int i = 0; i < r.RowCount(); ++i)
@@ -268,16 +267,18 @@ void Uloz(const QHash<int, TKarta>& karty, const QList<TRiadokKarty>& aRiadky, c
   }
   c.ExecLater(QStringLiteral("UPDATE ksz.subjekty SET datum_zmeny = :datum, zmenil = :user "
                              "WHERE ksz.subjekty.cislo_subjektu = ANY(CAST(:karty AS integer[]))"),
-              {{QStringLiteral("datum"), dTeraz}, {QStringLiteral("user"), nUser}, {QStringLiteral("karty"), Pole(aKarty)}});
+              {{QStringLiteral("datum"), dTeraz},
+               {QStringLiteral("user"), nUser},
+               {QStringLiteral("karty"), ArrayLiteral(aKarty)}});
   c.ExecLater(QStringLiteral("UPDATE ksz.skl_karty_hlavicka k SET mnozstvo = v.m, cena = v.c, jedn_cena = v.j, "
                              "sadzba_dane = nullif(v.s, 0) FROM unnest(CAST(:karty AS integer[]), CAST(:m AS numeric[]), "
                              "CAST(:c AS numeric[]), CAST(:j AS numeric[]), CAST(:s AS integer[])) AS v(k, m, c, j, s) "
                              "WHERE k.cislo_subjektu = v.k"),
-              {{QStringLiteral("karty"), Pole(aKarty)},
-               {QStringLiteral("m"), Pole(aMnozstva)},
-               {QStringLiteral("c"), Pole(aCeny)},
-               {QStringLiteral("j"), Pole(aJednCeny)},
-               {QStringLiteral("s"), Pole(aSadzby)}});
+              {{QStringLiteral("karty"), ArrayLiteral(aKarty)},
+               {QStringLiteral("m"), ArrayLiteral(aMnozstva)},
+               {QStringLiteral("c"), ArrayLiteral(aCeny)},
+               {QStringLiteral("j"), ArrayLiteral(aJednCeny)},
+               {QStringLiteral("s"), ArrayLiteral(aSadzby)}});
   QStringList aKartyRiadkov, aCisla, aPrvRiadky, aPrijmy, aVydaje, aJednCenyRiadkov, aZostatky, aZmeny;
   for (const TRiadokKarty& r : aRiadky) {
     aKartyRiadkov << QString::number(karty.value(r.nMaterial).nCislo);
@@ -298,14 +299,14 @@ void Uloz(const QHash<int, TKarta>& karty, const QList<TRiadokKarty>& aRiadky, c
          {{QStringLiteral("datum"), d.dDatum},
           {QStringLiteral("doklad"), nDoklad},
           {QStringLiteral("pohyb"), d.nPohyb},
-          {QStringLiteral("k"), Pole(aKartyRiadkov)},
-          {QStringLiteral("r"), Pole(aCisla)},
-          {QStringLiteral("pr"), Pole(aPrvRiadky)},
-          {QStringLiteral("p"), Pole(aPrijmy)},
-          {QStringLiteral("v"), Pole(aVydaje)},
-          {QStringLiteral("j"), Pole(aJednCenyRiadkov)},
-          {QStringLiteral("z"), Pole(aZostatky)},
-          {QStringLiteral("c"), Pole(aZmeny)}});
+          {QStringLiteral("k"), ArrayLiteral(aKartyRiadkov)},
+          {QStringLiteral("r"), ArrayLiteral(aCisla)},
+          {QStringLiteral("pr"), ArrayLiteral(aPrvRiadky)},
+          {QStringLiteral("p"), ArrayLiteral(aPrijmy)},
+          {QStringLiteral("v"), ArrayLiteral(aVydaje)},
+          {QStringLiteral("j"), ArrayLiteral(aJednCenyRiadkov)},
+          {QStringLiteral("z"), ArrayLiteral(aZostatky)},
+          {QStringLiteral("c"), ArrayLiteral(aZmeny)}});
 }
 
 } // namespace

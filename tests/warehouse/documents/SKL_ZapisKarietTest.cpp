@@ -149,3 +149,33 @@ TEST_F(SKL_ZapisKariet, CardLockedByAnotherSession) {
     EXPECT_EQ(RiadkyKarty(nMaterial), S(p.sRiadky));
   }
 }
+
+// A card folder's mask may give codes with characters of the array syntax (a comma,
+// braces, quotes, a backslash, a space): the cards a receipt opens keep exactly the
+// codes the numbering gives, each on its own material, and the numbering goes on after them.
+TEST_F(SKL_ZapisKariet, OpenedCardsKeepCodesOfAnyCharacters) {
+  const char* const aPrefixy[] = {"A,B", "{X}", "\"Q\"", "a\\b", "A B", "}{,"};
+  int nKod = 200;
+  for (const char* sPrefix : aPrefixy) {
+    SCOPED_TRACE(sPrefix);
+    const QString sPrefixText = S(sPrefix);
+    t.owner.Exec(S("UPDATE ksz.zlozky SET maska = :maska WHERE cislo_zlozky = 708"),
+                 {{S("maska"), sPrefixText + S("####")}});
+    const int nPrvy = data.Material(S("0700000%1").arg(++nKod), nSkupina);
+    const int nDruhy = data.Material(S("0700000%1").arg(++nKod), nSkupina);
+    const int n = Doklad(nNakup, QDate(2026, 3, 2), {{nPrvy, "10", "2.5000"}, {nDruhy, "4", "3.1000"}});
+    ASSERT_GT(n, 0) << t.Messages().toStdString();
+    const QString sLog = Realizuj({n});
+    EXPECT_TRUE(sLog.contains(S("Realizácia skladových dokladov bola úspešne vykonaná !"))) << sLog.toStdString();
+    const QString sKarty = Owner(S("SELECT string_agg(concat_ws('|', rtrim(s.refer), k.material), ' ' ORDER BY s.refer) "
+                                   "FROM ksz.subjekty s JOIN ksz.skl_karty_hlavicka k USING (cislo_subjektu) "
+                                   "WHERE s.zlozka = 708 AND k.material IN (%1, %2)")
+                                 .arg(nPrvy)
+                                 .arg(nDruhy))
+                               .toString();
+    EXPECT_EQ(sKarty, sPrefixText + S("0001|") + QString::number(nPrvy) + S(" ") + sPrefixText + S("0002|") +
+                          QString::number(nDruhy));
+    EXPECT_EQ(Karta(nPrvy), S("10.0000|25.0000|2.5000"));
+    EXPECT_EQ(Karta(nDruhy), S("4.0000|12.4000|3.1000"));
+  }
+}

@@ -133,3 +133,19 @@ QString ScriptLiteral(const QString& sText) {
   s.replace(QLatin1Char('\''), QLatin1String("''"));
   return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
+
+QString ArrayLiteral(const QStringList& aValues) {
+  QString s(QLatin1Char('{'));
+  for (qsizetype i = 0; i < aValues.size(); ++i) {
+    if (i > 0)
+      s += QLatin1Char(',');
+    s += QLatin1Char('"');
+    for (const QChar c : aValues[i]) {
+      if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+        s += QLatin1Char('\\');
+      s += c;
+    }
+    s += QLatin1Char('"');
+  }
+  return s + QLatin1Char('}');
+}

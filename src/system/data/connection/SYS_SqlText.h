@@ -25,3 +25,8 @@ QString QuoteIdentifier(const QString& sName);
 // apostrophe doubled; NULL for a null text. A control character (a line break, a
 // tab ...) could break the script's batches, so it raises EKolmar naming the text.
 QString ScriptLiteral(const QString& sText);
+// Values as the text of one array parameter (CAST(:p AS text[]), integer[] ...):
+// every element between double quotes, its quotes and backslashes escaped, so that
+// the server's array input gives back exactly these values, whatever a code holds (a
+// comma, a brace, a space, a quote, the word NULL); never split, never NULL.
+QString ArrayLiteral(const QStringList& aValues);

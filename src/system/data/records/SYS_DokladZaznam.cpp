@@ -339,7 +339,7 @@ bool TSYS_DokladZaznam::KontrolaRiadkov(int n, const QList<int>& aRiadky) {
     for (int r : aRiadky)
       aText << QString::number(r);
     TSYS_Params params{{QStringLiteral("cs"), n},
-                       {QStringLiteral("riadky"), QLatin1Char('{') + aText.join(QLatin1Char(',')) + QLatin1Char('}')}};
+                       {QStringLiteral("riadky"), ArrayLiteral(aText)}};
     // The one line the save wrote, when it is the current one, is read back with the
     // check, in its trip: its stored values then need no trip after the commit.
     const bool bCitat = bCitatZapisany && aRiadky.size() == 1 && n == nCislo_subjektu && !sRiadokSql.isEmpty();

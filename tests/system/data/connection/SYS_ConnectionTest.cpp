@@ -70,6 +70,31 @@ TEST(SYS_Connection, BindsAndReadsValuesExactly) {
   EXPECT_THROW(t.c.Exec(QStringLiteral("SELECT :missing")), EDatabase);
 }
 
+// An array parameter gives back exactly the values it was built of, in their order:
+// a comma, braces, quotes, a backslash, spaces, the word NULL or an empty text are
+// neither split nor read as the array's own syntax; numbers read as numbers alike.
+TEST(SYS_Connection, AnArrayParameterGivesBackExactlyItsValues) {
+  TConnected t;
+  const QStringList a{QStringLiteral("A,B"),  QStringLiteral("{X}"), QStringLiteral("\"Q\""),
+                      QStringLiteral("a\\b"), QStringLiteral(" S "), QStringLiteral("NULL"),
+                      QString(),            QStringLiteral("č'é"), QStringLiteral("}{,\"\\")};
+  const TSYS_Result r = t.c.Exec(
+      QStringLiteral("SELECT v, v IS NULL FROM unnest(CAST(:a AS text[])) WITH ORDINALITY AS u(v, i) ORDER BY i"),
+      {{QStringLiteral("a"), ArrayLiteral(a)}});
+  ASSERT_EQ(r.RowCount(), a.size());
+  for (int i = 0; i < r.RowCount(); ++i) {
+    EXPECT_EQ(r.AsString(i, 0), a[i]) << i;
+    EXPECT_FALSE(r.AsBoolean(i, 1)) << i;
+  }
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT array_to_string(CAST(:a AS numeric[]), '|')"),
+                      {{QStringLiteral("a"), ArrayLiteral({QStringLiteral("1"), QStringLiteral("-2.5000")})}})
+                .toString(),
+            QStringLiteral("1|-2.5000"));
+  EXPECT_EQ(t.c.Value(QStringLiteral("SELECT cardinality(CAST(:a AS integer[]))"), {{QStringLiteral("a"), ArrayLiteral({})}})
+                .toInt(),
+            0);
+}
+
 // A new session has its settings from the login itself, before any statement of
 // ours: dates in ISO order, backslashes in literals as ordinary characters, UTF-8.
 TEST(SYS_Connection, TheSessionsSettingsComeWithTheLogin) {
