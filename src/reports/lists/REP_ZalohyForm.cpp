@@ -1,5 +1,6 @@
 #include "reports/lists/REP_ZalohyForm.h"
 
+#include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_Query.h"
 #include "system/report/SYS_Report.h"
 #include "system/ui/overview/SYS_FilterForm.h"
@@ -95,7 +96,7 @@ std::unique_ptr<TSYS_DataSet> TREP_ZalohyForm::Detail(TSYS_DataSet& master) cons
                        QStringLiteral("UNION"),
                        Zdroj("bankove_vypisy", "coalesce(l.suma_r_cm, 0)", "l.datum_o", "l.parznak", "0"),
                        QStringLiteral("ORDER BY cislo_subjektu, datum, refer")};
-  q->SetParam(QStringLiteral("zalohy"), QStringLiteral("{%1}").arg(aZalohy.join(u',')));
+  q->SetParam(QStringLiteral("zalohy"), ArrayLiteral(aZalohy));
   q->Open();
   return q;
 }
