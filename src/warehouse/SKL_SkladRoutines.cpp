@@ -41,10 +41,13 @@ std::optional<TSYS_Result> Dotaz(const QString& sSql, const TSYS_Params& params,
 
 int Rok() { return SYS_Global->sRok.toInt(); }
 
-// The card of store :sklad and material :material in year :rok.
-const QString sKarta = QStringLiteral(
-    "(SELECT k.cislo_subjektu FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = k.cislo_subjektu "
-    "WHERE k.sklad = :sklad AND k.material = :material AND s.rok = :rok ORDER BY k.cislo_subjektu LIMIT 1)");
+// The card of store :sklad and material sMaterial (a parameter or a column) in year :rok.
+QString Karta(const QString& sMaterial) {
+  return QStringLiteral("(SELECT k.cislo_subjektu FROM ksz.skl_karty_hlavicka k JOIN ksz.subjekty s ON s.cislo_subjektu = "
+                        "k.cislo_subjektu WHERE k.sklad = :sklad AND k.material = ") +
+         sMaterial + QStringLiteral(" AND s.rok = :rok ORDER BY k.cislo_subjektu LIMIT 1)");
+}
+const QString sKarta = Karta(QStringLiteral(":material"));
 
 // The unit price of card sKartaVyraz's receipt line (types "1" to "4") of the
 // highest line number whose price is above 0.
@@ -187,15 +190,69 @@ Currency GetZlavaPartnera(int nPartner) {
   return r && r->RowCount() > 0 ? r->AsCurrency(0, 0) : Currency();
 }
 
+// The accounts' read of material sMaterial (a parameter or a column) and kind :pohyb:
+// one row whatever is missing, from the code lists the session keeps: the group's
+// stock account, the rule's account, the kind's type, and the group for the message.
+QString UctyPohybu(const QString& sMaterial) {
+  return QStringLiteral("SELECT coalesce(g.ucet, 0) AS ucet_skladu, coalesce(u.ucet, 0) AS ucet_pohybu, "
+                        "coalesce(d.typ, '') AS typ, coalesce(m.skp_mat, 0) AS skupina FROM (SELECT CAST(") +
+         sMaterial +
+         QStringLiteral(" AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
+                        "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
+                        "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
+                        "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
+                        "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat");
+}
+constexpr int nStlpcovUctov = 4;
+
+// The accounts of row nRiadok of an answer whose columns from nOd are UctyPohybu's.
+bool UctyZRiadku(const TSYS_Result& r, int nRiadok, int nOd, int nPohyb, int& nUcetMD, int& nUcetDAL) {
+  nUcetMD = nUcetDAL = 0;
+  const int nSklad = int(r.AsInteger(nRiadok, nOd)), nPohybu = int(r.AsInteger(nRiadok, nOd + 1));
+  if (nSklad < 1 || nPohybu < 1) {
+    const auto kod = [](int nCislo) {
+      return nCislo > 0 ? TSYS_ZoznamySedenia::Subjekt(nCislo).sRefer.trimmed() : QString();
+    };
+    try {
+      SYS_Error->SetFail(S("Skupinu materiálu \"") + kod(int(r.AsInteger(nRiadok, nOd + 3))) + S("\" a druh pohybu \"") +
+                         kod(nPohyb) + S("\" nie je možné zaúčtovať !"));
+    } catch (...) {
+      SYS_Error->SetFail(S("Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: ") +
+                         ExceptionText(std::current_exception()));
+    }
+    return false;
+  }
+  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r.AsString(nRiadok, nOd + 2).trimmed());
+  nUcetMD = bVydaj ? nPohybu : nSklad;
+  nUcetDAL = bVydaj ? nSklad : nPohybu;
+  return true;
+}
+
+// What a line takes of material sMaterial's card (a parameter or a column) in store
+// :sklad: one row, zeros without a card.
+QString MaterialRiadku(const QString& sMaterial) {
+  return QStringLiteral("SELECT coalesce(k.mnozstvo, 0) AS mnozstvo, coalesce(k.mj, 0) AS mj, coalesce(k.sadzba_dane, 0) "
+                        "AS sadzba_dane, coalesce(k.jedn_cena, 0) AS jedn_cena, coalesce(k.pred_cena, 0) AS pred_cena, "
+                        "coalesce((") +
+         PoslednaPrijmova(QStringLiteral("k.cislo_subjektu")) + QStringLiteral("), 0) AS posledna_prijmova FROM (SELECT ") +
+         Karta(sMaterial) +
+         QStringLiteral(" AS cislo_subjektu) x LEFT JOIN ksz.skl_karty_hlavicka k ON k.cislo_subjektu = x.cislo_subjektu");
+}
+constexpr int nStlpcovKarty = 6;
+
+TMaterialRiadku KartaZRiadku(const TSYS_Result& r, int nRiadok, int nOd) {
+  TMaterialRiadku m;
+  m.nMnozstvo = r.AsCurrency(nRiadok, nOd);
+  m.nMj = int(r.AsInteger(nRiadok, nOd + 1));
+  m.nSadzbaDane = int(r.AsInteger(nRiadok, nOd + 2));
+  m.nJednCena = r.AsCurrency(nRiadok, nOd + 3);
+  m.nPredCena = r.AsCurrency(nRiadok, nOd + 4);
+  m.nPoslednaPrijmova = r.AsCurrency(nRiadok, nOd + 5);
+  return m;
+}
+
 TSYS_Connection::TRead CitanieUctovPohybu(int nMaterial, int nPohyb) {
-  // One row whatever is missing, from the code lists the session keeps: the group's
-  // stock account, the rule's account, the kind's type, and the group for the message.
-  return {QStringLiteral("SELECT coalesce(g.ucet, 0), coalesce(u.ucet, 0), coalesce(d.typ, ''), coalesce(m.skp_mat, 0) "
-                         "FROM (SELECT CAST(:material AS integer) AS material, CAST(:pohyb AS integer) AS pohyb) x "
-                         "LEFT JOIN ksz.skl_material m ON m.cislo_subjektu = x.material "
-                         "LEFT JOIN ksz.skl_skupina_materialov g ON g.cislo_subjektu = m.skp_mat "
-                         "LEFT JOIN ksz.skl_druhy_pohybov d ON d.cislo_subjektu = x.pohyb "
-                         "LEFT JOIN ksz.skl_uctovanie_pohybov u ON u.sk_dp = x.pohyb AND u.skp_mat = m.skp_mat"),
+  return {UctyPohybu(QStringLiteral(":material")),
           {{QStringLiteral("material"), nMaterial}, {QStringLiteral("pohyb"), nPohyb}},
           {},
           {}};
@@ -206,46 +263,51 @@ bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL) {
   const TSYS_Connection::TRead citanie = CitanieUctovPohybu(nMaterial, nPohyb);
   const std::optional<TSYS_Result> r = Dotaz(citanie.sStatement, citanie.params,
       {"Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: "}, true);
-  if (!r)
-    return false;
-  const int nSklad = int(r->AsInteger(0, 0)), nPohybu = int(r->AsInteger(0, 1));
-  if (nSklad < 1 || nPohybu < 1) {
-    const auto kod = [](int nCislo) {
-      return nCislo > 0 ? TSYS_ZoznamySedenia::Subjekt(nCislo).sRefer.trimmed() : QString();
-    };
-    try {
-      SYS_Error->SetFail(S("Skupinu materiálu \"") + kod(int(r->AsInteger(0, 3))) + S("\" a druh pohybu \"") +
-                         kod(nPohyb) + S("\" nie je možné zaúčtovať !"));
-    } catch (...) {
-      SYS_Error->SetFail(S("Chyba pri načítaní účtov pre účtovanie skladového dokladu ! \r\rChybové hlásenie: ") +
-                         ExceptionText(std::current_exception()));
-    }
-    return false;
-  }
-  const bool bVydaj = SKL_Ponuky::JeVydajovyTyp(r->AsString(0, 2).trimmed());
-  nUcetMD = bVydaj ? nPohybu : nSklad;
-  nUcetDAL = bVydaj ? nSklad : nPohybu;
-  return true;
+  return r && UctyZRiadku(*r, 0, 0, nPohyb, nUcetMD, nUcetDAL);
 }
 
 bool GetMaterialRiadku(int nSklad, int nMaterial, TMaterialRiadku& m) {
   m = TMaterialRiadku{};
-  const std::optional<TSYS_Result> r = Dotaz(
-      QStringLiteral("SELECT coalesce(k.mnozstvo, 0), coalesce(k.mj, 0), coalesce(k.sadzba_dane, 0), "
-                     "coalesce(k.jedn_cena, 0), coalesce(k.pred_cena, 0), coalesce((") +
-          PoslednaPrijmova(QStringLiteral("k.cislo_subjektu")) +
-          QStringLiteral("), 0) FROM (SELECT ") + sKarta +
-          QStringLiteral(" AS cislo_subjektu) x LEFT JOIN ksz.skl_karty_hlavicka k ON k.cislo_subjektu = x.cislo_subjektu"),
-      KartaParams(nSklad, nMaterial), {"Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: "});
+  const std::optional<TSYS_Result> r = Dotaz(MaterialRiadku(QStringLiteral(":material")), KartaParams(nSklad, nMaterial),
+                                             {"Chyba pri načítaní množstva karty ! \r\rChybové hlásenie: "});
   if (!r)
     return false;
-  m.nMnozstvo = r->AsCurrency(0, 0);
-  m.nMj = int(r->AsInteger(0, 1));
-  m.nSadzbaDane = int(r->AsInteger(0, 2));
-  m.nJednCena = r->AsCurrency(0, 3);
-  m.nPredCena = r->AsCurrency(0, 4);
-  m.nPoslednaPrijmova = r->AsCurrency(0, 5);
+  m = KartaZRiadku(*r, 0, 0);
   return true;
+}
+
+std::optional<TSYS_Connection::TRead> CitanieVolbyMaterialu(int nSklad, int nPohyb, const TSYS_Connection::TRead& kandidati) {
+  TSYS_Params params = kandidati.params;
+  const QStringList aVlastne{QStringLiteral("sklad"), QStringLiteral("rok"), QStringLiteral("pohyb")};
+  for (const QString& sMeno : aVlastne)
+    if (params.Has(sMeno))
+      return std::nullopt; // the look-up's filter names a parameter alike: read after the choice
+  params.Set(QStringLiteral("sklad"), nSklad);
+  params.Set(QStringLiteral("rok"), Rok());
+  params.Set(QStringLiteral("pohyb"), nPohyb);
+  const QString sKandidat = QStringLiteral("kandidat.cislo_subjektu");
+  return TSYS_Connection::TRead{QStringLiteral("SELECT kandidat.cislo_subjektu, karta.*, ucty.* FROM (") +
+                                    kandidati.sStatement + QStringLiteral(") kandidat LEFT JOIN LATERAL (") +
+                                    MaterialRiadku(sKandidat) + QStringLiteral(") karta ON true LEFT JOIN LATERAL (") +
+                                    UctyPohybu(sKandidat) + QStringLiteral(") ucty ON true"),
+                                params,
+                                {},
+                                {}};
+}
+
+std::optional<int> RiadokVolbyMaterialu(const TSYS_Result& r, int nMaterial) {
+  if (r.ColumnCount() != 1 + nStlpcovKarty + nStlpcovUctov)
+    return std::nullopt;
+  for (int i = 0; i < r.RowCount(); ++i)
+    if (r.AsInteger(i, 0) == nMaterial)
+      return i;
+  return std::nullopt;
+}
+
+TMaterialRiadku KartaVolby(const TSYS_Result& r, int nRiadok) { return KartaZRiadku(r, nRiadok, 1); }
+
+bool UctyVolby(const TSYS_Result& r, int nRiadok, int nPohyb, int& nUcetMD, int& nUcetDAL) {
+  return UctyZRiadku(r, nRiadok, 1 + nStlpcovKarty, nPohyb, nUcetMD, nUcetDAL);
 }
 
 bool GetPrirazkaDokladu(int nPohyb, int nMaterial, int nSklad, Currency& nSpotreba, Currency& nPredaj) {

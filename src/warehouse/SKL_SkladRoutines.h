@@ -57,6 +57,17 @@ Currency GetZlavaPartnera(int nPartner);
 bool GetUctyPohybu(int nMaterial, int nPohyb, int& nUcetMD, int& nUcetDAL);
 // The read GetUctyPohybu makes, for a caller that asks it ahead.
 TSYS_Connection::TRead CitanieUctovPohybu(int nMaterial, int nPohyb);
+// GetMaterialRiadku's and GetUctyPohybu's reads in store nSklad and kind nPohyb for
+// each candidate a look-up's read kandidati lists (its first column the material), in
+// one statement that can travel with the look-up before the choice is made; none
+// where kandidati names a parameter of the same name.
+std::optional<TSYS_Connection::TRead> CitanieVolbyMaterialu(int nSklad, int nPohyb, const TSYS_Connection::TRead& kandidati);
+// The row of material nMaterial in that read's answer r; none when it is not there.
+std::optional<int> RiadokVolbyMaterialu(const TSYS_Result& r, int nMaterial);
+// Row nRiadok's card, as GetMaterialRiadku gives it, and accounts, as GetUctyPohybu
+// gives and reports them.
+TMaterialRiadku KartaVolby(const TSYS_Result& r, int nRiadok);
+bool UctyVolby(const TSYS_Result& r, int nRiadok, int nPohyb, int& nUcetMD, int& nUcetDAL);
 // The surcharge of a line: a consumption (type "6") takes the first of the card's,
 // the material's and the group's consumption surcharge that is not 0 and sets the
 // sales surcharge 0; a sale (type "5") the first of the material's and the group's

@@ -7,12 +7,14 @@
 #include "system/core/numbers_dates/SYS_NumberRoutines.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
+#include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FieldLink.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QScrollArea>
+#include <utility>
 
 using namespace SYS_Layout;
 
@@ -118,7 +120,11 @@ void TSKL_DokladyForm::AfterCiselnik(const QString& sField, int nCS) {
   if (!RiadokUpravovany())
     return;
   if (sField == QLatin1String("material") && nCS > 0) {
-    if (!Sklad().VyberMaterialu(nCS)) {
+    // The card's answer where it came with the look-up of this choice; taken once.
+    const std::optional<TSYS_Result> volba =
+        volbaMaterialu ? SYS_ConnectionForm->SQLConnect.Odpoved(*std::exchange(volbaMaterialu, std::nullopt))
+                       : std::nullopt;
+    if (!Sklad().VyberMaterialu(nCS, volba ? &*volba : nullptr)) {
       VSetFocus(DBMaterial_refer);
       return;
     }
@@ -126,6 +132,15 @@ void TSKL_DokladyForm::AfterCiselnik(const QString& sField, int nCS) {
   } else if (sField == QLatin1String("sadzba_dane")) {
     Sklad().VypocetPredaja();
   }
+}
+
+QList<TSYS_Connection::TRead> TSKL_DokladyForm::CitaniaVolby(const QString& sField,
+                                                             const TSYS_Connection::TRead& kandidati) {
+  volbaMaterialu.reset();
+  if (sField != QLatin1String("material") || !RiadokUpravovany())
+    return {};
+  volbaMaterialu = Sklad().VolbaMaterialu(kandidati);
+  return volbaMaterialu ? QList<TSYS_Connection::TRead>{*volbaMaterialu} : QList<TSYS_Connection::TRead>{};
 }
 
 // ---- modes

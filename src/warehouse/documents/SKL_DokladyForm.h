@@ -1,7 +1,9 @@
 #pragma once
+#include "system/ui/forms/SYS_CitaniaVolby.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 #include <QList>
+#include <optional>
 
 class TSKL_DokladyZaznam;
 
@@ -12,8 +14,9 @@ class TSKL_DokladyZaznam;
 // discount or the price after discount the sale block. Which editors are open
 // follows the movement kind's type; the kind cannot change once the document has
 // lines. A purchase whose invoiced price is off the stock value by the
-// configuration's limit or more is saved only when the user confirms it.
-class TSKL_DokladyForm : public TSYS_DokladForm {
+// configuration's limit or more is saved only when the user confirms it. A material
+// typed reads its card and accounts with its look-up's trip.
+class TSKL_DokladyForm : public TSYS_DokladForm, public TSYS_CitaniaVolby {
   Q_OBJECT
 public:
   TSKL_DokladyForm();
@@ -23,6 +26,7 @@ public:
   void FormCreate() override;
   bool BeforeCiselnik(const QString& sField) override;
   void AfterCiselnik(const QString& sField, int nCS) override;
+  QList<TSYS_Connection::TRead> CitaniaVolby(const QString& sField, const TSYS_Connection::TRead& kandidati) override;
   bool FRezim(const QString& sRezim) override;
   bool FBeforeUpdate() override;
   bool FBeforeResetPolozka() override;
@@ -48,6 +52,8 @@ public:
               *DBPo_zlave = nullptr, *DBSuma_dph = nullptr, *DBPred_cena_celk = nullptr;
 
 private:
+  // The material's choice read that travels with the look-up now running (CitaniaVolby).
+  std::optional<TSYS_Connection::TRead> volbaMaterialu;
   bool RiadokUpravovany() const;
   // The editors of a purchase and of a sale as the kind's type opens them.
   void PovolPodlaTypu();

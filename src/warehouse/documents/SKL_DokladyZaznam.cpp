@@ -128,21 +128,26 @@ void TSKL_DokladyZaznam::VypocetPredaja() {
   PoleRiadku("pred_cena_celk").SetAsCurrency(p.nCelkom);
 }
 
-bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
+std::optional<TSYS_Connection::TRead> TSKL_DokladyZaznam::VolbaMaterialu(const TSYS_Connection::TRead& kandidati) {
+  return CitanieVolbyMaterialu(Pole("sklad").AsInteger(), Pole("pohyb").AsInteger(), kandidati);
+}
+
+bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial, const TSYS_Result* pVolba) {
   const int nSklad = Pole("sklad").AsInteger();
   const int nPohyb = Pole("pohyb").AsInteger();
   const bool bVydaj = Vydaj();
+  const std::optional<int> nVolby = pVolba ? RiadokVolbyMaterialu(*pVolba, nMaterial) : std::nullopt;
   // The card in one statement; the material's code and name and the kind's accounts
   // come from the code lists the session keeps, asked with the card's trip when not
-  // kept yet.
+  // kept yet. A look-up's read of its candidates brought the card and accounts with it.
   const bool bZmena = PoleRiadku("material").AsInteger() != nMaterial;
   if (bZmena)
     TSYS_ZoznamySedenia::SubjektVopred(nMaterial);
   const bool bUcty = !SYS_Global->IsJU();
-  if (bUcty)
+  if (bUcty && !nVolby)
     TSYS_ZoznamySedenia::Vopred(CitanieUctovPohybu(nMaterial, nPohyb));
   TMaterialRiadku karta;
-  const bool bKarta = GetMaterialRiadku(nSklad, nMaterial, karta);
+  const bool bKarta = nVolby ? (karta = KartaVolby(*pVolba, *nVolby), true) : GetMaterialRiadku(nSklad, nMaterial, karta);
   if (bZmena)
     SetOdkaz(Polozka, QStringLiteral("material"), nMaterial);
   if (bVydaj && (!bKarta || karta.nMnozstvo <= Currency())) {
@@ -150,7 +155,7 @@ bool TSKL_DokladyZaznam::VyberMaterialu(int nMaterial) {
     return false;
   }
   int nMD = 0, nDAL = 0;
-  if (bUcty && !GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL))
+  if (bUcty && !(nVolby ? UctyVolby(*pVolba, *nVolby, nPohyb, nMD, nDAL) : GetUctyPohybu(nMaterial, nPohyb, nMD, nDAL)))
     nMD = nDAL = 0;
   SetOdkaz(Polozka, QStringLiteral("md_ucet"), nMD);
   SetOdkaz(Polozka, QStringLiteral("dal_ucet"), nDAL);

@@ -3,6 +3,7 @@
 #include "system/data/records/SYS_DokladZaznam.h"
 
 #include <QHash>
+#include <optional>
 
 // A stock document (class 707): one movement of goods in one store (the store whose
 // folder the document is filed in), a receipt, an issue, a transfer or a
@@ -55,7 +56,12 @@ public:
   // the posting rule, the card's quantity, unit, VAT rate and unit price (an issue's
   // the card's, else the last receipt's), the surcharge and the sale price. False,
   // with the material cleared, for an issue of a material without stock in the store.
-  bool VyberMaterialu(int nMaterial);
+  // pVolba: the answer of the choice's read (VolbaMaterialu) that travelled with the
+  // look-up, where the card and accounts come from when it holds the material.
+  bool VyberMaterialu(int nMaterial, const TSYS_Result* pVolba = nullptr);
+  // The card and accounts of each candidate of a look-up's read kandidati in this
+  // document's store and kind, to travel with the look-up (TSYS_CitaniaVolby).
+  std::optional<TSYS_Connection::TRead> VolbaMaterialu(const TSYS_Connection::TRead& kandidati);
   // The card's unit is set: the unit of a line is then not typed.
   bool bMjKarty = false;
 

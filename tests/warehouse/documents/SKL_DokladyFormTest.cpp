@@ -268,7 +268,8 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
 // unit price, Ctrl+N saving it and starting the next, Alt+U saving the last. The
 // first line reads the code lists; the later lines find the kind, the unit and the
 // accounts in what the session kept, and their keys and save cost the trips counted
-// here (a trip more fails with the statements by trip). The lines are saved as typed,
+// here (a trip more fails with the statements by trip): a material's card travels
+// with its look-up's trip. The lines are saved as typed,
 // with the accounts of the kind's rule and the header's stock value their sum. The
 // configuration prices by hand, so no line's save asks about the invoiced price.
 TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
@@ -295,5 +296,55 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{2, 4}, {2, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {1, 3}});
+}
+
+// A material typed on an issue's line reads its card and the kind's accounts with its
+// look-up's own trip: the code's keys cost that one trip and fill the line with the
+// card's stock and unit price and the rule's account. Another session changes the
+// card and the rule between two documents: the next document's line takes the new
+// card and account, and each document is saved as its line showed it.
+TEST_F(SKL_DokladyForm, TypedMaterialTakesItsCardWithItsLookUpsTripAndAnotherSessionsChange) {
+  data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, cena, jedn_cena, mj"), S("600, 100, 0.1667, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2026, S("mnozstvo, cena, jedn_cena, mj"), S("30, 60, 2, %1").arg(nMj));
+  const int nNovyUcet = t.Ucet(S("548001"), 2026);
+  const struct {
+    const char *sNaSklade, *sJednCena, *sUcet;
+  } aDoklady[] = {{"30.0000", "2.0000", "549001"}, {"25.0000", "2.4000", "548001"}};
+  for (const auto& d : aDoklady) {
+    SCOPED_TRACE(d.sUcet);
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", "70"}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    // The first line reads what the session has not kept yet.
+    Napis(*p, {{"DBmaterial_refer", "070000000123"}, {"mnozstvo", "1"}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    const TTripyKlaves kod = TTripyKlaves::Zmeraj(t.module.SQLConnect, [&] {
+      TKlavesnica::Napis(p->DBMaterial_refer, S("070000000124"), TOdchod::Tab);
+    });
+    EXPECT_EQ(kod.nTrips, 1) << kod.Stopa();
+    EXPECT_EQ(p->Polozka.FieldByName(S("material")).AsInteger(), nMaterial2);
+    EXPECT_EQ(Riadok(*p, "na_sklade"), S(d.sNaSklade));
+    EXPECT_EQ(Riadok(*p, "jedn_cena"), S(d.sJednCena));
+    EXPECT_EQ(p->Polozka.FieldByName(S("mj_nazov")).AsString().trimmed(), S("ks"));
+    EXPECT_EQ(p->Polozka.FieldByName(S("md_ucet_refer")).AsString().trimmed(), S(d.sUcet));
+    TKlavesnica::Napis(p->DBMnozstvo, S("5"), TOdchod::Tab);
+    t.prompter.aMessages.clear();
+    Klaves(*p, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(p->Hlavicka.State(), TDataSetState::Browse) << t.Messages().toStdString();
+    p->hide();
+    t.AsOwner(S("UPDATE ksz.skl_karty_hlavicka SET mnozstvo = 25, cena = 60, jedn_cena = 2.4 WHERE material = %1;"
+                "UPDATE ksz.skl_uctovanie_pohybov SET ucet = %2 WHERE sk_dp = %3 AND skp_mat = %4")
+                  .arg(nMaterial2)
+                  .arg(nNovyUcet)
+                  .arg(nManko)
+                  .arg(nSkupina));
+  }
+  EXPECT_EQ(Owner(S("SELECT string_agg(concat_ws('|', rtrim(m.refer), l.mnozstvo, l.jedn_cena, rtrim(md.refer)), ' ' "
+                    "ORDER BY l.cislo_subjektu, l.riadok) FROM ksz.skl_doklady_polozka l "
+                    "JOIN ksz.subjekty m ON m.cislo_subjektu = l.material "
+                    "JOIN ksz.subjekty md ON md.cislo_subjektu = l.md_ucet WHERE l.material = %1")
+                  .arg(nMaterial2))
+                .toString(),
+            S("070000000124|5.0000|2.0000|549001 070000000124|5.0000|2.4000|548001"));
 }

@@ -12,6 +12,7 @@
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
+#include "system/ui/forms/SYS_CitaniaVolby.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -85,6 +86,12 @@ struct TVopredLenTu {
     TSYS_ZoznamySedenia::Vopred(a[0]);
     TSYS_ZoznamySedenia::Vopred(a[1]);
     TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
+  }
+  // The reads of a form's choice (TSYS_CitaniaVolby) asked ahead, to travel with the
+  // look-up's trip; the cards and prices they read are no kept list.
+  void Volby(const QList<TSYS_Connection::TRead>& aVolby) {
+    SYS_ConnectionForm->SQLConnect.ReadAhead(aVolby);
+    a += aVolby;
   }
 };
 
@@ -443,8 +450,12 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     // The reads of the choice in a relation's one folder travel with the search; a
     // guess the search belies costs only the reads sent, the choice below being made
     // from the answers as before.
-    if (bZoznamySedenia && aVztahu.size() == 1)
+    if (bZoznamySedenia && aVztahu.size() == 1) {
       vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
+      // What the form reads after the choice, over the same candidates, goes too.
+      if (auto* pVolby = dynamic_cast<TSYS_CitaniaVolby*>(this))
+        vopred.Volby(pVolby->CitaniaVolby(lookup.sPrefix, vopred.a[2]));
+    }
     const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
@@ -464,6 +475,11 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     if (aZlozky.isEmpty() || (zhodne && zhodne->RowCount() == 0)) {
       const int nNajblizsi = Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
       nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, nNajblizsi);
+    } else if (zhodne && zhodne->RowCount() == 1) {
+      // The one record under the text is the choice SelectSubjekt would make from the
+      // same read; asked once more, a read of a list the session does not keep (an
+      // issue's materials with stock) would cost a trip of its own.
+      nCS = int(zhodne->AsInteger(0, 0));
     } else {
       nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
     }
