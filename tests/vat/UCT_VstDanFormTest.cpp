@@ -6,6 +6,7 @@
 #include "support/QStringPrint.h"
 #include "support/ScrollAreaCut.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/ui/forms/SYS_DokladForm.h"
@@ -651,8 +652,10 @@ TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
 // catalogue and the code list for the first line only (the trips of each typed
 // code are counted on the session's connection: the first line's 12 with the lists'
 // stamps, then none: the code, the catalogue and the year's parameters its exit reads
-// come from what the session keeps, checked once for the document), and the three
-// lines are saved with the code and its rate. Another session then renames the code and lowers its rate:
+// come from what the session keeps, checked once for the document); a fourth line
+// picks the code from its list (the session's first pick: its own trip, the window's
+// class, menus, layout and place in one, and the list), and the four lines are saved
+// with the code and its rate. Another session then renames the code and lowers its rate:
 // the next document of the first session finds the code by its new name and its
 // line takes the new rate.
 TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDocument) {
@@ -666,31 +669,42 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
     TKlavesnica::Napis(f.DBDatum, QStringLiteral("10.6."), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBNazov, QStringLiteral("Nakup sluzieb"), TKlavesnica::TOdchod::Tab);
   };
-  // The trips of the code typed into a new line, the line's other editors typed after it.
-  const auto fRiadok = [&](const char* sKod, const char* sSuma) {
+  // The trips of the code typed (or picked from its list) into a new line, the line's
+  // other editors typed after it.
+  const auto fRiadok = [&](const char* sKod, const char* sSuma, bool bVyber = false) {
     TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
-    const TTripyKlaves kod = TTripyKlaves::Zmeraj(
-        c, [&] { TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab); });
+    const TTripyKlaves kod = TTripyKlaves::Zmeraj(c, [&] {
+      if (bVyber)
+        EXPECT_EQ(VyberZoZoznamu(f.DBSadzba_refer, QString::fromLatin1(sKod)), QString());
+      else
+        TKlavesnica::Napis(f.DBSadzba_refer, QString::fromLatin1(sKod), TKlavesnica::TOdchod::Tab);
+    });
     EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << sKod << kod.Stopa();
     TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QString::fromLatin1(sSuma), TKlavesnica::TOdchod::Tab);
     return kod;
   };
   fDoklad();
-  for (const auto& [sSuma, nTrips] : {std::pair{"100", 6}, {"50", 0}, {"25", 0}}) {
-    const TTripyKlaves kod = fRiadok("920", sSuma);
-    EXPECT_EQ(kod.nTrips, nTrips) << sSuma << "\n" << kod.Stopa();
+  const struct {
+    const char* sSuma;
+    int nTrips;
+    bool bVyber;
+  } aRiadky[] = {{"100", 6, false}, {"50", 0, false}, {"25", 0, false}, {"10", 3, true}};
+  for (const auto& r : aRiadky) {
+    const TTripyKlaves kod = fRiadok("920", r.sSuma, r.bVyber);
+    EXPECT_EQ(kod.nTrips, r.nTrips) << r.sSuma << "\n" << kod.Stopa();
   }
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|20.00|20.00|2026-06-10;"
                                                                 "2|VST|006|2026|N|50.00|10.00|10.00|2026-06-10;"
-                                                                "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10"));
+                                                                "3|VST|006|2026|N|25.00|5.00|5.00|2026-06-10;"
+                                                                "4|VST|006|2026|N|10.00|2.00|2.00|2026-06-10"));
   EXPECT_EQ(t.Text(QStringLiteral("SELECT string_agg(sadzba::text, ',' ORDER BY riadok) FROM ksz.danove_doklady_polozka "
                                   "WHERE cislo_subjektu = :d"),
                    f.nCislo_subjektu),
-            QStringLiteral("%1,%1,%1").arg(t.nKodVst));
+            QStringLiteral("%1,%1,%1,%1").arg(t.nKodVst));
 
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.subjekty SET refer = '930' WHERE cislo_subjektu = :c"),
                  {{QStringLiteral("c"), t.nKodVst}});

@@ -42,11 +42,14 @@ void TSYS_HladajForm::showEvent(QShowEvent* e) {
     }
   } catch (...) {
   }
+  // The place shown, stored or not: a window closed where it opened writes nothing,
+  // the next opening showing it there again.
+  ulozena = QRect(pos(), size());
 }
 
 // The place and size go to the folder's layout row, which a record form may
-// have made already, when they are not what it holds; any failure leaves the row
-// as it was.
+// have made already, when the window was moved or resized since it showed; any
+// failure leaves the row as it was.
 void TSYS_HladajForm::closeEvent(QCloseEvent* e) {
   if (isVisible() && QRect(pos(), size()) != ulozena) {
     try {

@@ -3,6 +3,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_CitaniaOkna.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/shell/SYS_MainForm.h"
@@ -181,13 +182,27 @@ void TSYS_PrehladForm::BuildToolBar() {
   }
 }
 
+namespace {
+
+// The reads of class nTrieda's functions and reports that fill the window's menus.
+QList<TSYS_Connection::TRead> CitaniaMenuTriedy(int nTrieda) {
+  const TSYS_Params trieda{{QStringLiteral("trieda"), nTrieda}};
+  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
+                          "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
+           trieda, {}, {}},
+          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
+                          "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+           trieda, {}, {}}};
+}
+
+} // namespace
+
 // The class's functions and reports; a default report is marked " (P)" and names
 // the print button.
 void TSYS_PrehladForm::FillMenus() {
   TSYS_PrehladGridForm* g = frmGrid.get();
-  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
-                                                                    "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
-                                                     {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
+  const QList<TSYS_Connection::TRead> aCitania = CitaniaMenuTriedy(nTrieda);
+  const TSYS_Result f = TSYS_ZoznamySedenia::Citaj(aCitania[0]);
   for (int i = 0; i < f.RowCount(); ++i) {
     const int nTag = f.Value(i, 0).toInt();
     QAction* a = mniMFunkcie->addAction(f.AsString(i, 1));
@@ -197,10 +212,7 @@ void TSYS_PrehladForm::FillMenus() {
     connect(a, &QAction::triggered, g, [g, nTag, a] { g->mniFunkciaClick(nTag, a->text()); });
   }
   mniMFunkcie->setEnabled(f.RowCount() > 0);
-  const TSYS_Result z =
-      TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
-                                                 "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
-                                  {{QStringLiteral("trieda"), nTrieda}}, {}, {}});
+  const TSYS_Result z = TSYS_ZoznamySedenia::Citaj(aCitania[1]);
   for (int i = 0; i < z.RowCount(); ++i) {
     const int nTag = z.Value(i, 0).toInt();
     const bool bPredvoleny = z.AsString(i, 3) == QLatin1String("A");
@@ -236,12 +248,9 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   bOK = false;
   QString sNazov;
   try {
-    // Kept for the session: a picker opens this window for every code chosen.
-    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(
-        {QStringLiteral("SELECT triedy.trieda_prehlad, triedy.cislo_triedy, ksz.zlozky.nazov FROM ksz.zlozky "
-                        "LEFT OUTER JOIN ksz.triedy triedy ON triedy.cislo_triedy = ksz.zlozky.trieda "
-                        "WHERE ksz.zlozky.cislo_zlozky = :zlozka"),
-         {{QStringLiteral("zlozka"), nZlozkaA}}, {}, {}});
+    // Kept for the session: a picker opens this window for every code chosen, and
+    // the pick that opens it has read the same row already.
+    const TSYS_Result r = TSYS_ZoznamySedenia::Citaj(CitanieTriedyZlozky(nZlozkaA));
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozkaA));
       return false;
@@ -270,8 +279,12 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
     frmGrid->Hlavicka.SetParam(sName, value);
   // The menus' reads of this class's last opening in the session travel with the
   // list's; the menus are filled from their answers once the list is read.
+  // At the class's first opening they are known from the class alone.
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
-  for (const TSYS_Connection::TRead& r : CitaniaMenu().value(nTrieda))
+  const auto kept = CitaniaMenu().constFind(nTrieda);
+  for (const TSYS_Connection::TRead& r : kept != CitaniaMenu().cend()
+                                             ? *kept
+                                             : CitaniaMenuTriedy(nTrieda) + CitaniaUzivMenu(nTrieda, false))
     TSYS_ZoznamySedenia::Vopred(r);
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;

@@ -3,6 +3,7 @@
 #include "invoices/EZavClient.h"
 #include "invoices/received/UCT_EZavZaznam.h"
 #include "ZamkyEditorov.h"
+#include "support/VyberZoZoznamu.h"
 #include "support/Klavesnica.h"
 #include "support/TripyKlaves.h"
 #include "support/QStringPrint.h"
@@ -322,8 +323,10 @@ TEST(UCT_EZavForm, TypedWithTabOrWithEnterAlike) {
 // deduction and the posting template's, which brings its account. The first line
 // reads the code lists; the later lines find the codes and the template's account in
 // what the session kept (no trip for their keys), and a later line's save costs the
-// trips counted here: a trip more fails with the statements by trip. The lines are
-// saved as typed. Another session then moves the template to another account: the
+// trips counted here: a trip more fails with the statements by trip. The third line
+// picks the VAT code from its list instead (Ctrl+Enter, the arrows, Enter): the
+// session's first pick costs its own trip, the window's class, menus, layout and
+// place in one, and the list, and writes nothing. The lines are saved as typed. Another session then moves the template to another account: the
 // next invoice's line takes the new one.
 TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TEZavClient t;
@@ -346,7 +349,10 @@ TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   };
   const auto fRiadok = [&](int i) {
     TKlavesnica::Napis(f.DBText_r, QStringLiteral("Material"), TKlavesnica::TOdchod::Tab);
-    TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+    if (i == 2)
+      EXPECT_EQ(VyberZoZoznamu(f.DBSadzba_refer, QStringLiteral("920")), QString()) << "line " << i + 1;
+    else
+      TKlavesnica::Napis(f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBOdsek, QStringLiteral("1"), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBSuma_r, QString::number(10 * (i + 1)), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBKontacia_refer, QStringLiteral("K518"), TKlavesnica::TOdchod::Tab);
@@ -366,7 +372,7 @@ TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 4}, {0, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 4}, {3, 4}});
 
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.kontacia_polozka SET ucet = :u WHERE cislo_subjektu = :k"),
                  {{QStringLiteral("k"), nSablona}, {QStringLiteral("u"), nUcetNovy}});

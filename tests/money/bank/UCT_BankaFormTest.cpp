@@ -416,7 +416,7 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00;100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 4}, {0, 4}, {11, 4}, {1, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 4}, {0, 4}, {3, 4}, {1, 4}});
   // The panels after the typed saves show what the statement shows opened anew: its
   // receipts and payments are the lines saved.
   TUCT_BankaForm g;

@@ -4,6 +4,7 @@
 #include "support/MzdyPrijmy.h"
 #include "support/QStringPrint.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -203,8 +204,10 @@ TEST(MZD_HrubeMzdyForm, ADateOutsideTheMonthIsToldOnLeaving) {
 // saving the line and starting the next, Alt+U saving the last. The first line reads
 // the wage type, the rate and the month's calendar; the second finds them in what
 // its document read, and the later lines' keys and save cost the trips counted here
-// (a trip more fails with the statements by trip; the third line's new code is
-// looked up and read). The lines are saved as typed, each day 6 hours of the 30-hour
+// (a trip more fails with the statements by trip). The third line's new code is
+// picked from its list by keys: the folder chosen, the session's first pick (its own
+// trips, the window's class, menus, layout and place in one, and the list), then the
+// code's wage type and rate read. The lines are saved as typed, each day 6 hours of the 30-hour
 // contract, their amount the hours at the rate, the pay is marked to be computed,
 // and the labels under the lines show the visit the last save wrote, read with its
 // commit.
@@ -218,9 +221,17 @@ TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
   f.resize(1150, 760);
   ASSERT_TRUE(TKlavesnica::Zobraz(f));
   p.s.owner.Exec(S("UPDATE ksz.mzd_mzdove_udaje_polozka SET priem_hod_mzda = 8.5"));
+  // The folder the clerk chooses the visit's wage type from.
+  const QString sZlozka253 = p.s.owner
+                                 .Value(S("SELECT z.nazov FROM ksz.subjekty s JOIN ksz.zlozky z ON z.cislo_zlozky = "
+                                          "s.zlozka WHERE rtrim(s.refer) = '253'"))
+                                 .toString();
   const auto aCena = TTripyRiadku::Riadky(p.s.module.SQLConnect, f, 3, [&](int i) {
     TKlavesnica::Napis(f.DBDatum, QStringLiteral("%1.5.").arg(4 + i), TKlavesnica::TOdchod::Tab);
-    TKlavesnica::Napis(f.DBDm_refer, i < 2 ? S("121") : S("253"), TKlavesnica::TOdchod::Tab);
+    if (i < 2)
+      TKlavesnica::Napis(f.DBDm_refer, S("121"), TKlavesnica::TOdchod::Tab);
+    else
+      EXPECT_EQ(VyberZoZoznamu(f.DBDm_refer, S("253"), {sZlozka253}), QString()) << "line " << i + 1;
     TKlavesnica::Napis(f.DBDni, QString::number(i + 1), TKlavesnica::TOdchod::Tab);
     TKlavesnica::Napis(f.DBHodiny, QString::number(6 * (i + 1)), TKlavesnica::TOdchod::Tab);
   });

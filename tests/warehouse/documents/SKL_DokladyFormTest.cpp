@@ -1,6 +1,7 @@
 #include "support/Klavesnica.h"
 #include "support/QStringPrint.h"
 #include "support/TripyKlaves.h"
+#include "support/VyberZoZoznamu.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/data/connection/SYS_Connection.h"
@@ -268,8 +269,11 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
 // unit price, Ctrl+N saving it and starting the next, Alt+U saving the last. The
 // first line reads the code lists; the later lines find the kind, the unit and the
 // accounts in what the session kept, and their keys and save cost the trips counted
-// here (a trip more fails with the statements by trip): a material's card travels
-// with its look-up's trip. The lines are saved as typed,
+// here (a trip more fails with the statements by trip): a typed material's card
+// travels with its look-up's trip. The third material is picked from its list by
+// keys: the session's first pick costs its own trip, the window's class, menus,
+// layout and place in one, and the list, then the card read (the choice is known
+// only once the list closed). The lines are saved as typed,
 // with the accounts of the kind's rule and the header's stock value their sum. The
 // configuration prices by hand, so no line's save asks about the invoiced price.
 TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
@@ -279,7 +283,10 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
   Napis(*p, {{"DBpohyb_refer", "01"}}, TOdchod::Tab);
   const char* aMaterialy[] = {"070000000123", "070000000124", "070000000125"};
   const auto aCena = TTripyRiadku::Riadky(t.module.SQLConnect, *p, 3, [&](int i) {
-    TKlavesnica::Napis(p->DBMaterial_refer, S(aMaterialy[i]), TOdchod::Tab);
+    if (i < 2)
+      TKlavesnica::Napis(p->DBMaterial_refer, S(aMaterialy[i]), TOdchod::Tab);
+    else
+      EXPECT_EQ(VyberZoZoznamu(p->DBMaterial_refer, S(aMaterialy[i])), QString()) << "line " << i + 1;
     TKlavesnica::Napis(p->DBMnozstvo, QString::number(10 * (i + 1)), TOdchod::Tab);
     TKlavesnica::Napis(p->DBMj_nazov, S("ks"), TOdchod::Tab);
     TKlavesnica::Napis(p->DBJedn_cena, S("2,5"), TOdchod::Tab);
@@ -296,7 +303,7 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {1, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {4, 3}});
 }
 
 // A material typed on an issue's line reads its card and the kind's accounts with its

@@ -36,6 +36,17 @@ QHash<int, TGridLayout>& Citane() {
   return s.mRozlozenia;
 }
 
+// What a LoadLayout would read back once SaveLayout stored layout.
+TGridLayout AkoUlozene(const TGridLayout& layout) {
+  TGridLayout ulozene = layout;
+  ulozene.bFooterKnown = true;
+  for (TGridColumnLayout& c : ulozene.aColumns) {
+    c.nWidth = qMax(c.nWidth, 5);
+    c.nSortOrder = StoredSortOrder(c.nSortOrder);
+  }
+  return ulozene;
+}
+
 } // namespace
 
 QList<TSYS_Connection::TRead> LayoutReads(int nTrieda) {
@@ -140,15 +151,9 @@ bool SaveLayout(int nTrieda, const TGridLayout& layout) {
                  {QStringLiteral("riadky"), QString::fromUtf8(QJsonDocument(aRiadky).toJson(QJsonDocument::Compact))}});
   });
   TSYS_ZoznamySedenia::Zapisane();
-  if (bUlozene) {
-    // What a LoadLayout would read back now.
-    TGridLayout ulozene = layout;
-    ulozene.bFooterKnown = true;
-    for (TGridColumnLayout& c : ulozene.aColumns) {
-      c.nWidth = qMax(c.nWidth, 5);
-      c.nSortOrder = StoredSortOrder(c.nSortOrder);
-    }
-    Citane().insert(nTrieda, ulozene);
-  }
+  if (bUlozene)
+    Citane().insert(nTrieda, AkoUlozene(layout));
   return bUlozene;
 }
+
+void LayoutShown(int nTrieda, const TGridLayout& layout) { Citane().insert(nTrieda, AkoUlozene(layout)); }

@@ -28,3 +28,7 @@ bool LayoutAsStored(const TGridLayout& ulozene, const TGridLayout& layout);
 // (a window closing with the layout it opened with writes nothing; a picker opened
 // for every code chosen would otherwise rewrite its rows each time). True then.
 bool SaveChangedLayout(int nTrieda, const TGridLayout& layout);
+// The layout a window showed once it applied what LoadLayout gave: what SaveChangedLayout
+// then compares with. A class with no stored rows shows its design's layout, and a
+// window closed as it opened stores nothing, the next opening showing the same.
+void LayoutShown(int nTrieda, const TGridLayout& layout);

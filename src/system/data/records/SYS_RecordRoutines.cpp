@@ -1,4 +1,5 @@
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/data/records/SYS_CitaniaOkna.h"
 
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Error.h"
@@ -400,22 +401,34 @@ QString NextRefer(TSYS_Connection& c, int nZlozka, const QString& sMaskaZlozky, 
   return TSYS_CislovanieZlozky(nZlozka, sMaskaZlozky, bPodlaObdobia, sRok).Cislo(c);
 }
 
-TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
+QList<TSYS_Connection::TRead> CitaniaUzivMenu(int nTrieda, bool bFormular) {
   const TSYS_Params params{{QStringLiteral("trieda"), nTrieda}};
   // A record form's and an overview's buttons are marked in columns of their own.
   const QString sMiesto = bFormular ? QStringLiteral("formular") : QStringLiteral("prehlad");
   const QString sMenu = bFormular ? QStringLiteral("form_uziv_menu") : QStringLiteral("uziv_menu");
+  return {{QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
+                          "WHERE cislo_triedy = :trieda AND %1 = 'A' "
+                          "AND COALESCE(%2, 'N') = 'A' ORDER BY nazov")
+               .arg(sMiesto, sMenu),
+           params, {}, {}},
+          {QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
+                          "WHERE cislo_triedy = :trieda AND COALESCE(%1, 'N') = 'A' ORDER BY nazov")
+               .arg(sMenu),
+           params, {}, {}}};
+}
+
+TSYS_Connection::TRead CitanieTriedyZlozky(int nZlozka) {
+  return {QStringLiteral("SELECT t.trieda_prehlad, t.cislo_triedy, z.nazov FROM ksz.zlozky z "
+                         "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {
+  const QList<TSYS_Connection::TRead> aCitania = CitaniaUzivMenu(nTrieda, bFormular);
   TUzivMenu menu;
   // Kept for the session: a look-up window opened for every code picked shows them.
-  menu.aFunkcie = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_funkcie, nazov, ikona FROM ksz.funkcie "
-                                        "WHERE cislo_triedy = :trieda AND %1 = 'A' "
-                                        "AND COALESCE(%2, 'N') = 'A' ORDER BY nazov")
-                             .arg(sMiesto, sMenu),
-                         params, {}, {}});
-  menu.aZostavy = TSYS_ZoznamySedenia::Citaj({QStringLiteral("SELECT cislo_zostavy, nazov FROM ksz.zostavy "
-                                        "WHERE cislo_triedy = :trieda AND COALESCE(%1, 'N') = 'A' ORDER BY nazov")
-                             .arg(sMenu),
-                         params, {}, {}});
+  menu.aFunkcie = TSYS_ZoznamySedenia::Citaj(aCitania[0]);
+  menu.aZostavy = TSYS_ZoznamySedenia::Citaj(aCitania[1]);
   return menu;
 }
 

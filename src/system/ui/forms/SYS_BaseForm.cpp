@@ -1,4 +1,5 @@
 #include "system/ui/forms/SYS_BaseForm.h"
+#include "system/data/records/SYS_CitaniaOkna.h"
 
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -665,11 +666,7 @@ void TSYS_BaseForm::PickText(TSYS_ButtonEdit* pEdit, const QString& sColumn) {
   }
 }
 
-TSYS_Connection::TRead TSYS_BaseForm::CitanieTriedyPrehladu(int nZlozka) {
-  return {QStringLiteral("SELECT t.trieda_prehlad FROM ksz.zlozky z "
-                         "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
-          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
-}
+TSYS_Connection::TRead TSYS_BaseForm::CitanieTriedyPrehladu(int nZlozka) { return CitanieTriedyZlozky(nZlozka); }
 
 int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdyUkaz, const TSYS_Params& params,
                                  int nNaZazname) {

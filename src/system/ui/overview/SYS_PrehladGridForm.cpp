@@ -181,6 +181,7 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
   if (!bMenuInit) {
     BuildMenus();
     DevGrid->SetLayout(LoadLayout(nTriedaG));
+    LayoutShown(nTriedaG, DevGrid->Layout());
     bMenuInit = true;
   }
   return bResult;

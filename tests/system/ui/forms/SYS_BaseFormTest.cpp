@@ -490,7 +490,7 @@ TEST_F(PickerTest, SingleRecordIsTakenWithoutWindow) {
 // bookkeeper picks one a line: the window's folder, class and menus are read by the
 // session's first pick, its stored layout and place travel with the list's read, the
 // chosen code's name comes from the list, and the window writes its layout and place
-// only when they changed. A pick after the first costs the list's trip alone.
+// only when they changed since it opened, stored or not. A pick after the first costs the list's trip alone.
 TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
   TDokladForm form;
   form.ZoZoznamovSedenia();
@@ -532,12 +532,15 @@ TEST_F(PickerTest, CodesPickedByKeysCostTheListsTripAndWriteOnlyWhatChanged) {
         .toString();
   };
 
-  // The session's first pick reads what the window needs and stores the layout and
-  // the place it opened with (none were stored).
+  // The session's first pick reads what the window needs and writes nothing: none
+  // were stored, and the design's layout and place it opened with open so again.
+  // Its 7 trips: the relation's four reads, the pick's own (the folder's class among
+  // them), the window's class, menus, layout and place in one, and the list.
   const TTripyKlaves prvy = fVyber(QStringLiteral("P00003"), {});
-  EXPECT_NE(fZapisy(prvy), QString());
+  EXPECT_EQ(fZapisy(prvy), QString()) << prvy.Stopa();
+  EXPECT_EQ(prvy.nTrips, 7) << prvy.Stopa();
   const QString sUlozene = fUlozene();
-  EXPECT_NE(sUlozene, QStringLiteral("0,"));
+  EXPECT_EQ(sUlozene, QStringLiteral("0"));
 
   // Later picks, the window left as it opened: one trip, the list's, nothing written.
   for (const QString& sKod : {QStringLiteral("P00005"), QStringLiteral("P00002")}) {
