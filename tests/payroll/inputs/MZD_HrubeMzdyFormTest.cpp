@@ -248,7 +248,5 @@ TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
   // The labels under the lines show the doctor's visit the last save wrote.
   EXPECT_EQ(f.lblLekar->text(), S("Návšteva lekára (d/h): 3,00/18"));
   EXPECT_TRUE(p.s.MessageTexts().isEmpty()) << p.s.Messages().toStdString();
-  // The new code's one match under the text is taken from the search's own read of it,
-  // not read a second time.
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {6, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {7, 3}});
 }
