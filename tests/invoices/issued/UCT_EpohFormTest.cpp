@@ -611,7 +611,7 @@ TEST(UCT_EpohForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|180.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {0, 4}, {1, 4}, {0, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 3}, {0, 3}, {1, 3}, {0, 3}});
 
   // A main-currency residue parked on a line before, while the invoice is still
   // unpaid, comes back into its unpaid sum at the next line's save of the invoice

@@ -372,7 +372,7 @@ TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 4}, {3, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {3, 3}});
 
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.kontacia_polozka SET ucet = :u WHERE cislo_subjektu = :k"),
                  {{QStringLiteral("k"), nSablona}, {QStringLiteral("u"), nUcetNovy}});

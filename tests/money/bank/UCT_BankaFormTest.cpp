@@ -8,6 +8,7 @@
 #include "support/QStringPrint.h"
 #include "support/TripyKlaves.h"
 #include "support/VyberZoZoznamu.h"
+#include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
@@ -416,7 +417,7 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00;100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 4}, {0, 4}, {3, 4}, {1, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 3}, {0, 3}, {3, 3}, {1, 3}});
   // The panels after the typed saves show what the statement shows opened anew: its
   // receipts and payments are the lines saved.
   TUCT_BankaForm g;
@@ -427,4 +428,6 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
       << Panel(g.aStavVypisu).toStdString();
   EXPECT_EQ(Panel(f.aStavVypisu), Panel(g.aStavVypisu));
   EXPECT_EQ(Panel(f.aStavUctu), Panel(g.aStavUctu));
+  // The VAT period shown after the last save is that of the line just saved.
+  EXPECT_EQ(f.lblObdobie->text(), GetNazovMesiaca(6) + QStringLiteral(" 2026"));
 }

@@ -233,5 +233,5 @@ TEST(UCT_PokladnaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounte
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("120.00|24.00;120.00|24.00;120.00|24.00;120.00|24.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 5}, {1, 4}, {0, 4}, {1, 4}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 4}, {1, 3}, {0, 3}, {1, 3}});
 }

@@ -486,24 +486,40 @@ bool TSYS_Connection::CanReadAhead(const QByteArray& sSql, bool* pLocks) {
   return true;
 }
 
+std::optional<TSYS_Connection::TAhead> TSYS_Connection::Vopred(const TRead& r) {
+  const TSqlText t = TSqlText::Parse(r.sStatement);
+  TAhead a;
+  a.sSql = t.sSql.toUtf8();
+  a.sStatement = r.sStatement;
+  if (!CanReadAhead(a.sSql))
+    return std::nullopt;
+  try {
+    a.e = Encoded(r.sStatement, t.aNames, r.params);
+  } catch (const EDatabase&) { // fails when it is asked, in its place
+    return std::nullopt;
+  }
+  a.sKluc = Kluc(a.sSql, a.e);
+  return a;
+}
+
 void TSYS_Connection::ReadAhead(const QList<TRead>& aReads) {
   for (const TRead& r : aReads) {
-    const TSqlText t = TSqlText::Parse(r.sStatement);
-    TAhead a;
-    a.sSql = t.sSql.toUtf8();
-    a.sStatement = r.sStatement;
-    if (!CanReadAhead(a.sSql))
+    std::optional<TAhead> a = Vopred(r); // asked twice, it is read twice: each answer is taken once
+    if (!a)
       continue;
-    try {
-      a.e = Encoded(r.sStatement, t.aNames, r.params);
-    } catch (const EDatabase&) { // fails when it is asked, in its place
-      continue;
-    }
-    a.sKluc = Kluc(a.sSql, a.e); // asked twice, it is read twice: each answer is taken once
     // An answer kept for every ask (SetKeepAnswers) needs no second reading.
-    if (bKeepAnswers && !bInTran && mAhead.contains(a.sKluc))
+    if (bKeepAnswers && !bInTran && mAhead.contains(a->sKluc))
       continue;
-    aAhead.append(std::move(a));
+    aAhead.append(std::move(*a));
+  }
+}
+
+void TSYS_Connection::ReadAheadAfterCommit(const QList<TRead>& aReads) {
+  aPoCommite.clear();
+  for (const TRead& r : aReads) {
+    // One that locks rows holds them only while it runs, as any read outside a transaction.
+    if (std::optional<TAhead> a = Vopred(r))
+      aPoCommite.append(std::move(*a));
   }
 }
 
@@ -937,6 +953,18 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
     PQsendQueryParams(c, s.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
   }
   PQpipelineSync(c);
+  // Behind the commit's sync the reads asked to follow it, each a transaction of its
+  // own: a failure of the commit does not skip them, nor theirs the commit.
+  const QList<TAhead> aPo = pReads ? std::exchange(aPoCommite, {}) : QList<TAhead>();
+  QList<bool> aPoPripravene;
+  for (const TAhead& r : aPo) {
+    bool bNew = false;
+    const QByteArray sMeno = SendPrepared(c, r.sSql, int(r.e.aValues.size()), bNew);
+    aPoPripravene.append(bNew);
+    Sent(TSent::Statement, r.sSql.constData());
+    SendQuery(c, sMeno, r.sSql, TParamArrays(r.e.aValues, r.e.aNull, r.e.aBinary));
+    PQpipelineSync(c);
+  }
   Trip();
   qsizetype nError = -1;
   PGresult* pError = FirstFailure(c, a.size(), nError);
@@ -976,6 +1004,28 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
       PQclear(pSyncError);
     else
       pTailError = pSyncError;
+  }
+  aPoCommiteOdpovede.clear();
+  for (qsizetype i = 0; i < aPo.size(); ++i) {
+    const TAhead& r = aPo[i];
+    PGresult* pRead = NextResult(c);
+    if (aPoPripravene[i]) {
+      PGresult* pRun = NextResult(c);
+      if (Ok(pRead)) {
+        PQclear(pRead);
+        pRead = pRun;
+      } else {
+        mPrepared.remove(r.sSql);
+        PQclear(pRun);
+      }
+    }
+    if (Ok(pRead)) {
+      aPoCommiteOdpovede.append({r.sKluc, TKept{TSYS_Result(pRead), r.sSql}});
+    } else {
+      ForgetPrepared(r.sSql, ErrorField(pRead, PG_DIAG_SQLSTATE));
+      PQclear(pRead);
+    }
+    PQclear(SyncResult(c));
   }
   PQexitPipelineMode(c);
   if (pReadError) { // the commit after it did not run
@@ -1018,11 +1068,15 @@ void TSYS_Connection::CommitWithPredbeh(pg_conn* c) {
   PGresult* pKoniecError = SendPredbehWith(c, aKoniec, sFailed, &aReads, &sFailed);
   bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
   aHeldLocks.clear();
+  // What the reads behind the commit answered serves only a commit that succeeded.
+  const QList<std::pair<QByteArray, TKept>> aPo = std::exchange(aPoCommiteOdpovede, {});
   if (pKoniecError) {
     for (PGresult* r : std::as_const(aReads))
       PQclear(r);
     Raise(pKoniecError, sFailed);
   }
+  for (const auto& [sKluc, kept] : aPo)
+    mAhead.insert(sKluc, kept);
   std::vector<TSYS_Result> aResults; // each result owned from here on, also when a reader raises
   for (PGresult* r : std::as_const(aReads))
     aResults.emplace_back(r);
@@ -1393,6 +1447,7 @@ void TSYS_Connection::Commit() {
     bInTran = bSavepointSet = bSavepointUsed = bBeginPending = false;
     aPending.clear(); // after a failure nothing of them would stay
     aAtCommit.clear();
+    aPoCommite.clear();
     aHeldLocks.clear();
     if (!c)
       Raise(nullptr, QStringLiteral("COMMIT"));
@@ -1406,8 +1461,10 @@ void TSYS_Connection::Commit() {
     }
     return;
   }
-  if (CommitLater())
+  if (CommitLater()) {
+    aPoCommite.clear(); // its answers would come too late for the asker
     return;
+  }
   try {
     CommitWithPredbeh(c);
   } catch (...) {
@@ -1427,6 +1484,8 @@ void TSYS_Connection::Rollback() {
   aPending.clear();
   aHeldLocks.clear();
   aAtCommit.clear();
+  aPoCommite.clear();
+  aPoCommiteOdpovede.clear();
   laterFailed.reset();
   if (bNothingRan)
     return;

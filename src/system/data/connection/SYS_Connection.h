@@ -205,6 +205,14 @@ public:
   // without the savepoints its failure aborts the transaction: the next statement
   // and the commit raise that read's own failure.
   void ReadAhead(const QList<TRead>& aReads);
+  // Reads asked ahead of their turn that travel behind the next COMMIT, in its trip:
+  // each runs after the commit, outside the transaction, and so sees what the same
+  // read asked after the commit would. Once the commit succeeded their answers serve
+  // later asks as answers read ahead do (ReadAhead, SetKeepAnswers); a read that
+  // fails gives no answer, and none is given when the transaction fails or rolls back
+  // or its commit travels with the next statement. Replaces the reads asked so before;
+  // an empty list forgets them. Their answers then wait for the caller's asks.
+  void ReadAheadAfterCommit(const QList<TRead>& aReads);
   // Forgets the reads asked ahead and their answers; inside a transaction the answers
   // of reads asked ahead with their locks (ExecReads) stay until it ends.
   void ForgetReadAhead();
@@ -447,6 +455,10 @@ private:
     bool bCezZamky = false; // asked ahead with its locks: stays through later locks
   };
   QMultiHash<QByteArray, TKept> mAhead;  // their answers, by Kluc
+  QList<TAhead> aPoCommite;               // ReadAheadAfterCommit: reads behind the next COMMIT
+  QList<std::pair<QByteArray, TKept>> aPoCommiteOdpovede; // their answers until the commit is known good
+  // A read as ReadAhead takes it; none when it may not go ahead.
+  std::optional<TAhead> Vopred(const TRead& r);
   bool bKeepAnswers = false;              // SetKeepAnswers
   QList<TRead>* pReadLog = nullptr;
   TCitaniaTransakcie* pTranLog = nullptr;

@@ -290,22 +290,35 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   if (bUkladanie)
     return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
   bool bOk = false;
   {
     bUkladanie = true;
-    const auto koniec = qScopeGuard([this] { bUkladanie = false; });
+    // What the notice will read, as far as it is known now, travels behind the save's
+    // commit in its trip instead of one trip after it; it runs after the commit, so it
+    // sees what it would see asked then, and only a commit that succeeded answers it.
+    // A new record's own reads wait for the number its save gives it.
+    QList<TSYS_Connection::TRead> aPoCommite = aCitaniaPoUlozeni;
+    if (Hlavicka.State() != TDataSetState::Insert)
+      aPoCommite += CitaniaPoUlozeni();
+    if (bCitaniaPokracuju)
+      aPoCommite += CitaniaPokracovania();
+    c.ReadAheadAfterCommit(TSYS_Connection::WithoutRepeats(aPoCommite));
+    const auto koniec = qScopeGuard([this, &c] {
+      bUkladanie = false;
+      c.ReadAheadAfterCommit({}); // a save that did not commit leaves none for a later one
+    });
     bOk = pZaznam->FUpdate(bKontrola, sRokZaznamu);
   }
-  // The reads the same notice made last time and those the form names, sent ahead:
-  // they travel with its first. Nothing is written between its steps: a read two of
-  // them ask goes once.
-  TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  // The reads the same notice made last time and those the form names, sent ahead
+  // where the commit's trip did not answer them already: they travel with its first.
+  // Nothing is written between its steps: a read two of them ask goes once.
   const QList<TSYS_Connection::TRead> aTerajsie = CitaniaPoUlozeni();
   QList<TSYS_Connection::TRead> aVopred = aCitaniaPoUlozeni + aTerajsie;
   if (bCitaniaPokracuju)
     aVopred += CitaniaPokracovania();
-  c.ReadAhead(TSYS_Connection::WithoutRepeats(aVopred));
   const bool bDrzalo = c.SetKeepAnswers(true);
+  c.ReadAhead(TSYS_Connection::WithoutRepeats(aVopred));
   QList<TSYS_Connection::TRead> aTeraz;
   QList<TSYS_Connection::TRead>* pPred = c.SetReadLog(&aTeraz);
   const auto log = qScopeGuard([this, &c, pPred, bDrzalo] {

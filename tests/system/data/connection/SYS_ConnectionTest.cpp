@@ -483,6 +483,69 @@ TEST(SYS_Connection, ReadAtCommitAnswersAfterTheCommit) {
   EXPECT_EQ(sGot, QStringLiteral("0"));
 }
 
+// Reads asked to follow the commit travel in its trip, run after it and so see what
+// it stored, and answer a later ask without a trip; a transaction that rolls back or
+// whose commit fails answers nothing (the ask runs and sees what is stored), and a
+// read that fails after the commit gives no answer and costs the commit nothing.
+TEST(SYS_Connection, ReadsAfterTheCommitAnswerOnlyACommitThatWentThrough) {
+  const QString sPocet = QStringLiteral("SELECT count(*) FROM t WHERE id >= :od");
+  const QString sPadne = QStringLiteral("SELECT 1 / (count(*) - 3) FROM t WHERE id >= :od");
+  enum class TKoniec { Commit, Rollback, FailedCommit };
+  const struct {
+    const char* sName;
+    TKoniec koniec;
+    bool bPadne;         // the read after the commit fails
+    qint64 nTripsAsk;    // the later ask's trips
+    const char* sAnswer; // what it answers
+    const char* sIds;
+  } aCases[] = {
+      {"committed", TKoniec::Commit, false, 0, "3", "1,2,3"},
+      {"rolled back", TKoniec::Rollback, false, 1, "0", ""},
+      {"commit failed", TKoniec::FailedCommit, false, 1, "0", ""},
+      {"failing read", TKoniec::Commit, true, 1, "error", "1,2,3"},
+  };
+  for (const auto& c : aCases) {
+    SCOPED_TRACE(c.sName);
+    TConnected t;
+    const QString sRead = c.bPadne ? sPadne : sPocet;
+    t.c.ReadAheadAfterCommit({{sRead, {{QStringLiteral("od"), 0}}, {}, {}}});
+    t.c.Begin();
+    t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1), (2)"));
+    t.c.ExecLater(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+    if (c.koniec == TKoniec::FailedCommit)
+      t.c.ReadAtCommit(QStringLiteral("SELECT 1 / (count(*) - 3) FROM t"), {}, [](const TSYS_Result&) {});
+    t.c.ResetCounts();
+    if (c.koniec == TKoniec::Rollback) {
+      t.c.Rollback();
+    } else if (c.koniec == TKoniec::FailedCommit) {
+      EXPECT_THROW(t.c.Commit(), EDatabase);
+    } else {
+      t.c.Commit();
+      EXPECT_EQ(t.c.Counts().nTrips, 1);
+    }
+    t.c.ResetCounts();
+    QString sGot;
+    try {
+      sGot = t.c.Value(sRead, {{QStringLiteral("od"), 0}}).toString();
+    } catch (const EDatabase& e) {
+      EXPECT_EQ(e.sSqlState, QStringLiteral("22012"));
+      sGot = QStringLiteral("error");
+    }
+    EXPECT_EQ(t.c.Counts().nTrips, c.nTripsAsk);
+    EXPECT_EQ(sGot, QString::fromLatin1(c.sAnswer));
+    EXPECT_EQ(t.Ids(), QString::fromLatin1(c.sIds));
+  }
+  // Forgotten when asked for no more: the next transaction's commit reads nothing after it.
+  TConnected t;
+  t.c.ReadAheadAfterCommit({{sPocet, {{QStringLiteral("od"), 0}}, {}, {}}});
+  t.c.ReadAheadAfterCommit({});
+  t.c.Begin();
+  t.c.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+  t.c.ResetCounts();
+  t.c.Commit();
+  EXPECT_EQ(t.c.Counts().nStatements, 1);
+}
+
 // The serial of a table stays while the session's statements do not name it, and
 // changes with one that writes it and with every transaction's end.
 TEST(SYS_Connection, TableSerialFollowsTheStatementsThatNameIt) {
