@@ -436,6 +436,25 @@ PGresult* SyncResult(pg_conn* c) {
   }
   return pError;
 }
+
+// The result of a read sent after its preparation when bPripravene: a read that does
+// not parse fails in its preparation, and its run only says that the pipeline was
+// aborted, so the preparation's failure is the answer and the statement is no longer
+// taken as prepared (mPrepared).
+PGresult* VysledokCitania(pg_conn* c, bool bPripravene, QHash<QByteArray, QByteArray>& mPrepared,
+                          const QByteArray& sSql) {
+  PGresult* pRead = NextResult(c);
+  if (!bPripravene)
+    return pRead;
+  PGresult* pRun = NextResult(c);
+  if (Ok(pRead)) {
+    PQclear(pRead);
+    return pRun;
+  }
+  mPrepared.remove(sSql);
+  PQclear(pRun);
+  return pRead;
+}
 } // namespace
 
 QByteArray TSYS_Connection::Kluc(const QByteArray& sSql, const TEncoded& e) {
@@ -971,19 +990,7 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   PGresult* pReadError = nullptr;
   for (qsizetype i = 0; i < aCitania.size(); ++i) {
     const TAtCommit& r = aCitania[i];
-    PGresult* pRead = NextResult(c);
-    if (aPripravene[i]) {
-      // A read that does not parse fails in its preparation, and its run only says
-      // that the pipeline was aborted.
-      PGresult* pRun = NextResult(c);
-      if (Ok(pRead)) {
-        PQclear(pRead);
-        pRead = pRun;
-      } else {
-        mPrepared.remove(r.read.sSql);
-        PQclear(pRun);
-      }
-    }
+    PGresult* pRead = VysledokCitania(c, aPripravene[i], mPrepared, r.read.sSql);
     if (!Ok(pRead))
       ForgetPrepared(r.read.sSql, ErrorField(pRead, PG_DIAG_SQLSTATE));
     if (Ok(pRead)) {
@@ -1008,17 +1015,7 @@ PGresult* TSYS_Connection::SendPredbehWith(pg_conn* c, const QList<QByteArray>& 
   aPoCommiteOdpovede.clear();
   for (qsizetype i = 0; i < aPo.size(); ++i) {
     const TAhead& r = aPo[i];
-    PGresult* pRead = NextResult(c);
-    if (aPoPripravene[i]) {
-      PGresult* pRun = NextResult(c);
-      if (Ok(pRead)) {
-        PQclear(pRead);
-        pRead = pRun;
-      } else {
-        mPrepared.remove(r.sSql);
-        PQclear(pRun);
-      }
-    }
+    PGresult* pRead = VysledokCitania(c, aPoPripravene[i], mPrepared, r.sSql);
     if (Ok(pRead)) {
       aPoCommiteOdpovede.append({r.sKluc, TKept{TSYS_Result(pRead), r.sSql}});
     } else {
