@@ -3,7 +3,6 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_RecordRoutines.h"
-#include "system/data/records/SYS_CitaniaOkna.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/shell/SYS_MainForm.h"
@@ -274,7 +273,7 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   frmGrid->bVizualny = true;
   // A picker's list may be long: it is read a window of rows at a time.
   if (bVyber)
-    new TSYS_StrankyZoznamu(frmGrid->Hlavicka, *frmGrid->DevGrid, frmGrid.get());
+    frmGrid->DevGrid->CitajPoOknach();
   for (const auto& [sName, value] : FilterParams.Items())
     frmGrid->Hlavicka.SetParam(sName, value);
   // The menus' reads of this class's last opening in the session travel with the
@@ -315,7 +314,7 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   if (bVyber) {
     if (frmGrid->Hlavicka.RecordCount() != 1 || bShowAlways) {
       if (nNaZazname > 0)
-        TSYS_StrankyZoznamu::Pre(frmGrid->Hlavicka)->NaZazname(nNaZazname);
+        frmGrid->DevGrid->Stranky()->NaZazname(nNaZazname);
       btnPrenos->setVisible(true);
       ShowModal();
     } else {

@@ -1,5 +1,4 @@
 #pragma once
-#include "system/ui/forms/SYS_CitaniaVolby.h"
 #include "system/ui/forms/SYS_DokladForm.h"
 
 #include <QList>
@@ -16,7 +15,7 @@ class TSKL_DokladyZaznam;
 // lines. A purchase whose invoiced price is off the stock value by the
 // configuration's limit or more is saved only when the user confirms it. A material
 // typed reads its card and accounts with its look-up's trip.
-class TSKL_DokladyForm : public TSYS_DokladForm, public TSYS_CitaniaVolby {
+class TSKL_DokladyForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
   TSKL_DokladyForm();

@@ -60,7 +60,7 @@ public:
   // look-up, where the card and accounts come from when it holds the material.
   bool VyberMaterialu(int nMaterial, const TSYS_Result* pVolba = nullptr);
   // The card and accounts of each candidate of a look-up's read kandidati in this
-  // document's store and kind, to travel with the look-up (TSYS_CitaniaVolby).
+  // document's store and kind, to travel with the look-up (TSYS_BaseForm::CitaniaVolby).
   std::optional<TSYS_Connection::TRead> VolbaMaterialu(const TSYS_Connection::TRead& kandidati);
   // The card's unit is set: the unit of a line is then not typed.
   bool bMjKarty = false;

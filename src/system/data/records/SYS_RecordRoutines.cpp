@@ -1,5 +1,4 @@
 #include "system/data/records/SYS_RecordRoutines.h"
-#include "system/data/records/SYS_CitaniaOkna.h"
 
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Error.h"

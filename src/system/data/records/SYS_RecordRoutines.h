@@ -77,6 +77,14 @@ struct TUzivMenu {
   TSYS_Result aZostavy;
 };
 TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular);
+// CitajUzivMenu's two reads, its functions' then its reports': an overview knows its
+// class before its list is read, and asks them ahead so that they travel with the
+// list's trip.
+QList<TSYS_Connection::TRead> CitaniaUzivMenu(int nTrieda, bool bFormular);
+// Folder nZlozka's overview class (trieda_prehlad), the class's number and the
+// folder's name: a pick reads it before it lists the folder, and the look-up window
+// it opens then finds the row kept.
+TSYS_Connection::TRead CitanieTriedyZlozky(int nZlozka);
 // Column sStlpec of class nTrieda's catalogue row (ksz.triedy), trimmed, kept with
 // its tables for the session. Raises when the class or the column does not exist.
 QString UdajTriedy(int nTrieda, const char* sStlpec);

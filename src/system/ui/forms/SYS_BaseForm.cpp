@@ -1,5 +1,4 @@
 #include "system/ui/forms/SYS_BaseForm.h"
-#include "system/data/records/SYS_CitaniaOkna.h"
 
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -13,7 +12,6 @@
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
-#include "system/ui/forms/SYS_CitaniaVolby.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -88,9 +86,11 @@ struct TVopredLenTu {
     TSYS_ZoznamySedenia::Vopred(a[1]);
     TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
   }
-  // The reads of a form's choice (TSYS_CitaniaVolby) asked ahead, to travel with the
+  // The reads of a form's choice (CitaniaVolby) asked ahead, to travel with the
   // look-up's trip; the cards and prices they read are no kept list.
   void Volby(const QList<TSYS_Connection::TRead>& aVolby) {
+    if (aVolby.isEmpty())
+      return;
     SYS_ConnectionForm->SQLConnect.ReadAhead(aVolby);
     a += aVolby;
   }
@@ -275,6 +275,7 @@ bool TSYS_BaseForm::BeforeCiselnik(const QString&) {
 
 void TSYS_BaseForm::AfterCiselnik(const QString&, int) {}
 void TSYS_BaseForm::AfterClearCiselnik(const QString&) {}
+QList<TSYS_Connection::TRead> TSYS_BaseForm::CitaniaVolby(const QString&, const TSYS_Connection::TRead&) { return {}; }
 
 // As Tab gives it: the editor's text is selected, so what the user types next
 // replaces it (a proposed code that fills the editor's length would take no key).
@@ -454,8 +455,7 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     if (bZoznamySedenia && aVztahu.size() == 1) {
       vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
       // What the form reads after the choice, over the same candidates, goes too.
-      if (auto* pVolby = dynamic_cast<TSYS_CitaniaVolby*>(this))
-        vopred.Volby(pVolby->CitaniaVolby(lookup.sPrefix, vopred.a[2]));
+      vopred.Volby(CitaniaVolby(lookup.sPrefix, vopred.a[2]));
     }
     const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
     QList<int> aZlozky;

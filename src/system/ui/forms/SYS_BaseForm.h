@@ -63,6 +63,15 @@ public:
   virtual void AfterCiselnik(const QString& sField, int nCS);
   // After Ctrl+Del emptied lookup sField.
   virtual void AfterClearCiselnik(const QString& sField);
+  // What the form reads once lookup sField has chosen a record and that depends on
+  // which record it is (a stock line's card of the chosen material), over the
+  // candidates of read kandidati (its first column the register number; at most two
+  // rows): each read a row per candidate whose first column is that number. They are
+  // asked ahead with the look-up's own trip and forgotten when the look-up ends; the
+  // form takes their answers (TSYS_Connection::Odpoved) while it fills the choice,
+  // and reads as before where none came or the chosen record is not among them.
+  // Base: none.
+  virtual QList<TSYS_Connection::TRead> CitaniaVolby(const QString& sField, const TSYS_Connection::TRead& kandidati);
 
   // Focuses pControl as Tab does (its text selected), when shown and enabled.
   void VSetFocus(QWidget* pControl);

@@ -408,8 +408,14 @@ QList<int> TSYS_Grid::MarkedRecords(const QString& sField) const {
   return aRecords;
 }
 
+void TSYS_Grid::CitajPoOknach() {
+  if (TSYS_DataSet* ds = model.DataSet())
+    model.SetStranky(std::make_unique<TSYS_StrankyZoznamu>(*ds, *this));
+}
+
 void TSYS_Grid::SelectAll() {
-  TSYS_StrankyZoznamu::VsetkyRiadky(model.DataSet());
+  if (Stranky())
+    Stranky()->VsetkyRiadky();
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   if (nLast < 0)
@@ -434,7 +440,8 @@ void TSYS_Grid::SelectAll() {
 void TSYS_Grid::ClearSelection() { pView->selectionModel()->clearSelection(); }
 
 void TSYS_Grid::SelectWhere(const std::function<bool(int)>& f) {
-  TSYS_StrankyZoznamu::VsetkyRiadky(model.DataSet());
+  if (Stranky())
+    Stranky()->VsetkyRiadky();
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   QModelIndex first, last;
@@ -479,7 +486,7 @@ bool TSYS_Grid::IncrementalSearch(const QString& sTyped) {
   if (nField < 0)
     return false;
   // A list read by windows first reads the window of its first matching row.
-  if (TSYS_StrankyZoznamu* p = TSYS_StrankyZoznamu::Pre(*ds); p && !p->Hladaj(nField, s))
+  if (Stranky() && !Stranky()->Hladaj(nField, s))
     return false;
   for (int p = 0; p < model.DisplayedCount(); ++p) {
     if (ds->RowText(model.DisplayedRow(p), nField).startsWith(s, Qt::CaseInsensitive)) {

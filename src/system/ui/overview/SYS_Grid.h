@@ -35,6 +35,11 @@ public:
   QHeaderView& Header();
   void SetDataSet(TSYS_DataSet* p) { model.SetDataSet(p); }
   TSYS_DataSet* DataSet() const { return model.DataSet(); }
+  // The dataset shown (set already), a long list, is read a window of rows at a time
+  // from its next open through Stranky()->Otvor() on.
+  void CitajPoOknach();
+  // Its windows; null when it is read whole.
+  TSYS_StrankyZoznamu* Stranky() const { return model.Stranky(); }
 
   // Columns by field name (exact); -1 when none.
   int AddColumn(const QString& sField, const QString& sCaption = QString(), int nWidth = 100);

@@ -16,13 +16,6 @@
 
 namespace {
 
-// A grouping, sort, summary or filter takes every row: a list read by windows
-// reads the rest first.
-void VsetkyRiadky(TSYS_DataSet* p, bool bTreba) {
-  if (bTreba)
-    TSYS_StrankyZoznamu::VsetkyRiadky(p);
-}
-
 bool IsNumberType(TFieldType t) {
   return t == TFieldType::Integer || t == TFieldType::LargeInt || t == TFieldType::Float ||
          t == TFieldType::Currency;
@@ -93,6 +86,8 @@ TSYS_GridModel::~TSYS_GridModel() {
 void TSYS_GridModel::SetDataSet(TSYS_DataSet* p) {
   if (p == pDataSet)
     return;
+  // The windows were those of the dataset shown until now.
+  pStranky.reset();
   // The old rows go before the dataset changes: views still ask for them meanwhile.
   beginResetModel();
   if (pDataSet)
@@ -153,14 +148,23 @@ void TSYS_GridModel::SetTitleColor(int nCol, const QColor& cl) {
   emit headerDataChanged(Qt::Horizontal, nCol, nCol);
 }
 
+void TSYS_GridModel::SetStranky(std::unique_ptr<TSYS_StrankyZoznamu> p) { pStranky = std::move(p); }
+
+// A grouping, sort, summary or filter takes every row: a list read by windows
+// reads the rest first.
+void TSYS_GridModel::VsetkyRiadky(bool bTreba) {
+  if (bTreba && pStranky)
+    pStranky->VsetkyRiadky();
+}
+
 void TSYS_GridModel::SetGroupIndex(int nCol, int nIndex) {
-  VsetkyRiadky(pDataSet, nIndex >= 0);
+  VsetkyRiadky(nIndex >= 0);
   aColumns[nCol].nGroupIndex = nIndex;
   Rebuild();
 }
 
 void TSYS_GridModel::SetSort(int nCol, int nSortIndex, int nSortOrder) {
-  VsetkyRiadky(pDataSet, nSortIndex >= 0 && nSortOrder != 1);
+  VsetkyRiadky(nSortIndex >= 0 && nSortOrder != 1);
   aColumns[nCol].nSortIndex = nSortIndex;
   aColumns[nCol].nSortOrder = nSortOrder;
   Rebuild();
@@ -176,7 +180,7 @@ void TSYS_GridModel::ClearSort() {
 }
 
 void TSYS_GridModel::SetSummary(int nCol, TSumTyp nFooter, TSumTyp nGroup) {
-  VsetkyRiadky(pDataSet, nFooter != TSumTyp::None || nGroup != TSumTyp::None);
+  VsetkyRiadky(nFooter != TSumTyp::None || nGroup != TSumTyp::None);
   aColumns[nCol].nSum = nFooter;
   aColumns[nCol].nGroupSum = nGroup;
   Rebuild();
@@ -185,7 +189,7 @@ void TSYS_GridModel::SetSummary(int nCol, TSumTyp nFooter, TSumTyp nGroup) {
 void TSYS_GridModel::SetFilter(int nCol, const QString& sText) {
   if (aColumns[nCol].sFilter == sText)
     return;
-  VsetkyRiadky(pDataSet, !sText.isEmpty());
+  VsetkyRiadky(!sText.isEmpty());
   aColumns[nCol].sFilter = sText;
   Rebuild();
 }

@@ -5,10 +5,12 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 class TSYS_DataSet;
+class TSYS_StrankyZoznamu;
 
 // How a row of an overview is drawn; the overview decides by the row's record.
 enum class TGridRowStyle { Default, Red, Green, Bold };
@@ -50,6 +52,10 @@ public:
 
   void SetDataSet(TSYS_DataSet* p);
   TSYS_DataSet* DataSet() const { return pDataSet; }
+  // The windows the dataset is read by (a long list); null when it is read whole.
+  // A grouping, sort, summary or filter reads the rest of the list first.
+  void SetStranky(std::unique_ptr<TSYS_StrankyZoznamu> p);
+  TSYS_StrankyZoznamu* Stranky() const { return pStranky.get(); }
 
   // A new column at the end; numeric when the field is a number. Its logical index.
   int AddColumn(const QString& sField, const QString& sCaption = QString(), int nWidth = 100);
@@ -149,6 +155,8 @@ private:
 
   void Rebuild();
   void Refresh();
+  // Every row of a list read by windows read, when bTreba.
+  void VsetkyRiadky(bool bTreba);
   bool InDataSetOrder() const;
   void Compute();
   void SumFooter();
@@ -165,6 +173,7 @@ private:
   const TGroup* GroupOf(const QModelIndex& i) const;
 
   TSYS_DataSet* pDataSet = nullptr;
+  std::unique_ptr<TSYS_StrankyZoznamu> pStranky;
   std::vector<TSYS_GridColumn> aColumns;
   int nUpdate = 0;
   bool bPending = false;

@@ -167,7 +167,7 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
         sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
       const QStringList aDesign = sOldSQL.split(QLatin1Char('\n'));
       Hlavicka.SQL = BuildListSql(aDesign, request);
-      if (TSYS_StrankyZoznamu* pStranky = TSYS_StrankyZoznamu::Pre(Hlavicka))
+      if (TSYS_StrankyZoznamu* pStranky = DevGrid->Stranky())
         pStranky->Otvor();
       else
         Hlavicka.Open();
@@ -290,7 +290,8 @@ void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {
 }
 
 void TSYS_PrehladGridForm::mniExportClick(QAction* pSender) {
-  TSYS_StrankyZoznamu::VsetkyRiadky(&Hlavicka);
+  if (DevGrid->Stranky())
+    DevGrid->Stranky()->VsetkyRiadky();
   const QString sName = pSender ? pSender->objectName() : QString();
   const QString sExt = sName == QLatin1String("mniExportXLS")    ? QStringLiteral("xls")
                        : sName == QLatin1String("mniExportCSV")  ? QStringLiteral("csv")

@@ -3,12 +3,13 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/datasets/SYS_DataSet.h"
+#include "system/core/text/SYS_TextRoutines.h"
 #include "system/ui/overview/SYS_Grid.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeView>
 #include <algorithm>
@@ -16,11 +17,6 @@
 namespace {
 
 const QString sCislo = QStringLiteral("cislo_subjektu");
-
-QHash<const TSYS_DataSet*, TSYS_StrankyZoznamu*>& Zoznamy() {
-  static QHash<const TSYS_DataSet*, TSYS_StrankyZoznamu*> m;
-  return m;
-}
 
 // The list's statement cut before its last ORDER BY, and that order.
 std::pair<QString, QString> Rozdel(const QString& sSql) {
@@ -32,31 +28,32 @@ std::pair<QString, QString> Rozdel(const QString& sSql) {
 
 } // namespace
 
-TSYS_StrankyZoznamu::TSYS_StrankyZoznamu(TSYS_DataSet& dsA, TSYS_Grid& gridA, QObject* pParent)
-    : QObject(pParent), ds(dsA), grid(gridA) {
+TSYS_StrankyZoznamu::TSYS_StrankyZoznamu(TSYS_DataSet& dsA, TSYS_Grid& gridA) : ds(dsA), grid(gridA) {
   grid.View().installEventFilter(this);
   connect(grid.View().verticalScrollBar(), &QScrollBar::valueChanged, this, &TSYS_StrankyZoznamu::Posun);
-  Zoznamy().insert(&ds, this);
 }
 
-// The dataset and the grid may have gone already (the overview's members and
-// children go before it): only the registry is touched.
-TSYS_StrankyZoznamu::~TSYS_StrankyZoznamu() {
-  if (Zoznamy().value(&ds) == this)
-    Zoznamy().remove(&ds);
-}
-
-TSYS_StrankyZoznamu* TSYS_StrankyZoznamu::Pre(const TSYS_DataSet& ds) { return Zoznamy().value(&ds); }
-
-void TSYS_StrankyZoznamu::VsetkyRiadky(TSYS_DataSet* p) {
-  TSYS_StrankyZoznamu* s = p ? Pre(*p) : nullptr;
-  if (!s)
-    return;
+void TSYS_StrankyZoznamu::VsetkyRiadky() {
   try {
-    s->NacitajVsetko();
+    NacitajVsetko();
   } catch (...) {
     SYS_Error->SetFail(FailText(QStringLiteral("Chyba pri otváraní okna prehľadu !"), ExceptionText(std::current_exception())));
   }
+}
+
+// The columns of order sPoradie ("a, b DESC, ..."); empty when a term is more than a
+// column and its direction.
+std::vector<TSYS_StrankyZoznamu::TClen> TSYS_StrankyZoznamu::Cleny(const QString& sPoradie) {
+  static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(ASC|DESC))?$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  std::vector<TClen> a;
+  for (const QString& sClen : sPoradie.split(QLatin1Char(','))) {
+    const QRegularExpressionMatch m = re.match(sClen.trimmed());
+    if (!m.hasMatch())
+      return {};
+    a.push_back({m.captured(1), m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+  }
+  return a;
 }
 
 void TSYS_StrankyZoznamu::Otvor() {
@@ -64,17 +61,34 @@ void TSYS_StrankyZoznamu::Otvor() {
   sZaklad = sBez;
   // The record number breaks ties, so that a row keeps its place from window to window.
   sPoradie = sOrder.isEmpty() ? sCislo : sOrder + QStringLiteral(", ") + sCislo;
-  nOd = 0;
-  nDrzane = 0;
+  aPoradie = Cleny(sPoradie);
   nPocet = -1;
-  ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + QStringLiteral(" LIMIT %1").arg(Velkost()))
-               .split(QLatin1Char('\n'));
+  nSmer = 0;
+  nKrat = 1;
+  bZaciatok = true;
+  // A window is read after a row's place in the order, which takes the order's columns.
+  const QString sLimit = aPoradie.empty() ? QString() : QStringLiteral(" LIMIT %1").arg(Velkost());
+  ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + sLimit).split(QLatin1Char('\n'));
   ds.Open();
   nDrzane = ds.RecordCount();
-  // A window not filled is the whole list; else the rows are counted when a key
-  // leads past them.
-  if (nDrzane < Velkost())
+  // A window not filled is the whole list.
+  bKoniec = aPoradie.empty() || nDrzane < Velkost();
+  if (bKoniec) {
     nPocet = nDrzane;
+    return;
+  }
+  // The windows after it compare the order's columns by name over the list's rows:
+  // a list that has one of them twice, or not at all, is read whole.
+  for (const TClen& c : aPoradie) {
+    int nRaz = 0;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      nRaz += ds.Field(i).FieldName().compare(c.sStlpec, Qt::CaseInsensitive) == 0;
+    if (nRaz != 1) {
+      aPoradie.clear();
+      NacitajVsetko();
+      return;
+    }
+  }
 }
 
 int TSYS_StrankyZoznamu::Pocet() const {
@@ -98,9 +112,16 @@ int TSYS_StrankyZoznamu::CisloRiadku(int nRow) const {
   return f && nRow >= 0 && nRow < ds.RecordCount() ? ds.RowValue(nRow, f->Index()).toInt() : 0;
 }
 
+int TSYS_StrankyZoznamu::Riadok(int nCislo) const {
+  for (int r = 0; r < ds.RecordCount(); ++r)
+    if (CisloRiadku(r) == nCislo)
+      return r;
+  return -1;
+}
+
 int TSYS_StrankyZoznamu::Aktualny() const {
   const int nRow = grid.CurrentDataSetRow();
-  return nRow < 0 ? -1 : nOd + grid.Model().PositionOf(nRow);
+  return nRow < 0 ? -1 : grid.Model().PositionOf(nRow);
 }
 
 int TSYS_StrankyZoznamu::CisloHore() const {
@@ -108,17 +129,43 @@ int TSYS_StrankyZoznamu::CisloHore() const {
   return CisloRiadku(grid.Model().DataSetRow(v.indexAt(QPoint(1, 1))));
 }
 
-void TSYS_StrankyZoznamu::Okno(int nOdA, int nCislo, int nHore) {
-  const int nVelkost = Velkost();
-  nOdA = std::clamp(nOdA, 0, std::max(0, Pocet() - nVelkost));
+int TSYS_StrankyZoznamu::Krok(int nSmerA) {
+  nKrat = nSmerA == nSmer ? std::min(2 * nKrat, nNajviacKrat) : 1;
+  nSmer = nSmerA;
+  return nKrat * Velkost();
+}
+
+QString TSYS_StrankyZoznamu::Poradie(const QString& sAlias, bool bObratene) const {
+  QStringList a;
+  for (const TClen& c : aPoradie)
+    a << sAlias + QLatin1Char('.') + c.sStlpec + (c.bZostupne != bObratene ? QStringLiteral(" DESC") : QString());
+  return a.join(QStringLiteral(", "));
+}
+
+// Lexicographic over the order's columns, NULL where the server sorts it: after every
+// value going up (NULLS LAST), before them going down (NULLS FIRST). The record number
+// last makes it a strict order.
+QString TSYS_StrankyZoznamu::Za(const QString& sRiadok, const QString& sKotva) const {
+  QStringList aAlebo;
+  QString sRovnake;
+  for (const TClen& c : aPoradie) {
+    const QString r = sRiadok + QLatin1Char('.') + c.sStlpec, k = sKotva + QLatin1Char('.') + c.sStlpec;
+    const QString sZa = c.bZostupne
+                            ? QStringLiteral("COALESCE(%1 < %2, %1 IS NOT NULL AND %2 IS NULL)").arg(r, k)
+                            : QStringLiteral("COALESCE(%1 > %2, %1 IS NULL AND %2 IS NOT NULL)").arg(r, k);
+    aAlebo << QLatin1Char('(') + sRovnake + sZa + QLatin1Char(')');
+    sRovnake += QStringLiteral("%1 IS NOT DISTINCT FROM %2 AND ").arg(r, k);
+  }
+  return aAlebo.join(QStringLiteral(" OR "));
+}
+
+void TSYS_StrankyZoznamu::Citaj(const QString& sSql, int nCislo, int nHore) {
   bCitam = true;
   try {
-    ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + QStringLiteral(" LIMIT %1 OFFSET %2").arg(nVelkost).arg(nOdA))
-                 .split(QLatin1Char('\n'));
+    ds.SQL = sSql.split(QLatin1Char('\n'));
     // An open dataset opens again only once closed.
     ds.Close();
     ds.Open();
-    nOd = nOdA;
     nDrzane = ds.RecordCount();
     if (nCislo > 0)
       ds.Locate(sCislo, nCislo);
@@ -135,39 +182,66 @@ void TSYS_StrankyZoznamu::Okno(int nOdA, int nCislo, int nHore) {
   bCitam = false;
 }
 
+void TSYS_StrankyZoznamu::Kraj(bool bKoniecA) {
+  const int nVelkost = Velkost();
+  const QString sZoznam = QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) zoznam");
+  Citaj(bKoniecA ? QStringLiteral("SELECT w.* FROM (SELECT zoznam.* FROM ") + sZoznam + QStringLiteral(" ORDER BY ") +
+                       Poradie(QStringLiteral("zoznam"), true) + QStringLiteral(" LIMIT %1) w ORDER BY ").arg(nVelkost) +
+                       Poradie(QStringLiteral("w"), false)
+                 : sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + QStringLiteral(" LIMIT %1").arg(nVelkost),
+        0, 0);
+  const bool bCely = nDrzane < nVelkost;
+  bZaciatok = !bKoniecA || bCely;
+  bKoniec = bKoniecA || bCely;
+}
+
+bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore) {
+  // Should another session have removed the row, the nearest held row that the list
+  // still has stands in for it.
+  QList<int> aKotvy{nKotva};
+  const int nRow = Riadok(nKotva);
+  for (int d = 1; nRow >= 0 && d <= 4; ++d)
+    for (const int r : {nRow - d, nRow + d})
+      if (const int n = CisloRiadku(r); n > 0)
+        aKotvy << n;
+  ds.SetParam(QStringLiteral("zoznam_kotvy"), IntArrayToSQLArray(aKotvy));
+  const QString sZoznam = QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) zoznam");
+  const QString sKotva = QStringLiteral("(SELECT kotva.* FROM (\n") + sZaklad +
+                         QStringLiteral("\n) kotva WHERE kotva.cislo_subjektu = ANY(CAST(:zoznam_kotvy AS integer[])) "
+                                        "ORDER BY array_position(CAST(:zoznam_kotvy AS integer[]), kotva.cislo_subjektu) "
+                                        "LIMIT 1) kotva");
+  const QString sZa = Za(QStringLiteral("zoznam"), QStringLiteral("kotva"));
+  Citaj(QStringLiteral("SELECT w.* FROM ((SELECT zoznam.* FROM ") + sZoznam + QStringLiteral(", ") + sKotva +
+            QStringLiteral(" WHERE NOT (") + sZa + QStringLiteral(") ORDER BY ") + Poradie(QStringLiteral("zoznam"), true) +
+            QStringLiteral(" LIMIT %1)\nUNION ALL\n(SELECT zoznam.* FROM ").arg(std::max(1, nPred)) + sZoznam +
+            QStringLiteral(", ") + sKotva + QStringLiteral(" WHERE ") + sZa + QStringLiteral(" ORDER BY ") +
+            Poradie(QStringLiteral("zoznam"), false) + QStringLiteral(" LIMIT %1)) w ORDER BY ").arg(std::max(0, nPo)) +
+            Poradie(QStringLiteral("w"), false),
+        nCislo, nHore);
+  // The row that stood in: the first of them the window holds.
+  int nKotvaRow = -1;
+  for (const int n : aKotvy)
+    if ((nKotvaRow = Riadok(n)) >= 0)
+      break;
+  if (nKotvaRow < 0) {
+    // None is left: the list from its start.
+    Kraj(false);
+    if (nCislo > 0)
+      ds.Locate(sCislo, nCislo);
+    return false;
+  }
+  bZaciatok = nKotvaRow + 1 < std::max(1, nPred);
+  bKoniec = nDrzane - nKotvaRow - 1 < nPo;
+  return true;
+}
+
 void TSYS_StrankyZoznamu::NacitajVsetko() {
   if (Cely() || bCitam || sZaklad.isEmpty())
     return;
   const int nCislo = CisloRiadku(grid.CurrentDataSetRow());
-  bCitam = true;
-  try {
-    ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie).split(QLatin1Char('\n'));
-    ds.Close();
-    ds.Open();
-    nOd = 0;
-    nDrzane = nPocet = ds.RecordCount();
-    if (nCislo > 0)
-      ds.Locate(sCislo, nCislo);
-  } catch (...) {
-    bCitam = false;
-    throw;
-  }
-  bCitam = false;
-}
-
-std::pair<int, int> TSYS_StrankyZoznamu::Prvy(const QString& sPodmienka, const QVariant& hodnota) const {
-  TSYS_Params params = ds.Params;
-  params.Set(QStringLiteral("zoznam_hodnota"), hodnota);
-  // The place is the row's number in the list's order, which the window reads by.
-  const TSYS_Result r = ds.Connection()->Exec(
-      QStringLiteral("SELECT r.zoznam_poradie, r.zoznam_cislo FROM (SELECT zoznam.*, zoznam.cislo_subjektu AS zoznam_cislo, "
-                     "row_number() OVER (ORDER BY ") +
-          sPoradie + QStringLiteral(") AS zoznam_poradie FROM (\n") + sZaklad +
-          QStringLiteral("\n) zoznam) r WHERE ") + sPodmienka + QStringLiteral(" ORDER BY r.zoznam_poradie LIMIT 1"),
-      params);
-  if (r.RowCount() == 0)
-    return {-1, 0};
-  return {int(r.Value(0, 0).toLongLong()) - 1, r.Value(0, 1).toInt()};
+  Citaj(sZaklad + QStringLiteral("\nORDER BY ") + sPoradie, nCislo, 0);
+  bZaciatok = bKoniec = true;
+  nPocet = nDrzane;
 }
 
 bool TSYS_StrankyZoznamu::NaZazname(int nCislo) {
@@ -175,11 +249,9 @@ bool TSYS_StrankyZoznamu::NaZazname(int nCislo) {
     return true;
   if (Cely())
     return false;
-  const auto [nMiesto, nNajdeny] = Prvy(QStringLiteral("r.zoznam_cislo = :zoznam_hodnota"), nCislo);
-  if (nMiesto < 0)
-    return false;
-  Okno(nMiesto - Velkost() / 2, nNajdeny);
-  return true;
+  nSmer = 0;
+  const int nVelkost = Velkost();
+  return Okolo(nCislo, nVelkost / 2 + 1, nVelkost - nVelkost / 2 - 1, nCislo) && ds.Locate(sCislo, nCislo);
 }
 
 bool TSYS_StrankyZoznamu::Hladaj(int nField, const QString& sText) {
@@ -203,17 +275,23 @@ bool TSYS_StrankyZoznamu::HladajVZozname(int nField, const QString& sText) {
     return true;
   }
   // From the list's start, a row held that matches is the first one.
-  if (nOd == 0)
+  if (bZaciatok)
     for (int r = 0; r < ds.RecordCount(); ++r)
       if (ds.RowText(r, nField).startsWith(sText, Qt::CaseInsensitive))
         return true;
-  const QString sStlpec = QStringLiteral("r.\"") + CheckedIdentifier(f.FieldName()) + QLatin1Char('"');
-  const auto [nMiesto, nNajdeny] =
-      Prvy(QStringLiteral("CAST(") + sStlpec + QStringLiteral(" AS text) ILIKE :zoznam_hodnota"),
-           EscapeLike(sText) + QLatin1Char('%'));
-  if (nMiesto < 0)
+  TSYS_Params params = ds.Params;
+  params.Set(QStringLiteral("zoznam_hodnota"), EscapeLike(sText) + QLatin1Char('%'));
+  const QVariant najdeny = ds.Connection()->Value(
+      QStringLiteral("SELECT zoznam.cislo_subjektu FROM (\n") + sZaklad + QStringLiteral("\n) zoznam WHERE CAST(zoznam.\"") +
+          CheckedIdentifier(f.FieldName()) + QStringLiteral("\" AS text) ILIKE :zoznam_hodnota ORDER BY ") +
+          Poradie(QStringLiteral("zoznam"), false) + QStringLiteral(" LIMIT 1"),
+      params);
+  const int nNajdeny = najdeny.isNull() ? 0 : najdeny.toInt();
+  if (nNajdeny <= 0)
     return false;
-  Okno(nMiesto - Velkost() / 4, nNajdeny);
+  nSmer = 0;
+  const int nVelkost = Velkost();
+  Okolo(nNajdeny, nVelkost / 4 + 1, nVelkost - nVelkost / 4 - 1, nNajdeny);
   return true;
 }
 
@@ -225,33 +303,33 @@ bool TSYS_StrankyZoznamu::eventFilter(QObject* pObject, QEvent* pEvent) {
   const auto* e = static_cast<QKeyEvent*>(pEvent);
   const int nPoz = Aktualny();
   const int nCislo = CisloRiadku(grid.CurrentDataSetRow());
-  const int nKoniec = nOd + nDrzane; // place after the last row held
   const int nVidno = Viditelne();
+  const int nStvrt = Velkost() / 4;
   try {
     switch (e->key()) {
     case Qt::Key_Home:
-      if (nOd > 0)
-        Okno(0, 0);
+      if (!bZaciatok)
+        Kraj(false);
       break;
     case Qt::Key_End:
-      if (nKoniec < Pocet())
-        Okno(Pocet() - Velkost(), 0);
+      if (!bKoniec)
+        Kraj(true);
       break;
     case Qt::Key_Down:
-      if (nPoz >= 0 && nPoz + 1 >= nKoniec && nKoniec < Pocet())
-        Okno(nPoz - Velkost() / 4, nCislo);
+      if (nPoz >= 0 && nPoz + 1 >= nDrzane && !bKoniec)
+        Okolo(nCislo, nStvrt + 1, Krok(1) - nStvrt - 1, nCislo);
       break;
     case Qt::Key_PageDown:
-      if (nPoz >= 0 && nPoz + nVidno + 1 >= nKoniec && nKoniec < Pocet())
-        Okno(nPoz - nVidno, nCislo, CisloHore());
+      if (nPoz >= 0 && nPoz + nVidno + 1 >= nDrzane && !bKoniec)
+        Okolo(nCislo, nVidno + 1, Krok(1) - nVidno - 1, nCislo, CisloHore());
       break;
     case Qt::Key_Up:
-      if (nPoz >= 0 && nPoz <= nOd && nOd > 0)
-        Okno(nPoz - 3 * Velkost() / 4, nCislo);
+      if (nPoz == 0 && !bZaciatok)
+        Okolo(nCislo, Krok(-1) - nStvrt + 1, nStvrt - 1, nCislo);
       break;
     case Qt::Key_PageUp:
-      if (nPoz >= 0 && nPoz - nVidno - 1 <= nOd && nOd > 0)
-        Okno(nPoz + 2 * nVidno - Velkost(), nCislo, CisloHore());
+      if (nPoz >= 0 && nPoz - nVidno - 1 <= 0 && !bZaciatok)
+        Okolo(nCislo, Krok(-1) - 2 * nVidno + 1, 2 * nVidno - 1, nCislo, CisloHore());
       break;
     default:
       break;
@@ -271,15 +349,14 @@ void TSYS_StrankyZoznamu::Posun(int nValue) {
   const QScrollBar* s = grid.View().verticalScrollBar();
   const int nHore = CisloHore();
   const int nCislo = CisloRiadku(grid.CurrentDataSetRow());
-  const int nHoreRow = grid.Model().DataSetRow(grid.View().indexAt(QPoint(1, 1)));
-  if (nHoreRow < 0)
+  if (nHore <= 0)
     return;
-  const int nHorePoz = nOd + grid.Model().PositionOf(nHoreRow);
+  const int nStvrt = Velkost() / 4;
   try {
-    if (nValue >= s->maximum() && nOd + nDrzane < Pocet())
-      Okno(nHorePoz - Velkost() / 4, nCislo, nHore);
-    else if (nValue <= s->minimum() && nOd > 0)
-      Okno(nHorePoz - 3 * Velkost() / 4, nCislo, nHore);
+    if (nValue >= s->maximum() && !bKoniec)
+      Okolo(nHore, nStvrt + 1, Krok(1) - nStvrt - 1, nCislo, nHore);
+    else if (nValue <= s->minimum() && !bZaciatok)
+      Okolo(nHore, Krok(-1) - nStvrt + 1, nStvrt - 1, nCislo, nHore);
   } catch (...) {
     SYS_Error->SetFail(ExceptionText(std::current_exception()));
   }

@@ -1,41 +1,43 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class TSYS_DataSet;
 class TSYS_Grid;
 
 // A long list shown a page at a time: the dataset holds a window of the list's
 // rows in the list's order (its ORDER BY, then the record number, so that every
-// row has one place), read by LIMIT and OFFSET; the first window is the list's one
-// read, and the rows are counted only once a key leads past a full window. The grid's keys (arrows, PgUp/PgDn,
-// Home/End), its scroll bar and its incremental search move the window where the
-// user goes; a grouping, sort, filter, summary, selection of every row or export
-// needs all of them, and reads the rest first. Without more rows than one window,
-// nothing differs from a list read whole.
+// row has one place). A window is read by key: the rows around one row of the list
+// (the one the user stands on), those before it and those after it in the list's
+// order, so that a row another session adds or removes elsewhere in the list
+// neither shows twice nor hides a row as the user walks on. The first window is
+// the list's one read. The grid's keys (arrows, PgUp/PgDn, Home/End), its scroll
+// bar and its incremental search move the window where the user goes; walking on
+// in one direction reads windows growing up to a bound. A grouping, sort, filter,
+// summary, selection of every row or export needs all of them, and reads the rest
+// first. Without more rows than one window, nothing differs from a list read whole.
 class TSYS_StrankyZoznamu : public QObject {
 public:
   // Rows a window holds at least; more when the grid shows more than a third of them.
   static constexpr int nStrana = 100;
+  // Windows read as the user walks on grow up to this many times their first size.
+  static constexpr int nNajviacKrat = 3;
 
   // Reads dataset ds, shown by grid, by windows from its next open through Otvor on;
-  // it goes with pParent (the overview holding both).
-  TSYS_StrankyZoznamu(TSYS_DataSet& ds, TSYS_Grid& grid, QObject* pParent);
-  ~TSYS_StrankyZoznamu() override;
+  // the grid's model holds it (TSYS_Grid::CitajPoOknach).
+  TSYS_StrankyZoznamu(TSYS_DataSet& ds, TSYS_Grid& grid);
 
-  // The windows of dataset ds; null when it is read whole.
-  static TSYS_StrankyZoznamu* Pre(const TSYS_DataSet& ds);
-  // Every row of dataset p read, when it is read by windows; a failure is reported.
-  static void VsetkyRiadky(TSYS_DataSet* p);
+  // Every row of the list read (NacitajVsetko); a failure is reported.
+  void VsetkyRiadky();
 
   // Opens the dataset's statement (its SQL ending in ORDER BY) at its first window;
-  // raises as Open does.
+  // raises as Open does. A list whose order is not a list of its columns is read whole.
   void Otvor();
   // Every row of the list is held.
-  bool Cely() const { return nOd == 0 && nPocet >= 0 && nDrzane >= nPocet; }
-  // Rows of the whole list, counted by the server the first time a full window asks.
+  bool Cely() const { return bZaciatok && bKoniec; }
+  // Rows of the whole list, counted by the server when asked.
   int Pocet() const;
-  int Odkial() const { return nOd; }    // place in the list of the first row held
   // Reads every row of the list, the current record staying current.
   void NacitajVsetko();
   // Makes record nCislo the current one, reading the window it is in; false when the
@@ -49,25 +51,48 @@ protected:
   bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
-  // Reads the window from place nOdA (clamped), making record nCislo current when it
-  // is held; the grid's top row becomes record nHore when that is held.
-  void Okno(int nOdA, int nCislo, int nHore = 0);
+  // One column of the list's order.
+  struct TClen {
+    QString sStlpec;
+    bool bZostupne = false;
+  };
+  // The columns of order sPoradie ("a, b DESC, ..."); empty when a term is more than a
+  // column and its direction.
+  static std::vector<TClen> Cleny(const QString& sPoradie);
+  // Reads the window around record nKotva: nPred rows of the list up to it (itself
+  // included) and nPo after it. Record nCislo becomes current when held; the grid's
+  // top row becomes record nHore when that is held. False when the list no longer
+  // holds record nKotva (another session removed it): the window stays as it was.
+  bool Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore = 0);
+  // The window at the list's start, or at its end (bKoniecA).
+  void Kraj(bool bKoniecA);
+  // Runs sSql as the dataset's statement, then makes nCislo current and nHore the
+  // top row where held.
+  void Citaj(const QString& sSql, int nCislo, int nHore);
+  // A walk at the window's edge in direction nSmerA (+1 down, -1 up): the window
+  // read grows while the walk goes on the same way.
+  int Krok(int nSmerA);
+  // The list's order over alias sAlias's columns; reversed when bObratene.
+  QString Poradie(const QString& sAlias, bool bObratene) const;
+  // Row sRiadok comes after row sKotva in the list's order.
+  QString Za(const QString& sRiadok, const QString& sKotva) const;
   bool HladajVZozname(int nField, const QString& sText);
-  int Velkost() const;             // rows a window holds
+  int Velkost() const;             // rows of a first window
   int Viditelne() const;           // rows the grid shows at once
-  int Aktualny() const;            // the current row's place in the list; -1 without one
+  int Aktualny() const;            // the current row's place among the rows held; -1 without one
   int CisloRiadku(int nRow) const; // record number of dataset row nRow
+  int Riadok(int nCislo) const;    // dataset row of record nCislo; -1 when not held
   int CisloHore() const;           // record number of the grid's top row, 0 without one
   void Posun(int nValue);          // the scroll bar moved
-  // Place in the list and record number of the first row under sPodmienka (on the
-  // columns of the list as "r.<column>"); nullopt-like -1 when none.
-  std::pair<int, int> Prvy(const QString& sPodmienka, const QVariant& hodnota) const;
 
   TSYS_DataSet& ds;
   TSYS_Grid& grid;
   QString sZaklad;  // the list's statement without its ORDER BY
   QString sPoradie; // its order, the record number last
-  int nOd = 0, nDrzane = 0;
+  std::vector<TClen> aPoradie; // the same, by column; empty when the order is no list of columns
+  int nDrzane = 0;
+  bool bZaciatok = true, bKoniec = true; // the rows held begin / end the list
   mutable int nPocet = -1; // -1: not counted yet
+  int nSmer = 0, nKrat = 1; // the walk's direction and its window's growth
   bool bCitam = false; // a window is being read: the moves it makes move nothing
 };

@@ -661,7 +661,7 @@ TEST_F(LongPickerTest, KeysSearchAndSortingReachEveryPartnerOfAListReadByWindows
       TSYS_PrehladGridForm* f = h->GetFormGrid();
       const TSYS_DataSet& ds = f->Hlavicka;
       nOtvorenych = ds.RecordCount();
-      const TSYS_StrankyZoznamu* pStranky = TSYS_StrankyZoznamu::Pre(ds);
+      const TSYS_StrankyZoznamu* pStranky = f->DevGrid->Stranky();
       nPocet = pStranky ? pStranky->Pocet() : -1;
       TSYS_Grid* g = f->DevGrid;
       p.fKlavesy(g);
@@ -707,6 +707,79 @@ TEST_F(LongPickerTest, KeysSearchAndSortingReachEveryPartnerOfAListReadByWindows
   });
   form.Type(pEdit, QStringLiteral("P15000x"));
   EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P15000"))) + QStringLiteral("|P15000|Partner 15000"));
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A list of a few windows, walked by keys while another session adds a partner.
+class WindowedPickerTest : public PickerTest {
+protected:
+  int Partnerov() const override { return 250; }
+};
+
+// The rows the user walks through by Down and then Up are the list as the server
+// holds it, each once, although another session adds a partner that sorts before
+// the window shown between two window reads: the walk reaches the list's last row
+// (a window placed by a count taken before the insert stops one row short of it) and
+// walks back over the added partner. No more than three windows' rows are held.
+TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARowOfTheWalk) {
+  TDokladForm form;
+  form.ZoZoznamovSedenia();
+  TSYS_ButtonEdit* pEdit = form.Editor("DBpartner_refer");
+  const auto fZoznam = [&] {
+    QStringList a;
+    const TSYS_Result r = session.module.SQLConnect.Exec(
+        QStringLiteral("SELECT refer FROM ksz.subjekty WHERE zlozka = 9001 ORDER BY refer, cislo_subjektu"));
+    for (int i = 0; i < r.RowCount(); ++i)
+      a << r.AsString(i, 0);
+    return a;
+  };
+  QStringList aDole, aHore;
+  int nNajviacDrzanych = 0;
+  OnModalWindow([&](QWidget* pModal) {
+    TSYS_HladajForm* h = Picker(pModal);
+    if (!h)
+      return pModal->close(), void();
+    TSYS_Grid* g = h->GetFormGrid()->DevGrid;
+    const TSYS_DataSet& ds = h->GetFormGrid()->Hlavicka;
+    const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
+    const auto fAktualny = [&] { return ds.RowText(g->CurrentDataSetRow(), nRefer); };
+    // Walks by key k, gathering the rows stood on, until the current row stops moving.
+    const auto fKraj = [&](Qt::Key k, QStringList& a, int nNajviac) {
+      for (int i = 0; i < nNajviac; ++i) {
+        QTest::keyClick(&g->View(), k);
+        nNajviacDrzanych = std::max(nNajviacDrzanych, ds.RecordCount());
+        if (!a.isEmpty() && a.last() == fAktualny())
+          return;
+        a << fAktualny();
+      }
+    };
+    QTest::keyClick(&g->View(), Qt::Key_Home);
+    aDole << fAktualny();
+    // Past the first window, so that the next one has been read.
+    fKraj(Qt::Key_Down, aDole, 120);
+    session.AsOwner(QStringLiteral(
+        "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
+        "VALUES (9001, 2026, 'P00001A', 'Pridaný', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
+        "INSERT INTO ksz.smp_partner (cislo_subjektu, obec, kredit) SELECT cislo_subjektu, 'Nitra', 1 FROM s"));
+    fKraj(Qt::Key_Down, aDole, 400);
+    aHore << fAktualny();
+    fKraj(Qt::Key_Up, aHore, 400);
+    QTest::keyClick(&g->View(), Qt::Key_Escape);
+  });
+  QTest::keyClick(pEdit, Qt::Key_Return, Qt::ControlModifier);
+  QApplication::processEvents();
+
+  const QStringList aZoznam = fZoznam();
+  ASSERT_EQ(aZoznam.size(), 251);
+  QStringList aBezPridaneho = aZoznam;
+  aBezPridaneho.removeAll(QStringLiteral("P00001A"));
+  // Down from the first row: every partner once, in order, up to the last.
+  EXPECT_EQ(aDole, aBezPridaneho);
+  // Up from the last: the whole list as it is now, the added partner included.
+  QStringList aOdKonca(aZoznam.crbegin(), aZoznam.crend());
+  EXPECT_EQ(aHore, aOdKonca);
+  EXPECT_GT(nNajviacDrzanych, 0);
+  EXPECT_LE(nNajviacDrzanych, 3 * TSYS_StrankyZoznamu::nStrana);
   EXPECT_EQ(session.Messages(), QString());
 }
 
