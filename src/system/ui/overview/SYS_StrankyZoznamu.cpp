@@ -232,7 +232,10 @@ bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int 
   }
   bZaciatok = nKotvaRow + 1 < std::max(1, nPred);
   bKoniec = nDrzane - nKotvaRow - 1 < nPo;
-  return true;
+  // The user stood on a removed row: the walk goes on from the one standing in.
+  if (nCislo > 0 && Riadok(nCislo) < 0)
+    ds.Locate(sCislo, CisloRiadku(nKotvaRow));
+  return nKotvaRow == Riadok(nKotva);
 }
 
 void TSYS_StrankyZoznamu::NacitajVsetko() {

@@ -61,8 +61,10 @@ private:
   static std::vector<TClen> Cleny(const QString& sPoradie);
   // Reads the window around record nKotva: nPred rows of the list up to it (itself
   // included) and nPo after it. Record nCislo becomes current when held; the grid's
-  // top row becomes record nHore when that is held. False when the list no longer
-  // holds record nKotva (another session removed it): the window stays as it was.
+  // top row becomes record nHore when that is held. Where the list no longer holds
+  // record nKotva (another session removed it), the nearest row held that it still
+  // has stands in for it (and becomes current when nCislo is gone too), or else the
+  // list's first window is read; false then.
   bool Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore = 0);
   // The window at the list's start, or at its end (bKoniecA).
   void Kraj(bool bKoniecA);
