@@ -881,6 +881,7 @@ void TSYS_GridModel::Reloaded(TSYS_DataSet& ds) {
 
 // The dataset went first: the grid shows nothing and never calls it again.
 void TSYS_GridModel::DataSetDestroyed(TSYS_DataSet&) {
+  pStranky.reset();
   beginResetModel();
   pDataSet = nullptr;
   Invalidate();
