@@ -2,7 +2,7 @@
 -- the first year, the backup time and the chosen modules.
 INSERT INTO ksz.global_param (param_name, param_value) VALUES
   ('uctovny_rok', ''),
-  ('verzia_klienta', '2.65.17'),
+  ('verzia_klienta', '2.65.18'),
   ('nazov_utvaru', 'Útvar'),
   ('datum_zalohy', ''),
   ('dph_rucne', '00000000000'),

@@ -22,11 +22,15 @@
 -- hundred thousand VAT records at once pays for one join, not for a check a row.
 -- The statement is refused as a whole, so none of its rows stays changed.
 -- One query an event starts from the closed years, of which a firm has few and
--- most saves none: then neither row set is read. Each set is read once, into a
--- hashed list of the years its rows lie in; a register row's folder is looked up
--- in the hashed list of the guarded folders, read from the few folders. The old
--- rows' year is named first, as a row leaving a closed year was told before the
--- one entering it.
+-- most saves none: then neither row set is read. The rows are asked in the
+-- aggregate's FILTER, which runs for a closed year's row only: asked in the WHERE,
+-- the planner may join them to the years and read them (and the folders) first,
+-- which cost every insert of a register row fifteen times the check itself. For
+-- each closed year a register row's set is searched once for the rows of that year,
+-- and only such a row's folder is looked up, in the hashed list of the guarded
+-- folders read from the few folders: a save into the open year of a firm with
+-- closed years reads no folder either. The old rows' year is named first, as a row
+-- leaving a closed year was told before the one entering it.
 -- Rerunnable: an upgrade brings an older database's checks to this form.
 CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -43,45 +47,46 @@ BEGIN
   -- old rows, a delete no new ones. A query names only the tables of its event.
   IF TG_ARGV[0] = 'rok' THEN
     IF TG_OP = 'INSERT' THEN
-      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM nove t
-                                             WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
-                                                OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
-                                                   AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'));
+      SELECT min(u.rok) FILTER (WHERE EXISTS (SELECT FROM nove t
+                                        WHERE t.rok = u.rok
+                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                               OR u.faktury = 'N'
+                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSIF TG_OP = 'DELETE' THEN
-      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A' AND u.rok IN (SELECT t.rok FROM stare t
-                                             WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
-                                                OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
-                                                   AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'));
+      SELECT min(u.rok) FILTER (WHERE EXISTS (SELECT FROM stare t
+                                        WHERE t.rok = u.rok
+                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                               OR u.faktury = 'N'
+                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSE
-      SELECT coalesce(min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM stare t
-                                                           WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
-                                                              OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
-                                                                 AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N'))),
-                      min(u.rok) FILTER (WHERE u.rok IN (SELECT t.rok FROM nove t
-                                                           WHERE t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
-                                                              OR t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))
-                                                                 AND t.rok IN (SELECT f.rok FROM ksz.uzavierky f WHERE f.faktury = 'N')))) INTO n
+      SELECT coalesce(min(u.rok) FILTER (WHERE EXISTS (SELECT FROM stare t
+                                                 WHERE t.rok = u.rok
+                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                        OR u.faktury = 'N'
+                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))),
+                      min(u.rok) FILTER (WHERE EXISTS (SELECT FROM nove t
+                                                 WHERE t.rok = u.rok
+                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                        OR u.faktury = 'N'
+                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky)))))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
   ELSIF TG_ARGV[0] = 'trieda' THEN
     -- A folder holding a closed year's books keeps its class, so that none of its
     -- register rows leaves the check by its folder (the rows keep the folder's number).
-    SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-    WHERE u.uzavrety = 'A'
-      AND u.rok IN (SELECT s.rok FROM stare t JOIN nove v ON v.cislo_zlozky = t.cislo_zlozky
-                    JOIN ksz.subjekty s ON s.zlozka = t.cislo_zlozky
-                    WHERE v.trieda IS DISTINCT FROM t.trieda AND t.trieda = ANY (doklady || pohladavky));
+    SELECT min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM stare t JOIN nove v ON v.cislo_zlozky = t.cislo_zlozky
+                                              JOIN ksz.subjekty s ON s.zlozka = t.cislo_zlozky
+                                              WHERE v.trieda IS DISTINCT FROM t.trieda AND t.trieda = ANY (doklady || pohladavky))) INTO n
+    FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
   ELSE
     IF TG_OP = 'INSERT' THEN
-      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A'
-        AND u.rok IN (SELECT s.rok FROM nove t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu);
+      SELECT min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM nove t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu)) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSIF TG_OP = 'DELETE' THEN
-      SELECT min(u.rok) INTO n FROM ksz.uzavierky u
-      WHERE u.uzavrety = 'A'
-        AND u.rok IN (SELECT s.rok FROM stare t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu);
+      SELECT min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM stare t JOIN ksz.subjekty s ON s.cislo_subjektu = t.cislo_subjektu)) INTO n
+      FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSE
       SELECT coalesce(
                min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM stare t

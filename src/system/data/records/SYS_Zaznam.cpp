@@ -6,6 +6,7 @@
 #include "system/core/text/SYS_TextRoutines.h"
 #include "system/core/runtime/SYS_WaitCursor.h"
 #include "system/data/records/SYS_CislovanieZlozky.h"
+#include "system/data/records/SYS_CitaniaResetu.h"
 #include "system/data/connection/SYS_CitaniaSpolu.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
@@ -274,6 +275,13 @@ qint64 PrvaCesta(TSYS_Connection& c, int nCislo, int nZlozka, int nRezervovat, c
 // runs outside a transaction, where a read earlier than asked holds no lock longer.
 // Kept per session, record class and step, so that a record made anew for every save by code
 // asks ahead what the one before it asked.
+// Per login too: another session may work in another database.
+QList<TSYS_Connection::TRead>& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z, char cKrok) {
+  thread_local QHash<QByteArray, QList<TSYS_Connection::TRead>> m;
+  return m[QByteArray::number(c.Session()) + ':' + typeid(z).name() + ':' + QByteArray::number(z.nCislo_triedy) +
+           ':' + cKrok];
+}
+
 class TVopred {
 public:
   TVopred(TSYS_Connection& connection, const TSYS_Zaznam& z, char cKrok)
@@ -290,12 +298,6 @@ public:
   TVopred& operator=(const TVopred&) = delete;
 
 private:
-  // Per login too: another session may work in another database.
-  static QList<TSYS_Connection::TRead>& Minule(const TSYS_Connection& c, const TSYS_Zaznam& z, char cKrok) {
-    thread_local QHash<QByteArray, QList<TSYS_Connection::TRead>> m;
-    return m[QByteArray::number(c.Session()) + ':' + typeid(z).name() + ':' + QByteArray::number(z.nCislo_triedy) +
-             ':' + cKrok];
-  }
   TSYS_Connection& c;
   QList<TSYS_Connection::TRead>& aMinule;
   QList<TSYS_Connection::TRead> aTeraz;
@@ -321,6 +323,10 @@ private:
 };
 
 } // namespace
+
+QList<TSYS_Connection::TRead> CitaniaPoslednehoResetu(const TSYS_Connection& c, const TSYS_Zaznam& z) {
+  return Minule(c, z, 'R');
+}
 
 TSYS_Zaznam::TSYS_Zaznam(TSYS_Connection* pConnection)
     : Hlavicka(pConnection ? pConnection : Work(), QStringLiteral("HLAVICKA")) {

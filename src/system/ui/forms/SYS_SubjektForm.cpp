@@ -8,6 +8,7 @@
 #include "system/core/runtime/SYS_Prompter.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/datasets/SYS_CopyFields.h"
+#include "system/data/records/SYS_CitaniaResetu.h"
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -18,6 +19,7 @@
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -26,6 +28,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <utility>
@@ -45,9 +48,41 @@ TSYS_SubjektForm::TSYS_SubjektForm(QWidget* pParent, std::unique_ptr<TSYS_Zaznam
   BuildMenu();
 }
 
+namespace {
+// Code that saves new records one after another through a form nobody sees (a run
+// of documents): the form that saved a new record with no event loop run since, and
+// the one whose new record began right after such a save, in a run then.
+const TSYS_SubjektForm* pNovyUlozeny = nullptr;
+const TSYS_SubjektForm* pBeh = nullptr;
+// The connection whose answers, read behind the commit of a record of a run, wait
+// for the next record's start; none while nothing waits.
+TSYS_Connection* pCakaNaZaciatok = nullptr;
+
+// The answers serve that start only: once the event loop has run (a user's next
+// action reads anew) or the form does anything else, they are forgotten unasked.
+void ZabudniCakajuce() {
+  if (TSYS_Connection* c = std::exchange(pCakaNaZaciatok, nullptr))
+    c->ForgetReadAhead();
+}
+
+// The event loop ran: what came after a save came from a user.
+void KoniecBehu() {
+  pNovyUlozeny = pBeh = nullptr;
+  ZabudniCakajuce();
+}
+
+void KoniecBehu(const TSYS_SubjektForm* p) {
+  if (pNovyUlozeny == p || pBeh == p)
+    KoniecBehu();
+  else
+    ZabudniCakajuce();
+}
+} // namespace
+
 // The related list's grid sits in this form's widgets: it goes back to its overview
 // before the overview is freed.
 TSYS_SubjektForm::~TSYS_SubjektForm() {
+  KoniecBehu(this);
   pZaznam->pPohlad = nullptr;
   if (frmGrid)
     frmGrid->DevGrid->setParent(frmGrid.get());
@@ -274,6 +309,7 @@ bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
 // against their stamps, and the stored parameters against their fingerprint, asked
 // ahead to travel with the record's first trip.
 bool TSYS_SubjektForm::FRetrieve(int npCS) {
+  KoniecBehu(this);
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
   TSYS_ParametreSedenia::NovyZaznam();
@@ -284,13 +320,30 @@ bool TSYS_SubjektForm::FReset(int nZlozka, const QString& sRokZaznamu) {
   bZoznamySedenia = true;
   TSYS_ZoznamySedenia::NovyZaznam();
   TSYS_ParametreSedenia::NovyZaznam();
-  return pZaznam->FReset(nZlozka, sRokZaznamu);
+  const bool bVBehu = std::exchange(pNovyUlozeny, nullptr) == this;
+  const bool bOk = pZaznam->FReset(nZlozka, sRokZaznamu);
+  ZabudniCakajuce(); // what this start did not ask
+  pBeh = bVBehu && bOk ? this : nullptr;
+  return bOk;
 }
 
 bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
   if (bUkladanie)
     return pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  const bool bVBehu = std::exchange(pBeh, nullptr) == this;
+  pNovyUlozeny = nullptr;
+  ZabudniCakajuce();
   TSYS_Connection& c = SYS_ConnectionForm->SQLConnect;
+  // A new record saved by code through a form nobody sees, in a transaction of its
+  // own, right after the form's last save began it: a run of records, whose next
+  // start follows at once with no user between. The reads the class's last start
+  // asked travel behind the commit too, and their answers serve that next start as
+  // if it had asked them then: nothing is written between, and the code it proposes
+  // is checked under the folder's lock at its save as always.
+  const bool bNovy = !bVizualny && Hlavicka.State() == TDataSetState::Insert && !bCitaniaPokracuju &&
+                     !c.InTransaction() && !c.KeepsAnswers();
+  const QList<TSYS_Connection::TRead> aDalsi =
+      bNovy && bVBehu ? CitaniaPoslednehoResetu(c, *pZaznam) : QList<TSYS_Connection::TRead>();
   bool bOk = false;
   {
     bUkladanie = true;
@@ -303,12 +356,27 @@ bool TSYS_SubjektForm::FUpdate(bool bKontrola, const QString& sRokZaznamu) {
       aPoCommite += CitaniaPoUlozeni();
     if (bCitaniaPokracuju)
       aPoCommite += CitaniaPokracovania();
+    aPoCommite += aDalsi;
     c.ReadAheadAfterCommit(TSYS_Connection::WithoutRepeats(aPoCommite));
     const auto koniec = qScopeGuard([this, &c] {
       bUkladanie = false;
       c.ReadAheadAfterCommit({}); // a save that did not commit leaves none for a later one
     });
     bOk = pZaznam->FUpdate(bKontrola, sRokZaznamu);
+  }
+  if (bOk && bNovy && !c.InTransaction()) {
+    pNovyUlozeny = this;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { KoniecBehu(); });
+  }
+  if (bOk && !aDalsi.isEmpty() && !c.InTransaction()) {
+    // The notice of a form nobody sees asks its own, and forgets none of the answers
+    // that wait for the next start.
+    {
+      const TSYS_ParametreSedenia::TPoleZaznamu pole;
+      OznamPoUlozeni();
+    }
+    pCakaNaZaciatok = &c;
+    return bOk;
   }
   // The reads the same notice made last time and those the form names, sent ahead
   // where the commit's trip did not answer them already: they travel with its first.
@@ -348,6 +416,7 @@ void TSYS_SubjektForm::OznamPoUlozeni() {
 }
 
 bool TSYS_SubjektForm::FCancel(bool bOtazka) {
+  KoniecBehu(this);
   if (bOtazka && bVizualny &&
       SYS_Prompter().Question(QStringLiteral("Skutočne chcete zrušiť zmeny ?"), false, TAnswer::No) != TAnswer::Yes)
     return false;

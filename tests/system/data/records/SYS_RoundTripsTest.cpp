@@ -9,7 +9,10 @@
 #include "system/data/datasets/SYS_DataSet.h"
 #include "system/data/records/SYS_KatalogTabulky.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_Zaznam.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -226,4 +229,81 @@ TEST(SYS_RoundTrips, NewDocumentsFirstLine) {
                        {{QStringLiteral("cs"), f.nCislo_subjektu}})
                 .toString(),
             sNavrh + QStringLiteral("/1:Prvý"));
+}
+
+// Code saving new documents one after another through a form nobody sees: from the
+// run's second save on, the next document's start (the folder's mask, the code it
+// proposes) is read behind the commit, so that the start costs no trip. Its answers
+// serve only a start that follows at once: once the event loop ran the start reads
+// anew, and a code another session took meanwhile is still refused by the save,
+// which numbers under the folder's lock.
+TEST(SYS_RoundTrips, ARunOfNewDocumentsStartsEachBehindTheCommitBefore) {
+  const struct {
+    const char* sName;
+    bool bUdalosti;  // the event loop runs between the save and the next start
+    bool bObsadeny;  // another session takes the code proposed before the start
+    const char* sCena; // the third start's trips/statements/without the savepoint guards
+  } aPripady[] = {
+      {"run", false, false, "0/0/0"},
+      {"event loop between", true, false, "1/3/3"},
+      {"code taken between", false, true, "0/0/0"},
+  };
+  for (const auto& p : aPripady) {
+    SCOPED_TRACE(p.sName);
+    TKlient k;
+    SampleModule::InstallDoklad(k.s.owner);
+    TSMP_DokladForm f;
+    f.nCislo_triedy = SampleModule::nTriedaDoklad;
+    QStringList aNavrhy, aUlozene;
+    const auto uloz = [&] {
+      f.Hlavicka.FieldByName(QStringLiteral("nazov")).SetAsString(QStringLiteral("Doklad"));
+      ASSERT_TRUE(f.FResetPolozka()) << k.s.Messages().toStdString();
+      f.Polozka.FieldByName(QStringLiteral("text")).SetAsString(QStringLiteral("Riadok"));
+      f.Polozka.FieldByName(QStringLiteral("mnozstvo")).SetAsString(QStringLiteral("2"));
+      ASSERT_TRUE(f.FUpdate(true)) << k.s.Messages().toStdString();
+      aUlozene << f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString();
+    };
+    const auto zacni = [&] {
+      ASSERT_TRUE(f.FReset(SampleModule::nZlozkaDoklad)) << k.s.Messages().toStdString();
+      aNavrhy << f.Hlavicka.FieldByName(QStringLiteral("refer")).AsString();
+    };
+    QString sObsadeny;
+    for (int i = 0; i < 3; ++i) {
+      if (i == 2) {
+        if (p.bUdalosti)
+          QCoreApplication::processEvents();
+        if (p.bObsadeny) {
+          sObsadeny = k.s.owner
+                          .Value(QStringLiteral("SELECT max(refer) FROM ksz.subjekty WHERE zlozka = :z"),
+                                 {{QStringLiteral("z"), SampleModule::nZlozkaDoklad}})
+                          .toString();
+          sObsadeny.chop(1);
+          sObsadeny += QLatin1Char('3');
+          k.s.owner.Exec(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov) VALUES (:z, :r, :c, 'Iný')"),
+                         {{QStringLiteral("z"), SampleModule::nZlozkaDoklad},
+                          {QStringLiteral("r"), SYS_Global->sRok.toInt()},
+                          {QStringLiteral("c"), sObsadeny}});
+        }
+        EXPECT_EQ(k.Cena(zacni), QString::fromLatin1(p.sCena)) << k.aStopa.join(QStringLiteral("\n")).toStdString();
+      } else {
+        zacni();
+      }
+      uloz();
+    }
+    ASSERT_EQ(aUlozene.size(), 3);
+    // The start proposes the code after the last saved, as one that read it then; a
+    // code taken since is proposed still, and the save takes the next free one.
+    if (p.bObsadeny) {
+      EXPECT_EQ(aNavrhy.mid(0, 2), aUlozene.mid(0, 2));
+      EXPECT_EQ(aNavrhy[2], sObsadeny);
+      EXPECT_NE(aUlozene[2], sObsadeny);
+    } else {
+      EXPECT_EQ(aNavrhy, aUlozene) << aNavrhy.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(k.s.owner
+                  .Value(QStringLiteral("SELECT count(DISTINCT refer) FROM ksz.subjekty WHERE zlozka = :z"),
+                         {{QStringLiteral("z"), SampleModule::nZlozkaDoklad}})
+                  .toInt(),
+              p.bObsadeny ? 4 : 3);
+  }
 }
