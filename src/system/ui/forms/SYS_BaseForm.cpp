@@ -9,6 +9,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
+#include "system/data/session/SYS_CelaZlozka.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -88,6 +89,12 @@ struct TVopredLenTu {
     TSYS_ZoznamySedenia::Vopred(a[1]);
     TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
   }
+  // Read r asked ahead besides, from the register's folders aZlozky; kept lists'
+  // answers are not sent.
+  void Dalsie(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
+    a.append(r);
+    TSYS_ZoznamySedenia::Vopred(r, aZlozky);
+  }
   // The reads of a form's choice (TSYS_CitaniaVolby) asked ahead, to travel with the
   // look-up's trip; the cards and prices they read are no kept list.
   void Volby(const QList<TSYS_Connection::TRead>& aVolby) {
@@ -101,6 +108,22 @@ TSYS_Connection::TRead CitaniePodlaObdobia(int nZlozka) {
   return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
                          "WHERE z.cislo_zlozky = :zlozka"),
           {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+// Najblizsi's read: of the records of sFrom, the one whose column sColumn ("refer" or
+// "nazov", as the editor's field name allows) begins most like sText.
+TSYS_Connection::TRead CitanieNajblizsieho(const QString& sFrom, TSYS_Params params, const QString& sColumn,
+                                           const QString& sText) {
+  params.Set(QStringLiteral("ciselnik_najblizsi"), sText);
+  const QString c = QStringLiteral("coalesce(subjekty.") + sColumn + QStringLiteral(", '')");
+  const QString t = QStringLiteral("cast(:ciselnik_najblizsi AS text)");
+  const QString sPoradie =
+      QStringLiteral(" ORDER BY (SELECT max(n) FROM generate_series(0, length(%2)) n "
+                     "WHERE lower(left(%1, n)) = lower(left(%2, n))) DESC, "
+                     "(lower(%1) >= lower(%2)) DESC, "
+                     "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
+          .arg(c, t);
+  return {QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, params, {}, {}};
 }
 
 // The colours of a lookup editor that may not be changed.
@@ -447,28 +470,80 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
+    const TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
     TVopredLenTu vopred;
+    std::optional<TSYS_CelaZlozka> cela;
     // The reads of the choice in a relation's one folder travel with the search; a
     // guess the search belies costs only the reads sent, the choice below being made
     // from the answers as before.
     if (bZoznamySedenia && aVztahu.size() == 1) {
-      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
+      const int nJedina = aVztahu.first();
+      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, nJedina, sTextom, sTextomParams), nJedina);
       // What the form reads after the choice, over the same candidates, goes too.
       if (auto* pVolby = dynamic_cast<TSYS_CitaniaVolby*>(this))
         vopred.Volby(pVolby->CitaniaVolby(lookup.sPrefix, vopred.a[2]));
+      // A small folder is read whole with its first look-up and answers every code
+      // typed after, found or not, without a trip until its stamp moves. A long one
+      // is searched by the server, the nearest code asked with the search, so that a
+      // code no record holds costs that one trip. The class and folder limits are
+      // the server search's own.
+      if (sFilterTrieda.isEmpty() && sFilterZlozka.isEmpty()) {
+        TSYS_Params celejParams = filterParams;
+        const QString sFrom = ZoznamZlozky(nJedina, sFilterCiselnik, celejParams);
+        const TSYS_Connection::TRead celej = TSYS_CelaZlozka::Citanie(sFrom, celejParams);
+        bool bDrzatelne = false;
+        std::optional<TSYS_Result> drzane = TSYS_ZoznamySedenia::Drzane(celej, {nJedina}, &bDrzatelne);
+        if (bDrzatelne && (!drzane || drzane->RowCount() > TSYS_CelaZlozka::nNajviac)) {
+          if (!drzane)
+            vopred.Dalsie(hladanie, aVztahu);
+          vopred.Dalsie(CitanieNajblizsieho(sFrom, celejParams, lookup.sColumn, sText), {nJedina});
+        }
+        if (!drzane && bDrzatelne) {
+          try {
+            drzane = TSYS_ZoznamySedenia::Citaj(celej, {nJedina});
+          } catch (const EDatabase&) {
+            // A filter on columns of the overview the register lacks: the server's
+            // search and the list decide, as without the folder read.
+          }
+        }
+        if (drzane && drzane->RowCount() <= TSYS_CelaZlozka::nNajviac)
+          cela.emplace(*drzane);
+      }
     }
-    const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
+    const QString sBezTextu = sFilterCiselnik;
+    const TSYS_Params bezTextu = filterParams;
+    int nCS;
+    if (cela) {
+      // The folder offered as the server's search would offer it: the relation's one.
+      const int nZlozka = ChooseZlozka(nVztah, aVztahu);
+      AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
+                        {{QStringLiteral("ciselnik_text"), sPattern}});
+      const QList<int> aZhodne = cela->Zhodne(lookup.sColumn, sText);
+      if (aZhodne.isEmpty()) {
+        nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, cela->Najblizsi(lookup.sColumn, sText));
+      } else if (aZhodne.size() == 1) {
+        nCS = cela->Cislo(aZhodne.first());
+      } else {
+        nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
+      }
+      // The code and name of the record chosen in the list came with the folder.
+      if (const int i = cela->Riadok(nCS); i >= 0)
+        TSYS_ZoznamySedenia::Videny(nCS, nZlozka, {cela->Riadky().AsString(i, 1), cela->Riadky().AsString(i, 2)});
+      FillLookup(pDataSet, lookup.sPrefix, nCS);
+      return;
+    }
+    const TSYS_Result r = CitajZoznam(hladanie.sStatement, hladanie.params, aVztahu);
     QList<int> aZlozky;
     for (int i = 0; i < r.RowCount(); ++i)
       aZlozky.append(int(r.AsInteger(i, 0)));
-    const int nZlozka = ChooseZlozka(nVztah, aZlozky);
+    // With no record holding the text the relation's folders are offered; those of a
+    // relation of one folder are its one, as asked ahead.
+    const int nZlozka =
+        ChooseZlozka(nVztah, aZlozky.isEmpty() && bZoznamySedenia && aVztahu.size() == 1 ? aVztahu : aZlozky);
     // Without any record holding the text, the pick lists the whole folder (under
     // the descendant's filters) on the nearest code, not an empty list.
-    const QString sBezTextu = sFilterCiselnik;
-    const TSYS_Params bezTextu = filterParams;
     AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
                       {{QStringLiteral("ciselnik_text"), sPattern}});
-    int nCS;
     // The folder lists none under the text exactly when its single-record read finds
     // none; that read is the choice's own, so one read answers both.
     const std::optional<TSYS_Result> zhodne =
@@ -508,18 +583,9 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
                              const QString& sText) const {
   TSYS_Params all = params;
   const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
-  all.Set(QStringLiteral("ciselnik_najblizsi"), sText);
-  // sColumn is "refer" or "nazov", as the editor's field name allows.
-  const QString c = QStringLiteral("coalesce(subjekty.") + sColumn + QStringLiteral(", '')");
-  const QString t = QStringLiteral("cast(:ciselnik_najblizsi AS text)");
+  const TSYS_Connection::TRead r = CitanieNajblizsieho(sFrom, all, sColumn, sText);
   try {
-    const QString sPoradie =
-        QStringLiteral(" ORDER BY (SELECT max(n) FROM generate_series(0, length(%2)) n "
-                       "WHERE lower(left(%1, n)) = lower(left(%2, n))) DESC, "
-                       "(lower(%1) >= lower(%2)) DESC, "
-                       "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
-            .arg(c, t);
-    const TSYS_Result v = CitajZoznam(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, all, {nZlozka});
+    const TSYS_Result v = CitajZoznam(r.sStatement, r.params, {nZlozka});
     return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : 0;
   } catch (const EDatabase&) {
     // A filter on columns of the overview the register lacks: the list decides.
