@@ -7,21 +7,48 @@ namespace {
 
 int Stlpec(const QString& sStlpec) { return sStlpec == QStringLiteral("nazov") ? 2 : 1; }
 
+// How TSYS_BaseForm::ZoznamZlozky's list begins; its conditions follow.
+const QString& Zlozka() {
+  static const QString s = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
+  return s;
+}
+
 } // namespace
 
-TSYS_Connection::TRead TSYS_CelaZlozka::Citanie(const QString& sFrom, const TSYS_Params& params) {
-  return {QStringLiteral("SELECT subjekty.cislo_subjektu, subjekty.refer, subjekty.nazov") + sFrom +
-              QStringLiteral(" ORDER BY subjekty.cislo_subjektu LIMIT ") + QString::number(nNajviac + 1),
-          params, {}, {}};
+std::optional<TSYS_Connection::TRead> TSYS_CelaZlozka::Citanie(const QString& sFrom, const TSYS_Params& params) {
+  if (!sFrom.startsWith(Zlozka()))
+    return std::nullopt;
+  // The conditions are " AND ..." each: after TRUE they are one truth value, a NULL
+  // one (as WHERE takes it) false.
+  return TSYS_Connection::TRead{QStringLiteral("SELECT subjekty.cislo_subjektu, subjekty.refer, subjekty.nazov, "
+                                               "coalesce(TRUE") +
+                                    sFrom.mid(Zlozka().size()) + QStringLiteral(", FALSE)") + Zlozka() +
+                                    QStringLiteral(" ORDER BY subjekty.cislo_subjektu LIMIT ") +
+                                    QString::number(nNajviac + 1),
+                                params,
+                                {},
+                                {}};
 }
 
 TSYS_CelaZlozka::TSYS_CelaZlozka(TSYS_Result r) : riadky(std::move(r)) {}
+
+bool TSYS_CelaZlozka::Drzi(int i, int nStlpec, const QString& sText) const {
+  return !riadky.IsNull(i, nStlpec) && riadky.AsString(i, nStlpec).contains(sText, Qt::CaseInsensitive);
+}
+
+bool TSYS_CelaZlozka::Obsahuje(const QString& sStlpec, const QString& sText) const {
+  const int nStlpec = Stlpec(sStlpec);
+  for (int i = 0; i < riadky.RowCount(); ++i)
+    if (Drzi(i, nStlpec, sText))
+      return true;
+  return false;
+}
 
 QList<int> TSYS_CelaZlozka::Zhodne(const QString& sStlpec, const QString& sText) const {
   const int nStlpec = Stlpec(sStlpec);
   QList<int> a;
   for (int i = 0; i < riadky.RowCount(); ++i)
-    if (!riadky.IsNull(i, nStlpec) && riadky.AsString(i, nStlpec).contains(sText, Qt::CaseInsensitive))
+    if (Platny(i) && Drzi(i, nStlpec, sText))
       a.append(i);
   return a;
 }
@@ -47,6 +74,8 @@ int TSYS_CelaZlozka::Najblizsi(const QString& sStlpec, const QString& sText) con
   bool bZa = false;
   QString sNajlepsi;
   for (int i = 0; i < riadky.RowCount(); ++i) {
+    if (!Platny(i))
+      continue;
     const QString c = riadky.IsNull(i, nStlpec) ? QString() : riadky.AsString(i, nStlpec).toLower();
     int n = 0;
     while (n < t.size() && n < c.size() && c[n] == t[n])

@@ -472,63 +472,91 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
     const TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
     TVopredLenTu vopred;
-    std::optional<TSYS_CelaZlozka> cela;
     // The reads of the choice in a relation's one folder travel with the search; a
     // guess the search belies costs only the reads sent, the choice below being made
     // from the answers as before.
-    if (bZoznamySedenia && aVztahu.size() == 1) {
-      const int nJedina = aVztahu.first();
+    const int nJedina = bZoznamySedenia && aVztahu.size() == 1 ? aVztahu.first() : 0;
+    if (nJedina > 0) {
       vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, nJedina, sTextom, sTextomParams), nJedina);
       // What the form reads after the choice, over the same candidates, goes too.
       if (auto* pVolby = dynamic_cast<TSYS_CitaniaVolby*>(this))
         vopred.Volby(pVolby->CitaniaVolby(lookup.sPrefix, vopred.a[2]));
-      // A small folder is read whole with its first look-up and answers every code
-      // typed after, found or not, without a trip until its stamp moves. A long one
-      // is searched by the server, the nearest code asked with the search, so that a
-      // code no record holds costs that one trip. The class and folder limits are
-      // the server search's own.
-      if (sFilterTrieda.isEmpty() && sFilterZlozka.isEmpty()) {
-        TSYS_Params celejParams = filterParams;
-        const QString sFrom = ZoznamZlozky(nJedina, sFilterCiselnik, celejParams);
-        const TSYS_Connection::TRead celej = TSYS_CelaZlozka::Citanie(sFrom, celejParams);
-        bool bDrzatelne = false;
-        std::optional<TSYS_Result> drzane = TSYS_ZoznamySedenia::Drzane(celej, {nJedina}, &bDrzatelne);
-        if (bDrzatelne && (!drzane || drzane->RowCount() > TSYS_CelaZlozka::nNajviac)) {
-          if (!drzane)
-            vopred.Dalsie(hladanie, aVztahu);
-          vopred.Dalsie(CitanieNajblizsieho(sFrom, celejParams, lookup.sColumn, sText), {nJedina});
+    }
+    // The relation's folders read whole where they are small, with the first look-up
+    // in them: every code typed after, found or not, is answered without a trip until
+    // a folder's stamp moves. A long folder is searched by the server, the nearest
+    // code asked with the search, so that a code no record holds costs that one trip.
+    // The class and folder limits are the server search's own.
+    QList<TSYS_CelaZlozka> aCele;
+    if (bZoznamySedenia && !aVztahu.isEmpty() && sFilterTrieda.isEmpty() && sFilterZlozka.isEmpty()) {
+      QList<TSYS_Connection::TRead> aCitania;
+      QList<std::optional<TSYS_Result>> aDrzane;
+      bool bDrzatelne = true, bDlha = false;
+      for (int i = 0; bDrzatelne && i < aVztahu.size(); ++i) {
+        TSYS_Params params = filterParams;
+        const std::optional<TSYS_Connection::TRead> r =
+            TSYS_CelaZlozka::Citanie(ZoznamZlozky(aVztahu[i], sFilterCiselnik, params), params);
+        if (r)
+          aDrzane.append(TSYS_ZoznamySedenia::Drzane(*r, {aVztahu[i]}, &bDrzatelne));
+        bDrzatelne = bDrzatelne && r;
+        if (r && aDrzane.last() && aDrzane.last()->RowCount() > TSYS_CelaZlozka::nNajviac)
+          bDlha = true;
+        if (r)
+          aCitania.append(*r);
+      }
+      const bool bPrve = bDrzatelne && std::any_of(aDrzane.begin(), aDrzane.end(), [](const auto& d) { return !d; });
+      if (bDrzatelne && (bDlha || bPrve)) {
+        if (!bDlha)
+          vopred.Dalsie(hladanie, aVztahu);
+        if (nJedina > 0) {
+          TSYS_Params params = filterParams;
+          const QString sFrom = ZoznamZlozky(nJedina, sFilterCiselnik, params);
+          vopred.Dalsie(CitanieNajblizsieho(sFrom, params, lookup.sColumn, sText), {nJedina});
         }
-        if (!drzane && bDrzatelne) {
-          try {
-            drzane = TSYS_ZoznamySedenia::Citaj(celej, {nJedina});
-          } catch (const EDatabase&) {
-            // A filter on columns of the overview the register lacks: the server's
-            // search and the list decide, as without the folder read.
+      }
+      if (bDrzatelne && !bDlha) {
+        try {
+          for (int i = 0; i < aCitania.size(); ++i)
+            if (!aDrzane[i])
+              TSYS_ZoznamySedenia::Vopred(aCitania[i], {aVztahu[i]});
+          for (int i = 0; i < aCitania.size(); ++i) {
+            aCele.append(TSYS_CelaZlozka(aDrzane[i] ? *aDrzane[i] : TSYS_ZoznamySedenia::Citaj(aCitania[i], {aVztahu[i]})));
+            if (!aCele.last().Cela()) {
+              aCele.clear();
+              break;
+            }
           }
+        } catch (const EDatabase&) {
+          // A filter on columns of the overview the register lacks: the server's
+          // search and the list decide, as without the folders' reads.
+          aCele.clear();
         }
-        if (drzane && drzane->RowCount() <= TSYS_CelaZlozka::nNajviac)
-          cela.emplace(*drzane);
       }
     }
     const QString sBezTextu = sFilterCiselnik;
     const TSYS_Params bezTextu = filterParams;
     int nCS;
-    if (cela) {
-      // The folder offered as the server's search would offer it: the relation's one.
-      const int nZlozka = ChooseZlozka(nVztah, aVztahu);
+    if (!aCele.isEmpty()) {
+      // The folders offered are those the server's search names: where any record
+      // holds the text; with none, the relation's.
+      QList<int> aZlozky;
+      for (int i = 0; i < aVztahu.size(); ++i)
+        if (aCele[i].Obsahuje(lookup.sColumn, sText))
+          aZlozky.append(aVztahu[i]);
+      const int nZlozka = ChooseZlozka(nVztah, aZlozky.isEmpty() && nJedina > 0 ? aVztahu : aZlozky);
+      const TSYS_CelaZlozka& cela = aCele[std::max<qsizetype>(aVztahu.indexOf(nZlozka), 0)];
       AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
                         {{QStringLiteral("ciselnik_text"), sPattern}});
-      const QList<int> aZhodne = cela->Zhodne(lookup.sColumn, sText);
-      if (aZhodne.isEmpty()) {
-        nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, cela->Najblizsi(lookup.sColumn, sText));
-      } else if (aZhodne.size() == 1) {
-        nCS = cela->Cislo(aZhodne.first());
-      } else {
+      const QList<int> aZhodne = aZlozky.isEmpty() ? QList<int>{} : cela.Zhodne(lookup.sColumn, sText);
+      if (aZhodne.isEmpty())
+        nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, cela.Najblizsi(lookup.sColumn, sText));
+      else if (aZhodne.size() == 1)
+        nCS = cela.Cislo(aZhodne.first());
+      else
         nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
-      }
-      // The code and name of the record chosen in the list came with the folder.
-      if (const int i = cela->Riadok(nCS); i >= 0)
-        TSYS_ZoznamySedenia::Videny(nCS, nZlozka, {cela->Riadky().AsString(i, 1), cela->Riadky().AsString(i, 2)});
+      // The code and name of the record chosen came with the folder.
+      if (const int i = cela.Riadok(nCS); i >= 0)
+        TSYS_ZoznamySedenia::Videny(nCS, nZlozka, {cela.Riadky().AsString(i, 1), cela.Riadky().AsString(i, 2)});
       FillLookup(pDataSet, lookup.sPrefix, nCS);
       return;
     }
