@@ -455,22 +455,24 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     // The typed text is a bound pattern whose wildcards and apostrophes match
     // themselves; the column is one of the two the field name allows.
     const QString sPattern = QLatin1Char('%') + EscapeLike(sText) + QLatin1Char('%');
-    QString sSql = QStringLiteral("SELECT DISTINCT s.zlozka FROM ksz.subjekty s "
-                                  "JOIN ksz.vztahy_zlozky vz ON vz.cislo_zlozky = s.zlozka AND vz.cislo_vztahu = :vztah "
-                                  "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
-                                  "WHERE s.") +
-                   lookup.sColumn + QStringLiteral(" ILIKE :text");
+    QString sOdkial = QStringLiteral(" FROM ksz.subjekty s "
+                                     "JOIN ksz.vztahy_zlozky vz ON vz.cislo_zlozky = s.zlozka AND vz.cislo_vztahu = :vztah "
+                                     "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                                     "WHERE s.") +
+                      lookup.sColumn + QStringLiteral(" ILIKE :text");
     if (!sFilterTrieda.isEmpty())
-      sSql += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
+      sOdkial += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
     if (!sFilterZlozka.isEmpty())
-      sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
+      sOdkial += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
+    const QString sSql = QStringLiteral("SELECT DISTINCT s.zlozka") + sOdkial;
     // The search reads the register in the folders of the relation only.
     const QList<int> aVztahu = ZlozkyVztahu(nVztah);
     const QString sTextom = sFilterCiselnik + QStringLiteral(" AND (subjekty.") + lookup.sColumn +
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
-    const TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
+    TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
+    bool bSNajblizsim = false; // the search names the nearest code where no record holds the text
     TVopredLenTu vopred;
     // The reads of the choice in a relation's one folder travel with the search; a
     // guess the search belies costs only the reads sent, the choice below being made
@@ -506,13 +508,20 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
       }
       const bool bPrve = bDrzatelne && std::any_of(aDrzane.begin(), aDrzane.end(), [](const auto& d) { return !d; });
       if (bDrzatelne && (bDlha || bPrve)) {
-        if (!bDlha)
-          vopred.Dalsie(hladanie, aVztahu);
+        // In a relation's one folder the search names the nearest code too, in its
+        // one statement, where no record of the folder holds the text.
         if (nJedina > 0) {
           TSYS_Params params = filterParams;
           const QString sFrom = ZoznamZlozky(nJedina, sFilterCiselnik, params);
-          vopred.Dalsie(CitanieNajblizsieho(sFrom, params, lookup.sColumn, sText), {nJedina});
+          const TSYS_Connection::TRead najblizsi = CitanieNajblizsieho(sFrom, params, lookup.sColumn, sText);
+          hladanie.sStatement = QStringLiteral("SELECT DISTINCT s.zlozka, NULL::integer AS najblizsi") + sOdkial +
+                                QStringLiteral(" UNION ALL SELECT NULL, (") + najblizsi.sStatement +
+                                QStringLiteral(") WHERE NOT EXISTS (SELECT 1") + sOdkial + QLatin1Char(')');
+          for (const auto& [sNazov, v] : najblizsi.params.Items())
+            hladanie.params.Set(sNazov, v);
+          bSNajblizsim = true;
         }
+        vopred.Dalsie(hladanie, aVztahu);
       }
       if (bDrzatelne && !bDlha) {
         try {
@@ -560,10 +569,24 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
       FillLookup(pDataSet, lookup.sPrefix, nCS);
       return;
     }
-    const TSYS_Result r = CitajZoznam(hladanie.sStatement, hladanie.params, aVztahu);
+    TSYS_Result r;
+    try {
+      r = CitajZoznam(hladanie.sStatement, hladanie.params, aVztahu);
+    } catch (const EDatabase&) {
+      if (!bSNajblizsim)
+        throw;
+      // A filter the nearest code cannot be read under: the search alone, the list
+      // deciding, as Najblizsi tells.
+      bSNajblizsim = false;
+      r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
+    }
     QList<int> aZlozky;
+    std::optional<int> najblizsi;
     for (int i = 0; i < r.RowCount(); ++i)
-      aZlozky.append(int(r.AsInteger(i, 0)));
+      if (!r.IsNull(i, 0))
+        aZlozky.append(int(r.AsInteger(i, 0)));
+      else if (bSNajblizsim)
+        najblizsi = r.IsNull(i, 1) ? 0 : int(r.AsInteger(i, 1));
     // With no record holding the text the relation's folders are offered; those of a
     // relation of one folder are its one, as asked ahead.
     const int nZlozka =
@@ -577,7 +600,9 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     const std::optional<TSYS_Result> zhodne =
         aZlozky.isEmpty() ? std::nullopt : Jediny(nZlozka, sFilterCiselnik, filterParams);
     if (aZlozky.isEmpty() || (zhodne && zhodne->RowCount() == 0)) {
-      const int nNajblizsi = Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
+      // The nearest code came with the search where no record of the folder holds
+      // the text; where some do, none under the conditions, it is asked now.
+      const int nNajblizsi = najblizsi ? *najblizsi : Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
       nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, nNajblizsi);
     } else if (zhodne && zhodne->RowCount() == 1) {
       // The one record under the text is the choice SelectSubjekt would make from the
