@@ -12,9 +12,12 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/overview/SYS_Grid.h"
+#include "system/shell/SYS_HladajForm.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -417,7 +420,7 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00;100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{3, 3}, {0, 3}, {3, 3}, {1, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 3}, {0, 3}, {3, 3}, {1, 3}});
   // The panels after the typed saves show what the statement shows opened anew: its
   // receipts and payments are the lines saved.
   TUCT_BankaForm g;
@@ -430,4 +433,105 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
   EXPECT_EQ(Panel(f.aStavUctu), Panel(g.aStavUctu));
   // The VAT period shown after the last save is that of the line just saved.
   EXPECT_EQ(f.lblObdobie->text(), GetNazovMesiaca(6) + QStringLiteral(" 2026"));
+}
+
+// A code typed that no record holds opens the look-up list on the record whose code
+// begins most like it, the window the user sees (the folder's list on that row; for an
+// account the folders of the relation are offered first), and Enter takes it into the
+// line. The accounts, a small register, are read whole with
+// the session's first look-up in them: such a code costs no trip besides the list
+// window's own (what a later pick of the same list costs). The partners, a register
+// too long to be read whole, are searched by the server: the search, the folder and
+// the nearest code travel together, one trip more than the pick.
+TEST(UCT_BankaForm, ACodeTypedThatNoRecordHoldsOpensTheListOnTheNearestCode) {
+  const TSYS_PickSubjekt oldPicker = SYS_PickSubjekt();
+  InstallSYS_HladajForm();
+  TBankaClient t;
+  t.s.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
+      "SELECT 11, 2026, 'L' || lpad(i::text, 4, '0'), 'Dlhý ' || i, localtimestamp, localtimestamp, 0, 0 "
+      "FROM generate_series(1, 2000) i"));
+  t.s.Ucet(QStringLiteral("604001"), 2025);
+  t.s.Ucet(QStringLiteral("518001"), 2025);
+  TUCT_BankaForm f;
+  ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+  f.resize(1200, 700);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  // The windows a typed code opened, each by its title and the row it stood on: a
+  // folder's choice (the arrows to the accounts, Enter) and the list (Enter takes its
+  // row).
+  QStringList aOkna;
+  std::function<void(QWidget*)> Okno = [&](QWidget* pModal) {
+    if (auto* pZlozky = qobject_cast<TSYS_ZlozkyForm*>(pModal)) {
+      auto* pZoznam = pZlozky->findChild<QListWidget*>(QStringLiteral("Grid"));
+      aOkna.append(pZlozky->windowTitle());
+      for (int i = 0; i < pZoznam->count() && pZoznam->currentItem()->text() != QStringLiteral("Účtovný rozvrh"); ++i)
+        QTest::keyClick(pZoznam, Qt::Key_Down);
+      OnModalWindow(Okno);
+      QTest::keyClick(pZoznam, Qt::Key_Return);
+      return;
+    }
+    auto* pOkno = qobject_cast<TSYS_HladajForm*>(pModal);
+    if (!pOkno) {
+      aOkna.append(pModal->windowTitle());
+      pModal->close();
+      return;
+    }
+    const TSYS_DataSet& ds = pOkno->GetFormGrid()->Hlavicka;
+    TSYS_Grid* pGrid = pOkno->GetFormGrid()->DevGrid;
+    aOkna.append(pOkno->windowTitle() + QStringLiteral(": ") +
+                 ds.RowText(pGrid->CurrentDataSetRow(), ds.FieldByName(QStringLiteral("refer")).Index()));
+    QTest::keyClick(&pGrid->View(), Qt::Key_Return);
+  };
+  const auto Napis = [&](TSYS_ButtonEdit* p, const QString& sKod) {
+    aOkna.clear();
+    // The offscreen platform does not give the form the keys back when a list closes.
+    EXPECT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Prepis(p, sKod);
+    return TTripyKlaves::Zmeraj(c, [&] {
+      OnModalWindow(Okno);
+      QTest::keyClick(p, Qt::Key_Tab);
+      QApplication::processEvents();
+    });
+  };
+  TTripyRiadku::Riadky(c, f, 1, [&](int) {
+    TKlavesnica::Napis(f.DBOperacia, QStringLiteral("+"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBDatum_o, QStringLiteral("15.6."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBPartner_refer, QStringLiteral("P0001"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBSuma_r, QStringLiteral("120"), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Napis(f.DBUcet_refer, QStringLiteral("518001"), TKlavesnica::TOdchod::Tab);
+    const struct {
+      const char* sNazov;
+      TSYS_ButtonEdit* p;
+      QString sChybny, sNajblizsi;
+      qint64 nNavyse; // the trips of the typed code besides the list's
+      QStringList aOkna;
+    } aPripady[] = {{"accounts", f.DBUcet_refer, QStringLiteral("604009"), QStringLiteral("604001"), 0,
+                     {QStringLiteral("Výber zložky"), QStringLiteral("Účtovný rozvrh: 604001")}},
+                    {"partners", f.DBPartner_refer, QStringLiteral("P0009"), QStringLiteral("P0001"), 1,
+                     {QStringLiteral("Obchodní partneri: P0001")}}};
+    for (const auto& k : aPripady) {
+      SCOPED_TRACE(k.sNazov);
+      // The list's first window of the session reads what it needs once; a later one
+      // is what the window costs.
+      const QStringList aZlozky{QStringLiteral("Účtovný rozvrh")};
+      EXPECT_EQ(VyberZoZoznamu(k.p, k.sNajblizsi, aZlozky), QString());
+      const TTripyKlaves vyber =
+          TTripyKlaves::Zmeraj(c, [&] { EXPECT_EQ(VyberZoZoznamu(k.p, k.sNajblizsi, aZlozky), QString()); });
+      const TTripyKlaves chybny = Napis(k.p, k.sChybny);
+      EXPECT_EQ(aOkna, k.aOkna);
+      EXPECT_EQ(k.p->text(), k.sNajblizsi);
+      EXPECT_EQ(chybny.nTrips, vyber.nTrips + k.nNavyse) << "typed:\n" << chybny.Stopa() << "picked:\n" << vyber.Stopa();
+      // Typed again, the same code costs the list's window alone.
+      const TTripyKlaves znova = Napis(k.p, k.sChybny);
+      EXPECT_EQ(aOkna, k.aOkna);
+      EXPECT_EQ(znova.nTrips, vyber.nTrips) << znova.Stopa();
+    }
+  });
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("ucet_refer")).AsString(), QStringLiteral("604001"));
+  EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("partner_refer")).AsString(), QStringLiteral("P0001"));
+  EXPECT_EQ(t.s.Messages(), QString());
+  SYS_PickSubjekt() = oldPicker;
 }

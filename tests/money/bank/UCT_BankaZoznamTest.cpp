@@ -59,17 +59,21 @@ TEST(UCT_BankaZoznam, CodeTypedWhileTheRegisterCannotBeReadIsToldAndTheLineKeeps
   ASSERT_EQ(o.Ulozene(), QStringLiteral("Jún|1|604001")) << o.t.s.Messages().toStdString();
 
   o.t.s.AsOwner(QStringLiteral("REVOKE SELECT ON ksz.subjekty FROM app"));
-  o.Riadok("518001"); // the partner's code is kept by the session: only the account is asked
+  // The partners and the accounts, read whole with the first line, are kept by the
+  // session: only the VAT codes, not looked up yet, are asked.
+  o.Riadok("518001");
+  EXPECT_EQ(o.Pole("ucet_refer"), QStringLiteral("518001"));
+  TKlavesnica::Napis(o.f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
   EXPECT_EQ(o.t.s.MessageTexts(),
             QStringList{QStringLiteral("Chyba pri výbere zložky !\r\rChybové hlásenie:\rpermission denied for table subjekty")});
   EXPECT_EQ(o.f.Polozka.State(), TDataSetState::Insert);
-  EXPECT_EQ(o.Pole("ucet") + QLatin1Char('|') + o.f.DBUcet_refer->text(), QStringLiteral("|518001"));
+  EXPECT_EQ(o.Pole("sadzba") + QLatin1Char('|') + o.f.DBSadzba_refer->text(), QStringLiteral("|920"));
   EXPECT_EQ(o.Pole("partner_refer") + QLatin1Char('|') + o.Pole("suma_r"), QStringLiteral("P0001|120"));
   EXPECT_EQ(o.Ulozene(), QStringLiteral("Jún|1|604001"));
 
   o.t.s.AsOwner(QStringLiteral("GRANT SELECT ON ksz.subjekty TO app"));
-  TKlavesnica::Napis(o.f.DBUcet_refer, QStringLiteral("518001"), TKlavesnica::TOdchod::Tab);
-  EXPECT_EQ(o.Pole("ucet_refer"), QStringLiteral("518001"));
+  TKlavesnica::Napis(o.f.DBSadzba_refer, QStringLiteral("920"), TKlavesnica::TOdchod::Tab);
+  EXPECT_EQ(o.Pole("sadzba_refer"), QStringLiteral("920"));
   TKlavesnica::Skratka(&o.f, Qt::Key_U, Qt::AltModifier);
   EXPECT_EQ(o.Ulozene(), QStringLiteral("Jún|1|604001;Jún|2|518001"));
   EXPECT_EQ(o.t.s.MessageTexts().size(), 1) << o.t.s.Messages().toStdString();

@@ -241,6 +241,22 @@ TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QL
   return riadky;
 }
 
+std::optional<TSYS_Result> TSYS_ZoznamySedenia::Drzane(const TSYS_Connection::TRead& r, const QList<int>& aZlozky,
+                                                       bool* pDrzatelne) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  *pDrzatelne = false;
+  if (!Over(c, s))
+    return std::nullopt;
+  const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky);
+  if (!zavislosti)
+    return std::nullopt;
+  *pDrzatelne = true;
+  if (const auto it = s.mKept.constFind(Kluc(r, aZlozky)); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+    return it->riadky;
+  return std::nullopt;
+}
+
 void TSYS_ZoznamySedenia::Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
   TSYS_Connection& c = Work();
   if (!c.IsConnected() || c.InTransaction())

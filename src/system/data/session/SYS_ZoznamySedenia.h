@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The code lists a record window looks up on a field exit (the catalogue of classes,
 // folders and relations, the register's codes and names of a folder, VAT codes), as
@@ -35,6 +36,11 @@ public:
   // The rows of read r, from what is kept while the stamps of the lists it reads are
   // those checked; a read that names the register reads the folders aZlozky only.
   static TSYS_Result Citaj(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
+  // What is kept of read r, as Citaj would answer it without a trip; nothing where it
+  // would read. *pDrzatelne tells whether Citaj would keep r's answer (every list it
+  // reads watched, no transaction), so that a read not kept is not sent for nothing.
+  static std::optional<TSYS_Result> Drzane(const TSYS_Connection::TRead& r, const QList<int>& aZlozky,
+                                           bool* pDrzatelne);
   // Read r asked ahead (it travels with the next statement sent) unless what is
   // kept answers it, so that a later Citaj of it costs no trip of its own.
   static void Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});

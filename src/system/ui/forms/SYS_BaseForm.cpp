@@ -8,6 +8,7 @@
 #include "system/data/records/SYS_RecordRoutines.h"
 #include "system/data/connection/SYS_SqlText.h"
 #include "system/data/records/SYS_ZaznamPopis.h"
+#include "system/data/session/SYS_CelaZlozka.h"
 #include "system/data/session/SYS_ParametreSedenia.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
@@ -86,6 +87,12 @@ struct TVopredLenTu {
     TSYS_ZoznamySedenia::Vopred(a[1]);
     TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
   }
+  // Read r asked ahead besides, from the register's folders aZlozky; kept lists'
+  // answers are not sent.
+  void Dalsie(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
+    a.append(r);
+    TSYS_ZoznamySedenia::Vopred(r, aZlozky);
+  }
   // The reads of a form's choice (CitaniaVolby) asked ahead, to travel with the
   // look-up's trip; the cards and prices they read are no kept list.
   void Volby(const QList<TSYS_Connection::TRead>& aVolby) {
@@ -101,6 +108,22 @@ TSYS_Connection::TRead CitaniePodlaObdobia(int nZlozka) {
   return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
                          "WHERE z.cislo_zlozky = :zlozka"),
           {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+// Najblizsi's read: of the records of sFrom, the one whose column sColumn ("refer" or
+// "nazov", as the editor's field name allows) begins most like sText.
+TSYS_Connection::TRead CitanieNajblizsieho(const QString& sFrom, TSYS_Params params, const QString& sColumn,
+                                           const QString& sText) {
+  params.Set(QStringLiteral("ciselnik_najblizsi"), sText);
+  const QString c = QStringLiteral("coalesce(subjekty.") + sColumn + QStringLiteral(", '')");
+  const QString t = QStringLiteral("cast(:ciselnik_najblizsi AS text)");
+  const QString sPoradie =
+      QStringLiteral(" ORDER BY (SELECT max(n) FROM generate_series(0, length(%2)) n "
+                     "WHERE lower(left(%1, n)) = lower(left(%2, n))) DESC, "
+                     "(lower(%1) >= lower(%2)) DESC, "
+                     "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
+          .arg(c, t);
+  return {QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, params, {}, {}};
 }
 
 // The colours of a lookup editor that may not be changed.
@@ -433,48 +456,153 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     // The typed text is a bound pattern whose wildcards and apostrophes match
     // themselves; the column is one of the two the field name allows.
     const QString sPattern = QLatin1Char('%') + EscapeLike(sText) + QLatin1Char('%');
-    QString sSql = QStringLiteral("SELECT DISTINCT s.zlozka FROM ksz.subjekty s "
-                                  "JOIN ksz.vztahy_zlozky vz ON vz.cislo_zlozky = s.zlozka AND vz.cislo_vztahu = :vztah "
-                                  "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
-                                  "WHERE s.") +
-                   lookup.sColumn + QStringLiteral(" ILIKE :text");
+    QString sOdkial = QStringLiteral(" FROM ksz.subjekty s "
+                                     "JOIN ksz.vztahy_zlozky vz ON vz.cislo_zlozky = s.zlozka AND vz.cislo_vztahu = :vztah "
+                                     "JOIN ksz.zlozky z ON z.cislo_zlozky = s.zlozka "
+                                     "WHERE s.") +
+                      lookup.sColumn + QStringLiteral(" ILIKE :text");
     if (!sFilterTrieda.isEmpty())
-      sSql += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
+      sOdkial += QStringLiteral(" AND z.trieda IN ") + sFilterTrieda;
     if (!sFilterZlozka.isEmpty())
-      sSql += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
+      sOdkial += QStringLiteral(" AND z.cislo_zlozky IN ") + sFilterZlozka;
+    const QString sSql = QStringLiteral("SELECT DISTINCT s.zlozka") + sOdkial;
     // The search reads the register in the folders of the relation only.
     const QList<int> aVztahu = ZlozkyVztahu(nVztah);
     const QString sTextom = sFilterCiselnik + QStringLiteral(" AND (subjekty.") + lookup.sColumn +
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
+    TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
+    bool bSNajblizsim = false; // the search names the nearest code where no record holds the text
     TVopredLenTu vopred;
     // The reads of the choice in a relation's one folder travel with the search; a
     // guess the search belies costs only the reads sent, the choice below being made
     // from the answers as before.
-    if (bZoznamySedenia && aVztahu.size() == 1) {
-      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, aVztahu.first(), sTextom, sTextomParams), aVztahu.first());
+    const int nJedina = bZoznamySedenia && aVztahu.size() == 1 ? aVztahu.first() : 0;
+    if (nJedina > 0) {
+      vopred.Jedinej(CitaniaJedinejZlozky(nVztah, aVztahu, nJedina, sTextom, sTextomParams), nJedina);
       // What the form reads after the choice, over the same candidates, goes too.
       vopred.Volby(CitaniaVolby(lookup.sPrefix, vopred.a[2]));
     }
-    const TSYS_Result r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
-    QList<int> aZlozky;
-    for (int i = 0; i < r.RowCount(); ++i)
-      aZlozky.append(int(r.AsInteger(i, 0)));
-    const int nZlozka = ChooseZlozka(nVztah, aZlozky);
-    // Without any record holding the text, the pick lists the whole folder (under
-    // the descendant's filters) on the nearest code, not an empty list.
+    // The relation's folders read whole where they are small, with the first look-up
+    // in them: every code typed after, found or not, is answered without a trip until
+    // a folder's stamp moves. A long folder is searched by the server, the nearest
+    // code asked with the search, so that a code no record holds costs that one trip.
+    // The class and folder limits are the server search's own.
+    QList<TSYS_CelaZlozka> aCele;
+    if (bZoznamySedenia && !aVztahu.isEmpty() && sFilterTrieda.isEmpty() && sFilterZlozka.isEmpty()) {
+      QList<TSYS_Connection::TRead> aCitania;
+      QList<std::optional<TSYS_Result>> aDrzane;
+      bool bDrzatelne = true, bDlha = false;
+      for (int i = 0; bDrzatelne && i < aVztahu.size(); ++i) {
+        TSYS_Params params = filterParams;
+        const std::optional<TSYS_Connection::TRead> r =
+            TSYS_CelaZlozka::Citanie(ZoznamZlozky(aVztahu[i], sFilterCiselnik, params), params);
+        if (r)
+          aDrzane.append(TSYS_ZoznamySedenia::Drzane(*r, {aVztahu[i]}, &bDrzatelne));
+        bDrzatelne = bDrzatelne && r;
+        if (r && aDrzane.last() && aDrzane.last()->RowCount() > TSYS_CelaZlozka::nNajviac)
+          bDlha = true;
+        if (r)
+          aCitania.append(*r);
+      }
+      const bool bPrve = bDrzatelne && std::any_of(aDrzane.begin(), aDrzane.end(), [](const auto& d) { return !d; });
+      if (bDrzatelne && (bDlha || bPrve)) {
+        // In a relation's one folder the search names the nearest code too, in its
+        // one statement, where no record of the folder holds the text.
+        if (nJedina > 0) {
+          TSYS_Params params = filterParams;
+          const QString sFrom = ZoznamZlozky(nJedina, sFilterCiselnik, params);
+          const TSYS_Connection::TRead najblizsi = CitanieNajblizsieho(sFrom, params, lookup.sColumn, sText);
+          hladanie.sStatement = QStringLiteral("SELECT DISTINCT s.zlozka, NULL::integer AS najblizsi") + sOdkial +
+                                QStringLiteral(" UNION ALL SELECT NULL, (") + najblizsi.sStatement +
+                                QStringLiteral(") WHERE NOT EXISTS (SELECT 1") + sOdkial + QLatin1Char(')');
+          for (const auto& [sNazov, v] : najblizsi.params.Items())
+            hladanie.params.Set(sNazov, v);
+          bSNajblizsim = true;
+        }
+        vopred.Dalsie(hladanie, aVztahu);
+      }
+      if (bDrzatelne && !bDlha) {
+        try {
+          for (int i = 0; i < aCitania.size(); ++i)
+            if (!aDrzane[i])
+              TSYS_ZoznamySedenia::Vopred(aCitania[i], {aVztahu[i]});
+          for (int i = 0; i < aCitania.size(); ++i) {
+            aCele.append(TSYS_CelaZlozka(aDrzane[i] ? *aDrzane[i] : TSYS_ZoznamySedenia::Citaj(aCitania[i], {aVztahu[i]})));
+            if (!aCele.last().Cela()) {
+              aCele.clear();
+              break;
+            }
+          }
+        } catch (const EDatabase&) {
+          // A filter on columns of the overview the register lacks: the server's
+          // search and the list decide, as without the folders' reads.
+          aCele.clear();
+        }
+      }
+    }
     const QString sBezTextu = sFilterCiselnik;
     const TSYS_Params bezTextu = filterParams;
+    int nCS;
+    if (!aCele.isEmpty()) {
+      // The folders offered are those the server's search names: where any record
+      // holds the text; with none, the relation's.
+      QList<int> aZlozky;
+      for (int i = 0; i < aVztahu.size(); ++i)
+        if (aCele[i].Obsahuje(lookup.sColumn, sText))
+          aZlozky.append(aVztahu[i]);
+      const int nZlozka = ChooseZlozka(nVztah, aZlozky.isEmpty() && nJedina > 0 ? aVztahu : aZlozky);
+      const TSYS_CelaZlozka& cela = aCele[std::max<qsizetype>(aVztahu.indexOf(nZlozka), 0)];
+      AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
+                        {{QStringLiteral("ciselnik_text"), sPattern}});
+      const QList<int> aZhodne = aZlozky.isEmpty() ? QList<int>{} : cela.Zhodne(lookup.sColumn, sText);
+      if (aZhodne.isEmpty())
+        nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, cela.Najblizsi(lookup.sColumn, sText));
+      else if (aZhodne.size() == 1)
+        nCS = cela.Cislo(aZhodne.first());
+      else
+        nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
+      // The code and name of the record chosen came with the folder.
+      if (const int i = cela.Riadok(nCS); i >= 0)
+        TSYS_ZoznamySedenia::Videny(nCS, nZlozka, {cela.Riadky().AsString(i, 1), cela.Riadky().AsString(i, 2)});
+      FillLookup(pDataSet, lookup.sPrefix, nCS);
+      return;
+    }
+    TSYS_Result r;
+    try {
+      r = CitajZoznam(hladanie.sStatement, hladanie.params, aVztahu);
+    } catch (const EDatabase&) {
+      if (!bSNajblizsim)
+        throw;
+      // A filter the nearest code cannot be read under: the search alone, the list
+      // deciding, as Najblizsi tells.
+      bSNajblizsim = false;
+      r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
+    }
+    QList<int> aZlozky;
+    std::optional<int> najblizsi;
+    for (int i = 0; i < r.RowCount(); ++i)
+      if (!r.IsNull(i, 0))
+        aZlozky.append(int(r.AsInteger(i, 0)));
+      else if (bSNajblizsim)
+        najblizsi = r.IsNull(i, 1) ? 0 : int(r.AsInteger(i, 1));
+    // With no record holding the text the relation's folders are offered; those of a
+    // relation of one folder are its one, as asked ahead.
+    const int nZlozka =
+        ChooseZlozka(nVztah, aZlozky.isEmpty() && bZoznamySedenia && aVztahu.size() == 1 ? aVztahu : aZlozky);
+    // Without any record holding the text, the pick lists the whole folder (under
+    // the descendant's filters) on the nearest code, not an empty list.
     AddFilterCiselnik(QStringLiteral(" AND (subjekty.") + lookup.sColumn + QStringLiteral(" ILIKE :ciselnik_text)"),
                       {{QStringLiteral("ciselnik_text"), sPattern}});
-    int nCS;
     // The folder lists none under the text exactly when its single-record read finds
     // none; that read is the choice's own, so one read answers both.
     const std::optional<TSYS_Result> zhodne =
         aZlozky.isEmpty() ? std::nullopt : Jediny(nZlozka, sFilterCiselnik, filterParams);
     if (aZlozky.isEmpty() || (zhodne && zhodne->RowCount() == 0)) {
-      const int nNajblizsi = Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
+      // The nearest code came with the search where no record of the folder holds
+      // the text; where some do, none under the conditions, it is asked now.
+      const int nNajblizsi = najblizsi ? *najblizsi : Najblizsi(nZlozka, sBezTextu, bezTextu, lookup.sColumn, sText).value_or(0);
       nCS = SelectSubjekt(nZlozka, sBezTextu, true, bezTextu, nNajblizsi);
     } else if (zhodne && zhodne->RowCount() == 1) {
       // The one record under the text is the choice SelectSubjekt would make from the
@@ -508,18 +636,9 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
                              const QString& sText) const {
   TSYS_Params all = params;
   const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
-  all.Set(QStringLiteral("ciselnik_najblizsi"), sText);
-  // sColumn is "refer" or "nazov", as the editor's field name allows.
-  const QString c = QStringLiteral("coalesce(subjekty.") + sColumn + QStringLiteral(", '')");
-  const QString t = QStringLiteral("cast(:ciselnik_najblizsi AS text)");
+  const TSYS_Connection::TRead r = CitanieNajblizsieho(sFrom, all, sColumn, sText);
   try {
-    const QString sPoradie =
-        QStringLiteral(" ORDER BY (SELECT max(n) FROM generate_series(0, length(%2)) n "
-                       "WHERE lower(left(%1, n)) = lower(left(%2, n))) DESC, "
-                       "(lower(%1) >= lower(%2)) DESC, "
-                       "CASE WHEN lower(%1) >= lower(%2) THEN lower(%1) END, lower(%1) DESC LIMIT 1")
-            .arg(c, t);
-    const TSYS_Result v = CitajZoznam(QStringLiteral("SELECT subjekty.cislo_subjektu") + sFrom + sPoradie, all, {nZlozka});
+    const TSYS_Result v = CitajZoznam(r.sStatement, r.params, {nZlozka});
     return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : 0;
   } catch (const EDatabase&) {
     // A filter on columns of the overview the register lacks: the list decides.

@@ -173,8 +173,15 @@ TEST_F(BaseFormTest, TypedTextWithSeveralMatchesAsksThePicker) {
 
 // A typed text that no record holds opens the whole list, window shown, on the
 // record whose code begins most like it: the longest beginning alike, then the first
-// code after the text, else the last one before it. The descendant's filter stays.
+// code after the text, else the last one before it, in the database's Slovak order
+// ("ch" after "h"). The descendant's filter stays. A window keeping the session's
+// lists, which reads the small folder whole and answers locally, opens it on the
+// same record as one asking the server.
 TEST_F(BaseFormTest, TypedTextWithoutMatchOpensTheWholeListOnTheNearestCode) {
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES"
+                                 "  (9001, 2026, 'C1', 'Cé', 0, 0), (9001, 2026, 'H1', 'Há', 0, 0),"
+                                 "  (9001, 2026, 'CH1', 'Chá', 0, 0), (9001, 2026, 'CJ1', 'Cjé', 0, 0),"
+                                 "  (9001, 2026, 'Č1', 'Čé', 0, 0)"));
   struct TCase {
     QString sTyped, sOnlyRefer, sNearest;
   } aCases[] = {
@@ -183,21 +190,35 @@ TEST_F(BaseFormTest, TypedTextWithoutMatchOpensTheWholeListOnTheNearestCode) {
       {QStringLiteral("Q0"), {}, QStringLiteral("Q1")},
       {QStringLiteral("Q3"), {}, QStringLiteral("Q2")},
       {QStringLiteral("AY"), {}, QStringLiteral("AX1")},
+      {QStringLiteral("I"), {}, QStringLiteral("P00001")},
+      {QStringLiteral("D"), {}, QStringLiteral("H1")},
+      {QStringLiteral("c2"), {}, QStringLiteral("CJ1")},
+      // "ch" sorts after "h": the first code after "cz" is CH1 (by the characters'
+      // codes it would be the last before it, CJ1).
+      {QStringLiteral("cz"), {}, QStringLiteral("CH1")},
+      {QStringLiteral("čx"), {}, QStringLiteral("Č1")},
       // The code the filter leaves is there for another text: none matches under it.
       {QStringLiteral("P00002"), QStringLiteral("P00001"), QStringLiteral("P00001")},
   };
-  for (const TCase& c : aCases) {
-    SCOPED_TRACE(c.sTyped.toStdString());
-    TDokladForm form;
-    form.sOnlyRefer = c.sOnlyRefer;
-    aPicks.clear();
-    nPickAnswer = Cislo(c.sNearest);
-    form.Type(form.Editor("DBpartner_refer"), c.sTyped);
-    const QString sFilter = c.sOnlyRefer.isEmpty() ? QString() : QStringLiteral(" AND (subjekty.refer = :len_refer)");
-    EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001 ") + sFilter + QLatin1Char(' ')});
-    EXPECT_TRUE(bShown);
-    EXPECT_EQ(nStoodOn, Cislo(c.sNearest));
-    EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 1, 1), c.sNearest);
+  for (const bool bZoznamy : {false, true}) {
+    SCOPED_TRACE(bZoznamy ? "the session's lists" : "the server");
+    for (const TCase& c : aCases) {
+      SCOPED_TRACE(c.sTyped.toStdString());
+      TDokladForm form;
+      if (bZoznamy) {
+        form.ZoznamySedenia();
+        TSYS_ZoznamySedenia::NovyZaznam();
+      }
+      form.sOnlyRefer = c.sOnlyRefer;
+      aPicks.clear();
+      nPickAnswer = Cislo(c.sNearest);
+      form.Type(form.Editor("DBpartner_refer"), c.sTyped);
+      const QString sFilter = c.sOnlyRefer.isEmpty() ? QString() : QStringLiteral(" AND (subjekty.refer = :len_refer)");
+      EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001 ") + sFilter + QLatin1Char(' ')});
+      EXPECT_TRUE(bShown);
+      EXPECT_EQ(nStoodOn, Cislo(c.sNearest));
+      EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 1, 1), c.sNearest);
+    }
   }
   EXPECT_EQ(session.Messages(), QString());
 }
@@ -213,62 +234,100 @@ TEST_F(BaseFormTest, FilterOfTheDescendantRestrictsTheMatches) {
   EXPECT_EQ(form.GetFilterParams().Value(QStringLiteral("len_refer")).toString(), QStringLiteral("P00001"));
 }
 
-// In a window that keeps the session's lists, a code the session has not looked up
-// yet costs one trip where a single record holds it (its code and name come with
-// the search), and one more for the code of the record a picker chose; the answers
-// are those of a window reading the server, and asked again it costs none. A name another session changes is seen at the next record.
-TEST_F(BaseFormTest, CodesNotLookedUpYetCostOneTripInAWindowKeepingTheLists) {
-  TDokladForm form;
-  form.ZoznamySedenia();
-  TSYS_ZoznamySedenia::NovyZaznam();
-  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00001")); // reads the catalogue once
-  ASSERT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
-  struct TCase {
-    const char* sEditor;
-    QString sTyped, sRefer, sNazov;
-    bool bPicker;   // several records hold the text: the picker chooses (the last code)
-    qint64 nTrips;
-  } aCases[] = {
-      {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 1},
-      {"DBpartner_nazov", QStringLiteral("o'n"), QStringLiteral("Q1"), QStringLiteral("O'Neil"), false, 1},
-      {"DBpartner_refer", QStringLiteral("b_"), QStringLiteral("B_2"), QStringLiteral("Podčiarkovník"), false, 1},
-      {"DBpartner_refer", QStringLiteral("P0000"), QStringLiteral("P00003"), QStringLiteral("Partner 3"), true, 2},
-      {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 0},
-  };
-  for (const TCase& c : aCases) {
-    SCOPED_TRACE(c.sTyped.toStdString());
-    aPicks.clear();
-    nPickAnswer = Cislo(QStringLiteral("P00003"));
-    const TTripyKlaves cena =
-        TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] { form.Type(form.Editor(c.sEditor), c.sTyped); });
-    EXPECT_EQ(form.Triple(), QString::number(Cislo(c.sRefer)) + QLatin1Char('|') + c.sRefer + QLatin1Char('|') + c.sNazov);
-    EXPECT_EQ(aPicks.size(), c.bPicker ? 1 : 0);
-    EXPECT_EQ(cena.nTrips, c.nTrips) << cena.Stopa();
-  }
-  // No record holds the text: the whole list on the nearest code, as outside the lists.
-  // The first time the search, the folder offer and the nearest code are asked (the
-  // register is not kept whole); the same text typed again is answered so from what
-  // is kept, without a trip.
-  for (const qint64 nTrips : {3, 0}) {
-    SCOPED_TRACE(nTrips);
-    aPicks.clear();
-    bShown = false;
-    nStoodOn = 0;
-    nPickAnswer = Cislo(QStringLiteral("P00003"));
-    const TTripyKlaves cena = TTripyKlaves::Zmeraj(
-        session.module.SQLConnect, [&] { form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00009")); });
-    EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001  ")});
-    EXPECT_TRUE(bShown);
-    EXPECT_EQ(nStoodOn, Cislo(QStringLiteral("P00003")));
-    EXPECT_EQ(cena.nTrips, nTrips) << cena.Stopa();
-  }
+// In a window that keeps the session's lists, a small folder is read whole with its
+// first look-up: every code typed after, found or not, costs no trip, and the list a
+// code no record holds opens on the same nearest code the server names. A folder too
+// long to be read whole is searched by the server: a code the session has not looked
+// up costs one trip where a single record holds it (its code and name come with the
+// search), one more for the code of the record a picker chose, one for a code no
+// record holds (the search, the folder and the nearest code travel together); asked
+// again it costs none. The answers are those of a window reading the server. A name
+// another session changes and a record it adds are seen at the next record.
+TEST_F(BaseFormTest, TypedCodesAreAnsweredFromTheSessionsListsFoundOrNot) {
+  for (const bool bDlha : {false, true}) {
+    SCOPED_TRACE(bDlha ? "a long folder" : "a small folder");
+    if (bDlha) // L0001 .. L2000: no code nor name holds the texts typed below
+      session.AsOwner(QStringLiteral(
+          "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+          "SELECT 9001, 2026, 'L' || lpad(i::text, 4, '0'), 'Dlhý ' || i, 0, 0 FROM generate_series(1, 2000) i"));
+    TDokladForm form;
+    form.ZoznamySedenia();
+    TSYS_ZoznamySedenia::NovyZaznam();
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00001")); // reads the catalogue once
+    ASSERT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
+    struct TCase {
+      const char* sEditor;
+      QString sTyped, sRefer, sNazov;
+      bool bPicker; // several records hold the text: the picker chooses (the last code)
+      qint64 nTrips, nTripsDlha;
+    } aCases[] = {
+        {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 0, 1},
+        {"DBpartner_nazov", QStringLiteral("o'n"), QStringLiteral("Q1"), QStringLiteral("O'Neil"), false, 0, 1},
+        {"DBpartner_refer", QStringLiteral("b_"), QStringLiteral("B_2"), QStringLiteral("Podčiarkovník"), false, 0, 1},
+        // The picker's list under the text is the server's (a window shows it).
+        {"DBpartner_refer", QStringLiteral("P0000"), QStringLiteral("P00003"), QStringLiteral("Partner 3"), true, 1, 2},
+        {"DBpartner_refer", QStringLiteral("p00002"), QStringLiteral("P00002"), QStringLiteral("Partner 2"), false, 0, 0},
+    };
+    for (const TCase& c : aCases) {
+      SCOPED_TRACE(c.sTyped.toStdString());
+      aPicks.clear();
+      nPickAnswer = Cislo(QStringLiteral("P00003"));
+      const TTripyKlaves cena =
+          TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] { form.Type(form.Editor(c.sEditor), c.sTyped); });
+      EXPECT_EQ(form.Triple(), QString::number(Cislo(c.sRefer)) + QLatin1Char('|') + c.sRefer + QLatin1Char('|') + c.sNazov);
+      EXPECT_EQ(aPicks.size(), c.bPicker ? 1 : 0);
+      EXPECT_EQ(cena.nTrips, bDlha ? c.nTripsDlha : c.nTrips) << cena.Stopa();
+    }
+    // No record holds the text: the whole list on the nearest code, as outside the
+    // lists; the same text typed again costs no trip in either folder.
+    struct TChyba {
+      QString sTyped, sNearest;
+      qint64 nTrips, nTripsDlha;
+    } aChyby[] = {
+        {QStringLiteral("P00009"), QStringLiteral("P00003"), 0, 1},
+        {QStringLiteral("P00009"), QStringLiteral("P00003"), 0, 0},
+        // The code and name of a record the picker chose that the session has not
+        // seen: one trip more in a long folder (a list window gives them with its rows).
+        {QStringLiteral("q3"), QStringLiteral("Q2"), 0, 2},
+        {QStringLiteral("AY"), QStringLiteral("AX1"), 0, 2},
+    };
+    for (const TChyba& c : aChyby) {
+      SCOPED_TRACE(c.sTyped.toStdString());
+      aPicks.clear();
+      bShown = false;
+      nStoodOn = 0;
+      nPickAnswer = Cislo(c.sNearest);
+      const TTripyKlaves cena = TTripyKlaves::Zmeraj(
+          session.module.SQLConnect, [&] { form.Type(form.Editor("DBpartner_refer"), c.sTyped); });
+      EXPECT_EQ(aPicks, QStringList{QStringLiteral("9001  ")});
+      EXPECT_TRUE(bShown);
+      EXPECT_EQ(nStoodOn, Cislo(c.sNearest));
+      EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 1, 1), c.sNearest);
+      EXPECT_EQ(cena.nTrips, bDlha ? c.nTripsDlha : c.nTrips) << cena.Stopa();
+    }
 
-  session.AsOwner(QStringLiteral("UPDATE ksz.subjekty SET nazov = 'Partner dva' WHERE refer = 'P00002'"));
-  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
-  EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner 2")); // the open record keeps its lists
-  TSYS_ZoznamySedenia::NovyZaznam();
-  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
-  EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner dva"));
+    // Another session renames a partner and adds one: the open record keeps its
+    // lists, the next one sees both.
+    session.AsOwner(QStringLiteral(
+        "UPDATE ksz.subjekty SET nazov = 'Partner dva' WHERE refer = 'P00002';"
+        "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES (9001, 2026, 'P00007', 'Nový', 0, 0)"));
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
+    EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner 2"));
+    aPicks.clear();
+    nPickAnswer = Cislo(QStringLiteral("P00003"));
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00007"));
+    if (!bDlha) // a long folder's search is the server's
+      EXPECT_EQ(aPicks.size(), 1) << "the small folder read whole is the open record's";
+    TSYS_ZoznamySedenia::NovyZaznam();
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("p00002"));
+    EXPECT_EQ(form.Triple().section(QLatin1Char('|'), 2), QStringLiteral("Partner dva"));
+    aPicks.clear();
+    form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00007"));
+    EXPECT_TRUE(aPicks.isEmpty());
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00007"))) + QStringLiteral("|P00007|Nový"));
+    session.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE refer = 'P00007';"
+                                   "UPDATE ksz.subjekty SET nazov = 'Partner 2' WHERE refer = 'P00002'"));
+  }
   EXPECT_EQ(session.Messages(), QString());
 }
 
