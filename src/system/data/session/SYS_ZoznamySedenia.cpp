@@ -224,6 +224,9 @@ void TSYS_ZoznamySedenia::VopredNaSedenie(const QList<TSYS_Connection::TRead>& a
 
 void TSYS_ZoznamySedenia::OverenieVopred() {
   TSYS_Connection& c = Work();
+  // The stamps the record asked ahead are taken where they came, else asked no more:
+  // asked twice, an answer left over could later serve as stamps older than it.
+  Prevezmi();
   if (c.IsConnected() && !c.InTransaction() && !Aktualne(c, Stav()))
     NovyZaznam();
 }

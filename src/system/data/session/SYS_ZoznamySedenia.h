@@ -40,7 +40,8 @@ public:
   // kept answers it, so that a later Citaj of it costs no trip of its own.
   static void Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
   // The stamps asked ahead as NovyZaznam asks them, unless those checked are current
-  // (no record began since): for reads asked ahead with them (Prislo).
+  // (no record began since, or the stamps it asked ahead came and are taken now): for
+  // reads asked ahead with them (Prislo).
   static void OverenieVopred();
   // Reads of the lists asked ahead for the session, to travel with the next trip:
   // only while the stamps checked are current (else none is asked). What they answer
