@@ -9,7 +9,10 @@
 #include "support/VyberZoZoznamu.h"
 #include "system/core/numbers_dates/SYS_DateRoutines.h"
 #include "system/core/runtime/SYS_Global.h"
+#include "system/shell/SYS_HladajForm.h"
 #include "system/ui/forms/SYS_DokladForm.h"
+#include "system/ui/overview/SYS_Grid.h"
+#include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "vat/UCT_VstDanForm.h"
 #include "vat/UCT_VysDanForm.h"
@@ -24,6 +27,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTreeView>
+#include <QTest>
+#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -649,12 +656,13 @@ TEST(UCT_VstDanForm, TypedWithTabOrWithEnterAlike) {
 }
 
 // A VAT code typed into three lines of a document by keys: the session reads the
-// catalogue and the code list for the first line only (the trips of each typed
-// code are counted on the session's connection: the first line's 12 with the lists'
-// stamps, then none: the code, the catalogue and the year's parameters its exit reads
-// come from what the session keeps, checked once for the document); a fourth line
-// picks the code from its list (the session's first pick: its own trip, the window's
-// class, menus, layout and place in one, and the list), and the four lines are saved
+// code list for the first line only (the trips of each typed code are counted on the
+// session's connection: the first line's 2, the search and the code's own read, the
+// relation and its folders having been read as the window opened; then none: the
+// code, the catalogue and the year's parameters its exit reads come from what the
+// session keeps, checked once for the document); a fourth line picks the code from
+// its list (the session's first pick: its own trip and the list, the window's class,
+// menus, layout and place read as the form opened), and the four lines are saved
 // with the code and its rate. Another session then renames the code and lowers its rate:
 // the next document of the first session finds the code by its new name and its
 // line takes the new rate.
@@ -690,7 +698,7 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
     const char* sSuma;
     int nTrips;
     bool bVyber;
-  } aRiadky[] = {{"100", 6, false}, {"50", 0, false}, {"25", 0, false}, {"10", 3, true}};
+  } aRiadky[] = {{"100", 2, false}, {"50", 0, false}, {"25", 0, false}, {"10", 2, true}};
   for (const auto& r : aRiadky) {
     const TTripyKlaves kod = fRiadok("920", r.sSuma, r.bVyber);
     EXPECT_EQ(kod.nTrips, r.nTrips) << r.sSuma << "\n" << kod.Stopa();
@@ -715,6 +723,91 @@ TEST(UCT_VstDanForm, TypedCodesAreReadOncePerSessionAndAChangeIsSeenAtTheNextDoc
   TKlavesnica::Skratka(&f, Qt::Key_U, Qt::AltModifier);
   ASSERT_EQ(f.Hlavicka.State(), TDataSetState::Browse) << t.s.Messages().toStdString();
   EXPECT_EQ(t.Text(sZaznamy, f.nCislo_subjektu), QStringLiteral("1|VST|006|2026|N|100.00|10.00|10.00|2026-06-10"));
+}
+
+// The look-up windows a document window's editors open have their class's menus,
+// layout and place read as the window opens, with its own trips, so that the session's
+// first pick of a VAT code costs its own trip and the list's. The window shows the
+// layout and the place stored by a user (another session), not the design's; when
+// another session stores another layout, the next document's pick shows that one.
+TEST(UCT_VstDanForm, FirstPickShowsTheStoredLayoutReadAsTheWindowOpened) {
+  TVatClient t;
+  TSYS_Connection& c = t.s.module.SQLConnect;
+  const int nTrieda = t.s.owner.Value(QStringLiteral("SELECT trieda FROM ksz.zlozky WHERE cislo_zlozky = 26")).toInt();
+  ASSERT_GT(nTrieda, 0);
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.prehlad_konfig (trieda, atribut, poradie, sirka, zobrazit) "
+                                "VALUES (:t, 'refer', 1, 211, 'A'), (:t, 'nazov', 2, 300, 'A')"),
+                 {{QStringLiteral("t"), nTrieda}});
+  t.s.owner.Exec(QStringLiteral("INSERT INTO ksz.zlozky_konfig (cislo_zlozky, g_top, g_left, g_width, g_height) "
+                                "VALUES (26, 50, 60, 700, 400)"));
+  const TSYS_PickSubjekt predtym = SYS_PickSubjekt();
+  SYS_PickSubjekt() = SYS_HladajSubjekt;
+  const auto obnov = qScopeGuard([&] { SYS_PickSubjekt() = predtym; });
+  TUCT_VstDanForm f;
+  f.resize(1200, 760);
+  // Code 920 picked by keys into a new line of a new document; what the window showed
+  // as it opened: its place and the width of its code column.
+  struct TUkazane {
+    QRect miesto;
+    int nSirka = 0;
+    TTripyKlaves tripy;
+  };
+  const auto fVyber = [&] {
+    TUkazane u;
+    EXPECT_TRUE(f.FReset(TVatClient::nZlozkaVst)) << t.s.Messages().toStdString();
+    EXPECT_TRUE(TKlavesnica::Zobraz(f));
+    TKlavesnica::Napis(f.DBDatum, QStringLiteral("10.6."), TKlavesnica::TOdchod::Tab);
+    TKlavesnica::Skratka(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f.Polozka.State(), TDataSetState::Insert) << t.s.Messages().toStdString();
+    OnModalWindow([&](QWidget* pModal) {
+      auto* p = qobject_cast<TSYS_HladajForm*>(pModal);
+      if (!p) {
+        ADD_FAILURE() << "no look-up window";
+        pModal->close();
+        return;
+      }
+      u.miesto = QRect(p->pos(), p->size());
+      for (const TGridColumnLayout& l : p->GetFormGrid()->DevGrid->Layout().aColumns)
+        if (l.sField == QStringLiteral("refer"))
+          u.nSirka = l.nWidth;
+      TSYS_Grid* g = p->GetFormGrid()->DevGrid;
+      const TSYS_DataSet& ds = p->GetFormGrid()->Hlavicka;
+      const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
+      for (int i = 0; i < ds.RecordCount() && ds.RowText(g->CurrentDataSetRow(), nRefer) != QStringLiteral("920"); ++i)
+        QTest::keyClick(&g->View(), Qt::Key_Down);
+      QTest::keyClick(&g->View(), Qt::Key_Return);
+      if (p->isVisible()) {
+        ADD_FAILURE() << "the look-up window stayed open";
+        p->close();
+      }
+    });
+    u.tripy = TTripyKlaves::Zmeraj(c, [&] {
+      QTest::keyClick(f.DBSadzba_refer, Qt::Key_Return, Qt::ControlModifier);
+      QApplication::processEvents();
+    });
+    EXPECT_EQ(f.Polozka.FieldByName(QStringLiteral("sadzba")).AsInteger(), t.nKodVst) << u.tripy.Stopa();
+    f.Polozka.Cancel();
+    f.Hlavicka.Cancel();
+    return u;
+  };
+  const auto fCitaOkno = [](const TTripyKlaves& k) {
+    return !k.aStopa.filter(QRegularExpression(QStringLiteral("prehlad_konfig|zlozky_konfig|ksz\\.funkcie"))).isEmpty();
+  };
+
+  const TUkazane prvy = fVyber();
+  EXPECT_EQ(prvy.nSirka, 211);
+  EXPECT_EQ(prvy.miesto, QRect(60, 50, 700, 400));
+  EXPECT_FALSE(fCitaOkno(prvy.tripy)) << prvy.tripy.Stopa();
+  // Its own trip, the list's, and the stored parameters' check of the record's first
+  // look-up: none of the window's.
+  EXPECT_EQ(prvy.tripy.nTrips, 3) << prvy.tripy.Stopa();
+
+  t.s.owner.Exec(QStringLiteral("UPDATE ksz.prehlad_konfig SET sirka = 233 WHERE trieda = :t AND atribut = 'refer'"),
+                 {{QStringLiteral("t"), nTrieda}});
+  const TUkazane druhy = fVyber();
+  EXPECT_EQ(druhy.nSirka, 233) << druhy.tripy.Stopa();
+  EXPECT_TRUE(fCitaOkno(druhy.tripy)) << druhy.tripy.Stopa();
+  EXPECT_EQ(t.s.Messages(), QString());
 }
 
 // The period shown beside a document is its first VAT record's: month and year, closed

@@ -4,6 +4,7 @@
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/forms/SYS_BaseForm.h"
+#include "system/ui/forms/SYS_CitaniaVyberu.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -86,3 +87,17 @@ int SYS_HladajSubjekt(int nZlozka, const QString& sFilter, const TSYS_Params& pa
 }
 
 void InstallSYS_HladajForm() { SYS_PickSubjekt() = SYS_HladajSubjekt; }
+
+namespace {
+
+// Wherever this window is linked in, a record window asks its reads ahead as it
+// opens (the picker that runs it may be set apart, as window tests set theirs).
+const bool bCitaniaOkna = [] {
+  SYS_CitaniaOknaVyberu() = [](int nZlozka, int nTrieda) {
+    return QList<TSYS_Connection::TRead>{TSYS_HladajForm::CitaniePolohy(nZlozka)} +
+           TSYS_PrehladForm::CitaniaOtvorenia(nTrieda);
+  };
+  return true;
+}();
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
 #include "system/data/records/SYS_RecordRoutines.h"
+#include "system/ui/overview/SYS_CitaniaPrehladu.h"
 #include "system/data/connection/SYS_ConnectionForm.h"
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/shell/SYS_MainForm.h"
@@ -195,6 +196,10 @@ QList<TSYS_Connection::TRead> CitaniaMenuTriedy(int nTrieda) {
 }
 
 } // namespace
+
+QList<TSYS_Connection::TRead> TSYS_PrehladForm::CitaniaOtvorenia(int nTrieda) {
+  return CitaniaMenuTriedy(nTrieda) + CitaniaUzivMenu(nTrieda, false) + CitaniaPrehladuTriedy(nTrieda);
+}
 
 // The class's functions and reports; a default report is marked " (P)" and names
 // the print button.

@@ -1,4 +1,5 @@
 #pragma once
+#include "system/data/connection/SYS_Connection.h"
 #include "system/data/connection/SYS_Params.h"
 
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
   // bShowAlways) is shown modally and Enter returns when the window closed; a
   // single row is taken without showing anything.
   bool Enter(int nZlozka, const QString& sFilter, bool bPred, bool bShowAlways = false);
+  // The reads the window of class nTrieda makes as it opens, besides its list and the
+  // folder's class row: its menus, buttons, layout and the class's period setting.
+  static QList<TSYS_Connection::TRead> CitaniaOtvorenia(int nTrieda);
   TSYS_PrehladGridForm* GetFormGrid() const { return frmGrid.get(); }
   int GetSelectedSubjekt() const { return nSelectedSubjekt; }
 

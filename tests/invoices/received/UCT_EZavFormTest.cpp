@@ -325,8 +325,8 @@ TEST(UCT_EZavForm, TypedWithTabOrWithEnterAlike) {
 // what the session kept (no trip for their keys), and a later line's save costs the
 // trips counted here: a trip more fails with the statements by trip. The third line
 // picks the VAT code from its list instead (Ctrl+Enter, the arrows, Enter): the
-// session's first pick costs its own trip, the window's class, menus, layout and
-// place in one, and the list, and writes nothing. The lines are saved as typed. Another session then moves the template to another account: the
+// session's first pick costs its own trip and the list's, the window's class, menus,
+// layout and place having been read as the form opened, and writes nothing. The lines are saved as typed. Another session then moves the template to another account: the
 // next invoice's line takes the new one.
 TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TEZavClient t;
@@ -372,7 +372,7 @@ TEST(UCT_EZavForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
                                   "JOIN ksz.subjekty s ON s.cislo_subjektu = h.partner WHERE h.cislo_subjektu = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("P0001|72.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {3, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {2, 3}});
 
   t.s.owner.Exec(QStringLiteral("UPDATE ksz.kontacia_polozka SET ucet = :u WHERE cislo_subjektu = :k"),
                  {{QStringLiteral("k"), nSablona}, {QStringLiteral("u"), nUcetNovy}});

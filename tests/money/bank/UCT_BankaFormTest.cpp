@@ -375,8 +375,8 @@ TEST(UCT_BankaForm, LinePairedByTheTypedSymbolWithTabOrWithEnter) {
 // session kept; a later line's keys and save cost the trips counted here, and a trip
 // more fails with the statements by trip. The VAT code of the last two lines is
 // picked from its list instead (Ctrl+Enter, the arrows, Enter): the session's first
-// pick reads what its window needs once, a later pick costs the list's own trip and
-// no other. The lines are saved as typed, those with VAT with their VAT records.
+// pick costs its own trip and the list's (what its window needs was read as the form
+// opened), a later pick the list's own trip and no other. The lines are saved as typed, those with VAT with their VAT records.
 TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TBankaClient t;
   t.s.Ucet(QStringLiteral("604001"), 2025);
@@ -420,7 +420,7 @@ TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) 
                                   "ORDER BY prv_riadok) FROM ksz.suma_dph WHERE prv_doklad = :d"),
                    f.nCislo_subjektu),
             QStringLiteral("100.00|20.00;100.00|20.00;100.00|20.00;100.00|20.00"));
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 3}, {0, 3}, {3, 3}, {1, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 3}, {0, 3}, {2, 3}, {1, 3}});
   // The panels after the typed saves show what the statement shows opened anew: its
   // receipts and payments are the lines saved.
   TUCT_BankaForm g;

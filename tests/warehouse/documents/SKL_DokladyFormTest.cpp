@@ -271,9 +271,9 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
 // accounts in what the session kept, and their keys and save cost the trips counted
 // here (a trip more fails with the statements by trip): a typed material's card
 // travels with its look-up's trip. The third material is picked from its list by
-// keys: the session's first pick costs its own trip, the window's class, menus,
-// layout and place in one, and the list, then the card read (the choice is known
-// only once the list closed). The lines are saved as typed,
+// keys: the session's first pick costs its own trip and the list's (the window's
+// class, menus, layout and place were read as the form opened), then the card read
+// (the choice is known only once the list closed). The lines are saved as typed,
 // with the accounts of the kind's rule and the header's stock value their sum. The
 // configuration prices by hand, so no line's save asks about the invoiced price.
 TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
@@ -303,7 +303,7 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {4, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {3, 3}});
 }
 
 // A material typed on an issue's line reads its card and the kind's accounts with its

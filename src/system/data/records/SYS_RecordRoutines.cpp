@@ -12,6 +12,7 @@
 #include "system/data/session/SYS_ZoznamySedenia.h"
 
 #include <QHash>
+#include <optional>
 #include <QRegularExpression>
 #include <functional>
 
@@ -133,6 +134,17 @@ TSYS_Connection::TRead CitanieTriedy(int nTrieda) {
           {}, {}};
 }
 
+// Class nTrieda's row r kept, column by column.
+void Uchovaj(TKatalogTried& kept, int nTrieda, const TSYS_Result& r) {
+  for (int i = 0; i < r.ColumnCount(); ++i)
+    kept.mStlpce.insert(QString::number(nTrieda) + QLatin1Char(':') + r.ColumnName(i), r.AsString(0, i).trimmed());
+}
+
+// Whether the session keeps class nTrieda's row: every row has its number.
+bool Uchovana(const TKatalogTried& kept, int nTrieda) {
+  return kept.mStlpce.contains(QString::number(nTrieda) + QStringLiteral(":cislo_triedy"));
+}
+
 QString StlpecTriedy(int nTrieda, const char* sStlpec) {
   TKatalogTried& kept = KatalogTried();
   TSYS_Connection& c = Work();
@@ -146,8 +158,7 @@ QString StlpecTriedy(int nTrieda, const char* sStlpec) {
     throw EKolmar(QStringLiteral("Trieda č. %1 neexistuje v databáze !").arg(nTrieda));
   if (r.Column(sStlpecTriedy) < 0)
     throw EKolmar(QStringLiteral("column \"%1\" does not exist").arg(sStlpecTriedy));
-  for (int i = 0; i < r.ColumnCount(); ++i)
-    kept.mStlpce.insert(QString::number(nTrieda) + QLatin1Char(':') + r.ColumnName(i), r.AsString(0, i).trimmed());
+  Uchovaj(kept, nTrieda, r);
   return kept.mStlpce.value(sKluc);
 }
 
@@ -420,6 +431,20 @@ TSYS_Connection::TRead CitanieTriedyZlozky(int nZlozka) {
   return {QStringLiteral("SELECT t.trieda_prehlad, t.cislo_triedy, z.nazov FROM ksz.zlozky z "
                          "LEFT JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
           {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+QList<TSYS_Connection::TRead> CitaniaKatalogu(int nTrieda) {
+  if (Uchovana(KatalogTried(), nTrieda))
+    return {};
+  return {CitanieTriedy(nTrieda)};
+}
+
+void PrevezmiKatalog(int nTrieda) {
+  TKatalogTried& kept = KatalogTried();
+  if (Uchovana(kept, nTrieda))
+    return;
+  if (const std::optional<TSYS_Result> r = Work().Odpoved(CitanieTriedy(nTrieda)); r && r->RowCount() == 1)
+    Uchovaj(kept, nTrieda, *r);
 }
 
 TUzivMenu CitajUzivMenu(int nTrieda, bool bFormular) {

@@ -85,6 +85,11 @@ QList<TSYS_Connection::TRead> CitaniaUzivMenu(int nTrieda, bool bFormular);
 // folder's name: a pick reads it before it lists the folder, and the look-up window
 // it opens then finds the row kept.
 TSYS_Connection::TRead CitanieTriedyZlozky(int nZlozka);
+// Class nTrieda's row for the class catalogue the session keeps, none when kept: who
+// knows the class ahead asks it, then takes its answer (PrevezmiKatalog) once it came.
+QList<TSYS_Connection::TRead> CitaniaKatalogu(int nTrieda);
+// CitaniaKatalogu's answer kept where it came with a trip; else it is asked no more.
+void PrevezmiKatalog(int nTrieda);
 // Column sStlpec of class nTrieda's catalogue row (ksz.triedy), trimmed, kept with
 // its tables for the session. Raises when the class or the column does not exist.
 QString UdajTriedy(int nTrieda, const char* sStlpec);

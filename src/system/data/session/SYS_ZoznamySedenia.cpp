@@ -33,6 +33,7 @@ struct TStav {
   QHash<QString, qint64> mVerzie;
   QHash<QString, TKept> mKept;
   QHash<int, TKeptSubjekt> mSubjekty;
+  QList<TSYS_Connection::TRead> aNaSedenie; // VopredNaSedenie's, not taken yet
 };
 
 TStav& Stav() {
@@ -170,10 +171,87 @@ QString Kluc(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) {
   return s;
 }
 
+// Whether what is kept answers under the stamps checked, which no record begun since
+// has put in doubt.
+bool Aktualne(const TSYS_Connection& c, const TStav& s) {
+  return s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit;
+}
+
+// Read r's answer that came with a trip since the stamps were checked, kept under
+// them; false where none came (it is then asked no more).
+bool Uchovaj(TSYS_Connection& c, TStav& s, const TSYS_Connection::TRead& r) {
+  const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
+  if (!zavislosti)
+    return false;
+  const std::optional<TSYS_Result> odpoved = c.Odpoved(r);
+  if (!odpoved)
+    return false;
+  s.mKept.insert(Kluc(r, {}), {*odpoved, *zavislosti});
+  return true;
+}
+
+// VopredNaSedenie's answers kept before the stamps are put in doubt: they are newer
+// than the stamps checked, so a change between shows at the next check.
+void UchovajNaSedenie(TSYS_Connection& c, TStav& s) {
+  const QList<TSYS_Connection::TRead> a = std::exchange(s.aNaSedenie, {});
+  if (!c.IsConnected() || c.InTransaction() || !Aktualne(c, s))
+    return;
+  for (const TSYS_Connection::TRead& r : a)
+    Uchovaj(c, s, r);
+}
+
 } // namespace
+
+void TSYS_ZoznamySedenia::VopredNaSedenie(const QList<TSYS_Connection::TRead>& aReads) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!c.IsConnected() || c.InTransaction() || !Aktualne(c, s))
+    return;
+  QList<TSYS_Connection::TRead> aAsk;
+  for (const TSYS_Connection::TRead& r : TSYS_Connection::WithoutRepeats(aReads)) {
+    const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
+    if (!zavislosti)
+      continue; // a read of a list not watched is never kept
+    if (const auto it = s.mKept.constFind(Kluc(r, {})); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+      continue;
+    aAsk.append(r);
+  }
+  if (aAsk.isEmpty())
+    return;
+  s.aNaSedenie += aAsk;
+  c.ReadAhead(aAsk);
+}
+
+void TSYS_ZoznamySedenia::OverenieVopred() {
+  TSYS_Connection& c = Work();
+  // The stamps the record asked ahead are taken where they came, else asked no more:
+  // asked twice, an answer left over could later serve as stamps older than it.
+  Prevezmi();
+  if (c.IsConnected() && !c.InTransaction() && !Aktualne(c, Stav()))
+    NovyZaznam();
+}
+
+void TSYS_ZoznamySedenia::PrevezmiNaSedenie() { UchovajNaSedenie(Work(), Stav()); }
+
+std::optional<TSYS_Result> TSYS_ZoznamySedenia::Prislo(const TSYS_Connection::TRead& r) {
+  TSYS_Connection& c = Work();
+  TStav& s = Stav();
+  if (!c.IsConnected() || c.InTransaction() || !Aktualne(c, s))
+    return std::nullopt;
+  const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
+  if (!zavislosti)
+    return std::nullopt;
+  const QString sKluc = Kluc(r, {});
+  if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+    return it->riadky;
+  if (!Uchovaj(c, s, r))
+    return std::nullopt;
+  return s.mKept.value(sKluc).riadky;
+}
 
 void TSYS_ZoznamySedenia::NovyZaznam() {
   TStav& s = Stav();
+  UchovajNaSedenie(Work(), s);
   s.bOverit = true;
   TSYS_Connection& c = Work();
   if (c.IsConnected() && !c.InTransaction())
@@ -218,6 +296,7 @@ void TSYS_ZoznamySedenia::SubjektVopred(int nCislo) {
 
 void TSYS_ZoznamySedenia::Zapisane() {
   TStav& s = Stav();
+  UchovajNaSedenie(Work(), s);
   // Where nothing was kept yet, nothing can be stale.
   if (s.bSkontrolovane) {
     s.bOverit = true;

@@ -44,6 +44,22 @@ public:
   // Read r asked ahead (it travels with the next statement sent) unless what is
   // kept answers it, so that a later Citaj of it costs no trip of its own.
   static void Vopred(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {});
+  // The stamps asked ahead as NovyZaznam asks them, unless those checked are current
+  // (no record began since, or the stamps it asked ahead came and are taken now): for
+  // reads asked ahead with them (Prislo).
+  static void OverenieVopred();
+  // Reads of the lists asked ahead for the session, to travel with the next trip:
+  // only while the stamps checked are current (else none is asked). What they answer
+  // is kept by PrevezmiNaSedenie, and at the latest when the next record begins,
+  // before its stamps are read, so that no answer is kept under stamps read after it.
+  static void VopredNaSedenie(const QList<TSYS_Connection::TRead>& aReads);
+  // VopredNaSedenie's answers that came with a trip since, kept; those that did not
+  // come are asked no more.
+  static void PrevezmiNaSedenie();
+  // Read r's rows without a trip: from what is kept, or from the trip it travelled
+  // with since it was asked ahead (kept then), while the stamps checked are current;
+  // none otherwise.
+  static std::optional<TSYS_Result> Prislo(const TSYS_Connection::TRead& r);
   // The code and name of register row nCislo (empty for none), kept as Citaj keeps.
   struct TSubjekt {
     QString sRefer, sNazov;

@@ -13,6 +13,7 @@
 #include "system/data/session/SYS_ZoznamySedenia.h"
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
+#include "system/ui/forms/SYS_CitaniaVyberu.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -103,13 +104,6 @@ struct TVopredLenTu {
   }
 };
 
-// Whether folder nZlozka's records are kept per year (its class's podla_obdobia).
-TSYS_Connection::TRead CitaniePodlaObdobia(int nZlozka) {
-  return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
-                         "WHERE z.cislo_zlozky = :zlozka"),
-          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
-}
-
 // Najblizsi's read: of the records of sFrom, the one whose column sColumn ("refer" or
 // "nazov", as the editor's field name allows) begins most like sText.
 TSYS_Connection::TRead CitanieNajblizsieho(const QString& sFrom, TSYS_Params params, const QString& sColumn,
@@ -144,11 +138,41 @@ TSYS_OpenSubjekt& SYS_OpenSubjekt() {
   return f;
 }
 
+TSYS_CitaniaOknaVyberu& SYS_CitaniaOknaVyberu() {
+  static TSYS_CitaniaOknaVyberu f = [](int, int) { return QList<TSYS_Connection::TRead>{}; };
+  return f;
+}
+
+TSYS_Connection::TRead CitanieCislaVztahu(int nTrieda, const QString& sAtribut) {
+  return {QStringLiteral("SELECT cislo_vztahu FROM ksz.vztahy WHERE trieda = :trieda AND lower(atribut) = lower(:atribut) "
+                         "ORDER BY cislo_vztahu LIMIT 1"),
+          {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sAtribut}}, {}, {}};
+}
+
+TSYS_Connection::TRead CitanieZloziekVztahu(int nVztah) {
+  return {QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
+          {{QStringLiteral("vztah"), nVztah}}, {}, {}};
+}
+
+TSYS_Connection::TRead CitaniePodlaObdobiaZlozky(int nZlozka) {
+  return {QStringLiteral("SELECT t.podla_obdobia FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                         "WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+QList<std::pair<QString, bool>> VyberyOkna(const QWidget& w) {
+  QList<std::pair<QString, bool>> a;
+  for (TSYS_ButtonEdit* pEdit : w.findChildren<TSYS_ButtonEdit*>()) {
+    const TLookupField lookup = ParseLookupField(pEdit->Link().FieldName());
+    const TSYS_DataSet* pDataSet = pEdit->Link().DataSet();
+    if (lookup.bLookup && pDataSet && !a.contains(std::pair{lookup.sPrefix, IsPolozka(pDataSet)}))
+      a.append({lookup.sPrefix, IsPolozka(pDataSet)});
+  }
+  return a;
+}
+
 int FindCisloVztahu(int nTrieda, const QString& sAtribut, bool bZoznamySedenia) {
-  const TSYS_Connection::TRead r{
-      QStringLiteral("SELECT cislo_vztahu FROM ksz.vztahy WHERE trieda = :trieda AND lower(atribut) = lower(:atribut) "
-                     "ORDER BY cislo_vztahu LIMIT 1"),
-      {{QStringLiteral("trieda"), nTrieda}, {QStringLiteral("atribut"), sAtribut}}, {}, {}};
+  const TSYS_Connection::TRead r = CitanieCislaVztahu(nTrieda, sAtribut);
   const TSYS_Result v = bZoznamySedenia ? TSYS_ZoznamySedenia::Citaj(r) : SYS_ConnectionForm->SQLConnect.Exec(r);
   return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : -1;
 }
@@ -622,7 +646,7 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
   QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-  const TSYS_Connection::TRead obdobia = CitaniePodlaObdobia(nZlozka);
+  const TSYS_Connection::TRead obdobia = CitaniePodlaObdobiaZlozky(nZlozka);
   const TSYS_Result podlaObdobia = CitajZoznam(obdobia.sStatement, obdobia.params);
   if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {
     sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
@@ -648,9 +672,8 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
 
 QList<int> TSYS_BaseForm::ZlozkyVztahu(int nVztah) const {
   QList<int> a;
-  const TSYS_Result vz = CitajZoznam(
-      QStringLiteral("SELECT cislo_zlozky FROM ksz.vztahy_zlozky WHERE cislo_vztahu = :vztah ORDER BY cislo_zlozky"),
-      {{QStringLiteral("vztah"), nVztah}});
+  const TSYS_Connection::TRead citanie = CitanieZloziekVztahu(nVztah);
+  const TSYS_Result vz = CitajZoznam(citanie.sStatement, citanie.params);
   for (int i = 0; i < vz.RowCount(); ++i)
     a.append(int(vz.AsInteger(i, 0)));
   return a;
@@ -794,7 +817,7 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
     // travels with the class's read.
     TVopredLenTu vopred;
     if (bZoznamySedenia && !bVzdyUkaz)
-      vopred.Jedno(CitaniePodlaObdobia(nZlozka));
+      vopred.Jedno(CitaniePodlaObdobiaZlozky(nZlozka));
     const TSYS_Connection::TRead trieda = CitanieTriedyPrehladu(nZlozka);
     const TSYS_Result r = CitajZoznam(trieda.sStatement, trieda.params);
     if (r.RowCount() == 0) {

@@ -14,6 +14,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/editors/SYS_FormLayout.h"
 #include "system/ui/forms/SYS_EditorPola.h"
+#include "system/ui/forms/SYS_CitaniaVyberu.h"
 #include "system/ui/overview/SYS_Grid.h"
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/dialogs/SYS_ShowSQLForm.h"
@@ -34,6 +35,14 @@
 #include <utility>
 
 namespace {
+
+// The tables of folder nZlozka's class, and the class: where a look-up's relation is
+// found (FGetCisloVztahu).
+TSYS_Connection::TRead CitanieTabuliekZlozky(int nZlozka) {
+  return {QStringLiteral("SELECT t.tabulka_hlavicka, t.tabulka_polozka, t.cislo_triedy FROM ksz.zlozky z "
+                         "JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
 
 const QString sHistoria = QStringLiteral("Uloženie záznamu do histórie zmien nebolo úspešné !");
 
@@ -305,6 +314,61 @@ bool TSYS_SubjektForm::BeforeCiselnik(const QString& sField) {
   return true;
 }
 
+namespace {
+
+// Every relation of folder nZlozka's class with its folders and their classes, and
+// the class's tables: what a window's look-ups ask before they list, in one read.
+TSYS_Connection::TRead CitanieVyberovZlozky(int nZlozka) {
+  return {QStringLiteral("SELECT t.tabulka_hlavicka, t.tabulka_polozka, t.cislo_triedy, v.atribut, v.cislo_vztahu, "
+                         "vz.cislo_zlozky, cz.trieda FROM ksz.zlozky z JOIN ksz.triedy t ON t.cislo_triedy = z.trieda "
+                         "JOIN ksz.vztahy v ON v.trieda = t.cislo_triedy "
+                         "LEFT JOIN ksz.vztahy_zlozky vz ON vz.cislo_vztahu = v.cislo_vztahu "
+                         "LEFT JOIN ksz.zlozky cz ON cz.cislo_zlozky = vz.cislo_zlozky "
+                         "WHERE z.cislo_zlozky = :zlozka ORDER BY v.cislo_vztahu, vz.cislo_zlozky"),
+          {{QStringLiteral("zlozka"), nZlozka}}, {}, {}};
+}
+
+// The reads the look-ups of window w (of folder nZlozka) make before their lists, as
+// the answer v of CitanieVyberovZlozky tells them: each one's relation, its folders
+// and their classes, and for the lines' look-ups, picked from line to line, the
+// windows their folders list in (a header's, picked once a document, reads its own
+// at its first pick); aTriedy gets the classes of those windows.
+QList<TSYS_Connection::TRead> CitaniaVyberov(const QWidget& w, int nZlozka, const TSYS_Result& v, QList<int>& aTriedy) {
+  QList<TSYS_Connection::TRead> a;
+  if (v.RowCount() == 0)
+    return a;
+  const int nTrieda = v.Value(0, 2).toInt();
+  a.append(CitanieTabuliekZlozky(nZlozka));
+  for (const auto& [sPrefix, bPolozka] : VyberyOkna(w)) {
+    const QString sAtribut = v.Value(0, bPolozka ? 1 : 0).toString() + QLatin1Char('.') + sPrefix;
+    a.append(CitanieCislaVztahu(nTrieda, sAtribut));
+    // The relation FindCisloVztahu takes: the first by number of the attribute's.
+    int nVztah = 0;
+    for (int i = 0; i < v.RowCount(); ++i) {
+      const int n = v.Value(i, 4).toInt();
+      if (nVztah != 0 && n != nVztah)
+        break;
+      if (nVztah == 0 && v.AsString(i, 3).compare(sAtribut, Qt::CaseInsensitive) != 0)
+        continue;
+      if (nVztah == 0)
+        a.append(CitanieZloziekVztahu(n));
+      nVztah = n;
+      if (v.Value(i, 5).isNull())
+        continue;
+      const int nCiel = v.Value(i, 5).toInt(), nTriedaCiela = v.Value(i, 6).toInt();
+      a += {CitanieTriedyZlozky(nCiel), CitaniePodlaObdobiaZlozky(nCiel)};
+      if (!bPolozka)
+        continue;
+      a += SYS_CitaniaOknaVyberu()(nCiel, nTriedaCiela);
+      if (!aTriedy.contains(nTriedaCiela))
+        aTriedy.append(nTriedaCiela);
+    }
+  }
+  return a;
+}
+
+} // namespace
+
 // A record opened or begun is where the code lists kept by the session are checked
 // against their stamps, and the stored parameters against their fingerprint, asked
 // ahead to travel with the record's first trip.
@@ -426,10 +490,8 @@ bool TSYS_SubjektForm::FCancel(bool bOtazka) {
 
 int TSYS_SubjektForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   try {
-    const TSYS_Result r =
-        CitajZoznam(QStringLiteral("SELECT t.tabulka_hlavicka, t.tabulka_polozka, t.cislo_triedy FROM ksz.zlozky z "
-                                   "JOIN ksz.triedy t ON t.cislo_triedy = z.trieda WHERE z.cislo_zlozky = :zlozka"),
-                    {{QStringLiteral("zlozka"), nCislo_zlozky}});
+    const TSYS_Connection::TRead citanie = CitanieTabuliekZlozky(nCislo_zlozky);
+    const TSYS_Result r = CitajZoznam(citanie.sStatement, citanie.params);
     if (r.RowCount() == 0)
       return 0;
     const QString sTabulka = r.Value(0, bPolozka ? 1 : 0).toString();
@@ -559,7 +621,25 @@ void TSYS_SubjektForm::FormShow() {
   BuildPrilohy();
   if (bInitS)
     return;
+  // What the window's look-ups ask before their lists, known from one read of its
+  // relations that travels with the layout's read, goes with the next trip of the
+  // opening, and with it the catalogue rows of the classes listed (a chosen record's
+  // class tells where its columns are): the session's first pick then costs no reads
+  // of its window.
+  const TSYS_Connection::TRead vybery = CitanieVyberovZlozky(nCislo_zlozky);
+  if (nCislo_zlozky > 0) {
+    TSYS_ZoznamySedenia::OverenieVopred();
+    TSYS_ZoznamySedenia::Vopred(vybery);
+  }
   Window.LoadLayout();
+  TSYS_ZoznamySedenia::Prevezmi();
+  QList<int> aTriedy;
+  if (nCislo_zlozky > 0)
+    if (const std::optional<TSYS_Result> v = TSYS_ZoznamySedenia::Prislo(vybery)) {
+      TSYS_ZoznamySedenia::VopredNaSedenie(CitaniaVyberov(*this, nCislo_zlozky, *v, aTriedy));
+      for (const int nTrieda : aTriedy)
+        SYS_ConnectionForm->SQLConnect.ReadAhead(CitaniaKatalogu(nTrieda));
+    }
   RelatedTabs.Build();
   Funkcie.BuildFunkcie();
   Funkcie.BuildZostavy();
@@ -574,6 +654,11 @@ void TSYS_SubjektForm::FormShow() {
   } catch (...) {
     // Without the folder's name the form keeps its designed caption.
   }
+  // The look-ups' reads came with the opening's trips: kept now, as a new line's
+  // start forgets what was read ahead.
+  TSYS_ZoznamySedenia::PrevezmiNaSedenie();
+  for (const int nTrieda : aTriedy)
+    PrevezmiKatalog(nTrieda);
   bInitS = true;
 }
 

@@ -1,5 +1,6 @@
 #include "system/ui/overview/SYS_PrehladGridForm.h"
 #include "system/ui/overview/SYS_StrankyZoznamu.h"
+#include "system/ui/overview/SYS_CitaniaPrehladu.h"
 
 #include "system/core/runtime/SYS_Error.h"
 #include "system/core/runtime/SYS_Global.h"
@@ -137,6 +138,26 @@ void TSYS_PrehladGridForm::BuildPopup() {
   mniRoz = item(mniSluzby, "mniRoz", "Označiť rozúčtované", QKeySequence(Qt::CTRL | Qt::Key_T), &F::mniRozClick);
 }
 
+namespace {
+
+// The grid's menus of class nTrieda: its functions', then its reports'.
+QList<TSYS_Connection::TRead> CitaniaMenuPrehladu(int nTrieda) {
+  const TSYS_Params trieda{{QStringLiteral("trieda"), nTrieda}};
+  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND "
+                          "prehlad = 'A' ORDER BY nazov"),
+           trieda, {}, {}},
+          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+           trieda, {}, {}}};
+}
+
+// Whether class nTrieda lists its register by year: the list's query needs it.
+TSYS_Connection::TRead CitanieObdobiaTriedy(int nTrieda) {
+  return {QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
+          {{QStringLiteral("trieda"), nTrieda}}, {}, {}};
+}
+
+} // namespace
+
 bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
   bool bResult = false;
   {
@@ -159,9 +180,7 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
           TSYS_ZoznamySedenia::Vopred(r);
       // The class row is kept for the session (a picker opens this for each code
       // chosen), so the reads asked ahead travel with the list's own.
-      const TSYS_Result trieda = TSYS_ZoznamySedenia::Citaj(
-          {QStringLiteral("SELECT ksz.triedy.podla_obdobia FROM ksz.triedy WHERE ksz.triedy.cislo_triedy = :trieda"),
-           {{QStringLiteral("trieda"), nTriedaG}}, {}, {}});
+      const TSYS_Result trieda = TSYS_ZoznamySedenia::Citaj(CitanieObdobiaTriedy(nTriedaG));
       request.bPodlaObdobia = trieda.RowCount() > 0 && trieda.AsString(0, 0) == QLatin1String("A");
       if (sOldSQL.isEmpty())
         sOldSQL = Hlavicka.SQL.join(QLatin1Char('\n'));
@@ -187,13 +206,10 @@ bool TSYS_PrehladGridForm::FRetrieve(const QString& sFilter, bool bPred) {
   return bResult;
 }
 
-QList<TSYS_Connection::TRead> TSYS_PrehladGridForm::MenuReads() const {
-  const TSYS_Params trieda{{QStringLiteral("trieda"), nTriedaG}};
-  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND "
-                          "prehlad = 'A' ORDER BY nazov"),
-           trieda, {}, {}},
-          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
-           trieda, {}, {}}};
+QList<TSYS_Connection::TRead> TSYS_PrehladGridForm::MenuReads() const { return CitaniaMenuPrehladu(nTriedaG); }
+
+QList<TSYS_Connection::TRead> CitaniaPrehladuTriedy(int nTrieda) {
+  return CitaniaMenuPrehladu(nTrieda) + LayoutReads(nTrieda) + QList<TSYS_Connection::TRead>{CitanieObdobiaTriedy(nTrieda)};
 }
 
 void TSYS_PrehladGridForm::BuildMenus() {
