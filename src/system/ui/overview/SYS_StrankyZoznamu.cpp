@@ -195,15 +195,23 @@ void TSYS_StrankyZoznamu::Kraj(bool bKoniecA) {
   bKoniec = bKoniecA || bCely;
 }
 
-bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore) {
+QList<std::pair<int, int>> TSYS_StrankyZoznamu::Susedia(int nCislo, int nSmerA) const {
+  QList<std::pair<int, int>> a{{nCislo, 0}};
+  const int nRow = Riadok(nCislo);
+  for (int d = 1; nRow >= 0 && d <= 4; ++d)
+    for (const int nBok : {nSmerA, -nSmerA})
+      if (const int n = CisloRiadku(nRow + nBok * d); n > 0)
+        a.append({n, nBok});
+  return a;
+}
+
+bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore, int nSmerCisla) {
   // Should another session have removed the row, the nearest held row that the list
   // still has stands in for it.
-  QList<int> aKotvy{nKotva};
-  const int nRow = Riadok(nKotva);
-  for (int d = 1; nRow >= 0 && d <= 4; ++d)
-    for (const int r : {nRow - d, nRow + d})
-      if (const int n = CisloRiadku(r); n > 0)
-        aKotvy << n;
+  QList<int> aKotvy;
+  for (const std::pair<int, int>& k : Susedia(nKotva, -1))
+    aKotvy << k.first;
+  const QList<std::pair<int, int>> aNaCislo = Susedia(nCislo, nSmerCisla);
   ds.SetParam(QStringLiteral("zoznam_kotvy"), IntArrayToSQLArray(aKotvy));
   const QString sZoznam = QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) zoznam");
   const QString sKotva = QStringLiteral("(SELECT kotva.* FROM (\n") + sZaklad +
@@ -232,9 +240,15 @@ bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int 
   }
   bZaciatok = nKotvaRow + 1 < std::max(1, nPred);
   bKoniec = nDrzane - nKotvaRow - 1 < nPo;
-  // The user stood on a removed row: the walk goes on from the one standing in.
+  // The user stood on a removed row: he stands where it was, on the row that follows
+  // it on side nSmerCisla; its nearest neighbour still listed tells where that is.
   if (nCislo > 0 && Riadok(nCislo) < 0)
-    ds.Locate(sCislo, CisloRiadku(nKotvaRow));
+    for (qsizetype i = 1; i < aNaCislo.size(); ++i)
+      if (const int r = Riadok(aNaCislo[i].first); r >= 0) {
+        const int nRow = aNaCislo[i].second == nSmerCisla ? r : std::clamp(r + nSmerCisla, 0, nDrzane - 1);
+        ds.Locate(sCislo, CisloRiadku(nRow));
+        break;
+      }
   return nKotvaRow == Riadok(nKotva);
 }
 
@@ -328,11 +342,11 @@ bool TSYS_StrankyZoznamu::eventFilter(QObject* pObject, QEvent* pEvent) {
       break;
     case Qt::Key_Up:
       if (nPoz == 0 && !bZaciatok)
-        Okolo(nCislo, Krok(-1) - nStvrt + 1, nStvrt - 1, nCislo);
+        Okolo(nCislo, Krok(-1) - nStvrt + 1, nStvrt - 1, nCislo, 0, 1);
       break;
     case Qt::Key_PageUp:
       if (nPoz >= 0 && nPoz - nVidno - 1 <= 0 && !bZaciatok)
-        Okolo(nCislo, Krok(-1) - 2 * nVidno + 1, 2 * nVidno - 1, nCislo, CisloHore());
+        Okolo(nCislo, Krok(-1) - 2 * nVidno + 1, 2 * nVidno - 1, nCislo, CisloHore(), 1);
       break;
     default:
       break;
@@ -357,7 +371,7 @@ void TSYS_StrankyZoznamu::Posun(int nValue) {
   const int nStvrt = Velkost() / 4;
   try {
     if (nValue >= s->maximum() && !bKoniec)
-      Okolo(nHore, nStvrt + 1, Krok(1) - nStvrt - 1, nCislo, nHore);
+      Okolo(nHore, nStvrt + 1, Krok(1) - nStvrt - 1, nCislo, nHore, 1);
     else if (nValue <= s->minimum() && !bZaciatok)
       Okolo(nHore, Krok(-1) - nStvrt + 1, nStvrt - 1, nCislo, nHore);
   } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -63,9 +64,14 @@ private:
   // included) and nPo after it. Record nCislo becomes current when held; the grid's
   // top row becomes record nHore when that is held. Where the list no longer holds
   // record nKotva (another session removed it), the nearest row held that it still
-  // has stands in for it (and becomes current when nCislo is gone too), or else the
-  // list's first window is read; false then.
-  bool Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore = 0);
+  // has stands in for it, or else the list's first window is read; false then. Where
+  // it no longer holds nCislo, its nearest neighbour becomes current, the one on side
+  // nSmerCisla (+1 after it, -1 before it) first: a key read before the key moves
+  // takes the side the key moves from, a scroll after the move the side it goes to.
+  bool Okolo(int nKotva, int nPred, int nPo, int nCislo, int nHore = 0, int nSmerCisla = -1);
+  // Record nCislo, then the rows held nearest to it, those on side nSmerA first, each
+  // with its side (+1 after, -1 before; 0 for nCislo).
+  QList<std::pair<int, int>> Susedia(int nCislo, int nSmerA) const;
   // The window at the list's start, or at its end (bKoniecA).
   void Kraj(bool bKoniecA);
   // Runs sSql as the dataset's statement, then makes nCislo current and nHore the

@@ -777,9 +777,11 @@ protected:
 
 // The rows the user walks through by Down and then Up are the list as the server
 // holds it, each once, although another session adds a partner that sorts before
-// the window shown between two window reads: the walk reaches the list's last row
-// (a window placed by a count taken before the insert stops one row short of it) and
-// walks back over the added partner. No more than three windows' rows are held.
+// the window shown between two window reads, and removes the one the user's next
+// key leads onto at a window's edge: the walk reaches the list's last row (a window
+// placed by a count taken before the insert stops one row short of it), goes on past
+// the removed one, and walks back over the added partner. No more than three
+// windows' rows are held.
 TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARowOfTheWalk) {
   TDokladForm form;
   form.ZoZoznamovSedenia();
@@ -793,6 +795,7 @@ TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARo
     return a;
   };
   QStringList aDole, aHore;
+  QString sOdobrany;
   int nNajviacDrzanych = 0;
   OnModalWindow([&](QWidget* pModal) {
     TSYS_HladajForm* h = Picker(pModal);
@@ -802,9 +805,12 @@ TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARo
     const TSYS_DataSet& ds = h->GetFormGrid()->Hlavicka;
     const int nRefer = ds.FieldByName(QStringLiteral("refer")).Index();
     const auto fAktualny = [&] { return ds.RowText(g->CurrentDataSetRow(), nRefer); };
-    // Walks by key k, gathering the rows stood on, until the current row stops moving.
-    const auto fKraj = [&](Qt::Key k, QStringList& a, int nNajviac) {
+    // Walks by key k, gathering the rows stood on, until the current row stops moving;
+    // fPred runs before each key.
+    const auto fKraj = [&](Qt::Key k, QStringList& a, int nNajviac, const std::function<void()>& fPred = {}) {
       for (int i = 0; i < nNajviac; ++i) {
+        if (fPred)
+          fPred();
         QTest::keyClick(&g->View(), k);
         nNajviacDrzanych = std::max(nNajviacDrzanych, ds.RecordCount());
         if (!a.isEmpty() && a.last() == fAktualny())
@@ -820,7 +826,17 @@ TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARo
         "WITH s AS (INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
         "VALUES (9001, 2026, 'P00001A', 'Pridaný', localtimestamp, localtimestamp, 0, 0) RETURNING cislo_subjektu) "
         "INSERT INTO ksz.smp_partner (cislo_subjektu, obec, kredit) SELECT cislo_subjektu, 'Nitra', 1 FROM s"));
-    fKraj(Qt::Key_Down, aDole, 400);
+    // The partner the next key leads onto, the last row held, goes too: the window
+    // read as the user reaches it no longer has it, and he stands on the next one.
+    fKraj(Qt::Key_Down, aDole, 400, [&] {
+      if (!sOdobrany.isEmpty() || g->CurrentDataSetRow() != ds.RecordCount() - 2 ||
+          ds.RowText(ds.RecordCount() - 1, nRefer) == QLatin1String("P00250"))
+        return;
+      sOdobrany = ds.RowText(ds.RecordCount() - 1, nRefer);
+      session.AsOwner(QStringLiteral("DELETE FROM ksz.smp_partner WHERE cislo_subjektu = %1;"
+                                     "DELETE FROM ksz.subjekty WHERE cislo_subjektu = %1")
+                          .arg(Cislo(sOdobrany)));
+    });
     aHore << fAktualny();
     fKraj(Qt::Key_Up, aHore, 400);
     QTest::keyClick(&g->View(), Qt::Key_Escape);
@@ -829,7 +845,9 @@ TEST_F(WindowedPickerTest, APartnerAddedBeforeTheWindowNeitherRepeatsNorHidesARo
   QApplication::processEvents();
 
   const QStringList aZoznam = fZoznam();
-  ASSERT_EQ(aZoznam.size(), 251);
+  ASSERT_EQ(aZoznam.size(), 250);
+  ASSERT_FALSE(sOdobrany.isEmpty());
+  EXPECT_FALSE(aZoznam.contains(sOdobrany));
   QStringList aBezPridaneho = aZoznam;
   aBezPridaneho.removeAll(QStringLiteral("P00001A"));
   // Down from the first row: every partner once, in order, up to the last.
