@@ -206,8 +206,9 @@ TEST(MZD_HrubeMzdyForm, ADateOutsideTheMonthIsToldOnLeaving) {
 // its document read, and the later lines' keys and save cost the trips counted here
 // (a trip more fails with the statements by trip). The third line's new code is
 // picked from its list by keys: the folder chosen, the session's first pick (its own
-// trips and the list's, the window's class, menus, layout and place having been read
-// as the form opened), then the code's wage type and rate read. The lines are saved as typed, each day 6 hours of the 30-hour
+// trip, the folder offer with each folder's single-record check, and the list's, the
+// window's class, menus, layout and place having been read as the form opened), then
+// the code's wage type and rate read. The lines are saved as typed, each day 6 hours of the 30-hour
 // contract, their amount the hours at the rate, the pay is marked to be computed,
 // and the labels under the lines show the visit the last save wrote, read with its
 // commit.
@@ -248,5 +249,5 @@ TEST(MZD_HrubeMzdyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
   // The labels under the lines show the doctor's visit the last save wrote.
   EXPECT_EQ(f.lblLekar->text(), S("Návšteva lekára (d/h): 3,00/18"));
   EXPECT_TRUE(p.s.MessageTexts().isEmpty()) << p.s.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {5, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{0, 3}, {4, 3}});
 }

@@ -82,11 +82,21 @@ struct TVopredLenTu {
   }
   // The reads of a choice in single folder nJedina (CitaniaJedinejZlozky) asked
   // ahead; those the session keeps are not sent.
-  void Jedinej(QList<TSYS_Connection::TRead> aCitania, int nJedina) {
-    a = std::move(aCitania);
-    TSYS_ZoznamySedenia::Vopred(a[0]);
-    TSYS_ZoznamySedenia::Vopred(a[1]);
-    TSYS_ZoznamySedenia::Vopred(a[2], {nJedina});
+  void Jedinej(QList<TSYS_Connection::TRead> aCitania, int nJedina) { Zloziek({std::move(aCitania)}, {nJedina}); }
+  // The same for a choice among folders aZlozky, aPoZlozkach[i] being folder i's
+  // (CitaniaJedinejZlozky): the offer, the same in each, is asked once.
+  void Zloziek(const QList<QList<TSYS_Connection::TRead>>& aPoZlozkach, const QList<int>& aZlozky) {
+    a.clear();
+    for (int i = 0; i < aPoZlozkach.size(); ++i) {
+      if (i == 0) {
+        a.append(aPoZlozkach[i][0]);
+        TSYS_ZoznamySedenia::Vopred(a.last());
+      }
+      a.append(aPoZlozkach[i][1]);
+      TSYS_ZoznamySedenia::Vopred(a.last());
+      a.append(aPoZlozkach[i][2]);
+      TSYS_ZoznamySedenia::Vopred(a.last(), {aZlozky[i]});
+    }
   }
   // Read r asked ahead besides, from the register's folders aZlozky; kept lists'
   // answers are not sent.
@@ -451,10 +461,32 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
     const int nVztah = FGetCisloVztahu(sPrefix, bPolozka);
     if (!BeforeCiselnik(sPrefix))
       return;
+    // The folder offer and the single-record check travel together, before the folder
+    // is chosen. In a relation of several folders, where the session does not keep the
+    // offer yet (its trip is due anyway), every folder's check goes with it: whichever
+    // is chosen, its check costs no trip of its own. Later the offer is kept and only
+    // the chosen folder's check is read, from what is kept. A folder whose listing by
+    // year the session does not keep (the window asks it as it opens) is left out:
+    // building its check would read it.
     TVopredLenTu vopred;
-    if (bZoznamySedenia)
-      if (const QList<int> aVztahu = ZlozkyVztahu(nVztah); aVztahu.size() == 1)
-        vopred.Jedinej(CitaniaJedinejZlozky(nVztah, {}, aVztahu.first(), sFilterCiselnik, filterParams), aVztahu.first());
+    if (bZoznamySedenia) {
+      const QList<int> aVztahu = ZlozkyVztahu(nVztah);
+      QList<QList<TSYS_Connection::TRead>> aPoZlozkach;
+      QList<int> aZlozky;
+      for (const int nZlozka : aVztahu) {
+        bool bDrzatelne = false;
+        if (aVztahu.size() > 1 && !TSYS_ZoznamySedenia::Drzane(CitaniePodlaObdobiaZlozky(nZlozka), {}, &bDrzatelne))
+          continue;
+        aPoZlozkach.append(CitaniaJedinejZlozky(nVztah, {}, nZlozka, sFilterCiselnik, filterParams));
+        aZlozky.append(nZlozka);
+        if (aVztahu.size() > 1 && TSYS_ZoznamySedenia::Drzane(aPoZlozkach.first()[0], {}, &bDrzatelne)) {
+          aPoZlozkach.clear();
+          aZlozky.clear();
+          break;
+        }
+      }
+      vopred.Zloziek(aPoZlozkach, aZlozky);
+    }
     const int nZlozka = ChooseZlozka(nVztah, {});
     // A list closed without a choice (Esc) leaves the editor as it was.
     const int nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);

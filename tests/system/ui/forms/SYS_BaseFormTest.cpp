@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QHeaderView>
@@ -328,6 +329,57 @@ TEST_F(BaseFormTest, TypedCodesAreAnsweredFromTheSessionsListsFoundOrNot) {
     session.AsOwner(QStringLiteral("DELETE FROM ksz.subjekty WHERE refer = 'P00007';"
                                    "UPDATE ksz.subjekty SET nazov = 'Partner 2' WHERE refer = 'P00002'"));
   }
+  EXPECT_EQ(session.Messages(), QString());
+}
+
+// A pick in a relation of two folders, the session keeping neither the offer nor the
+// folders' records yet: the folder offer and each folder's single-record check travel
+// in one trip, so that the folder the user chooses (the second, holding one partner)
+// gives its record with no trip after the choice and no list. The offer and the
+// check kept, the same pick costs no trip; another session's second partner in that
+// folder is seen at the next record, where the pick goes to the list.
+TEST_F(BaseFormTest, APickAmongFoldersSendsEachFoldersCheckWithTheOffer) {
+  session.AsOwner(QStringLiteral(
+      "INSERT INTO ksz.zlozky (cislo_zlozky, nazov, trieda, maska, admin, neponukat, jednoznacna_referencia) "
+      "VALUES (9009, 'Iní partneri', 9001, 'R#####', 'A', 'N', 'A');"
+      "INSERT INTO ksz.vztahy_zlozky (cislo_vztahu, cislo_zlozky) VALUES (900201, 9009);"
+      "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) VALUES (9009, 2026, 'R00001', 'Iný 1', 0, 0)"));
+  TDokladForm form;
+  form.ZoznamySedenia();
+  TSYS_ZoznamySedenia::NovyZaznam();
+  // A typed code reads what the session keeps of the folders (their listing by year).
+  form.Type(form.Editor("DBpartner_refer"), QStringLiteral("P00001"));
+  ASSERT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("P00001"))) + QStringLiteral("|P00001|Partner 1"));
+  const auto vyber = [&] {
+    QStringList aPonuka;
+    OnModalWindow([&](QWidget* pModal) {
+      auto* pZlozky = pModal->findChild<QListWidget*>(QStringLiteral("Grid"));
+      ASSERT_NE(pZlozky, nullptr);
+      for (int i = 0; i < pZlozky->count(); ++i)
+        aPonuka.append(pZlozky->item(i)->text());
+      pZlozky->setCurrentRow(int(aPonuka.indexOf(QStringLiteral("Iní partneri"))));
+      QTest::keyClick(pModal, Qt::Key_Escape);
+    });
+    aPicks.clear();
+    nPickAnswer = -1;
+    const TTripyKlaves cena =
+        TTripyKlaves::Zmeraj(session.module.SQLConnect, [&] { form.Pick(form.Editor("DBpartner_refer")); });
+    aPonuka.sort();
+    EXPECT_EQ(aPonuka, (QStringList{QStringLiteral("Iní partneri"), QStringLiteral("Vzoroví partneri")}));
+    return cena;
+  };
+  for (const qint64 nTrips : {1, 0}) {
+    SCOPED_TRACE(nTrips == 1 ? "the first pick" : "the pick again");
+    const TTripyKlaves cena = vyber();
+    EXPECT_EQ(form.Triple(), QString::number(Cislo(QStringLiteral("R00001"))) + QStringLiteral("|R00001|Iný 1"));
+    EXPECT_TRUE(aPicks.isEmpty());
+    EXPECT_EQ(cena.nTrips, nTrips) << cena.Stopa();
+  }
+  session.AsOwner(QStringLiteral("INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, vytvoril, zmenil) "
+                                 "VALUES (9009, 2026, 'R00002', 'Iný 2', 0, 0)"));
+  TSYS_ZoznamySedenia::NovyZaznam();
+  vyber();
+  EXPECT_EQ(aPicks, QStringList{QStringLiteral("9009  ")});
   EXPECT_EQ(session.Messages(), QString());
 }
 
