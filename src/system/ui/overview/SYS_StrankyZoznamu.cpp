@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,7 @@ void TSYS_StrankyZoznamu::Otvor() {
   nPocet = -1;
   nSmer = 0;
   nKrat = 1;
+  bKrokom = false;
   bZaciatok = true;
   // A window is read after a row's place in the order, which takes the order's columns.
   const QString sLimit = aPoradie.empty() ? QString() : QStringLiteral(" LIMIT %1").arg(Velkost());
@@ -132,6 +134,7 @@ int TSYS_StrankyZoznamu::CisloHore() const {
 int TSYS_StrankyZoznamu::Krok(int nSmerA) {
   nKrat = nSmerA == nSmer ? std::min(2 * nKrat, nNajviacKrat) : 1;
   nSmer = nSmerA;
+  bKrokom = true;
   return nKrat * Velkost();
 }
 
@@ -202,7 +205,7 @@ TSYS_StrankyZoznamu::TCitaniaSOknom TSYS_StrankyZoznamu::Prevezmi() {
 }
 
 void TSYS_StrankyZoznamu::OtvorOkno() {
-  if (fSOknom && ds.Connection()) {
+  if (fSOknom && ds.Connection() && !std::exchange(bKrokom, false)) {
     const QList<TSYS_Connection::TRead> a = fSOknom(*ds.Connection(), {ds.SQL.join(QLatin1Char('\n')), ds.Params, {}, {}});
     if (!a.isEmpty())
       ds.Connection()->ReadAhead(a);

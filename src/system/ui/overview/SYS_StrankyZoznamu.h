@@ -42,8 +42,11 @@ public:
   // Every row of the list is held.
   bool Cely() const { return bZaciatok && bKoniec; }
   // Reads made from a window's read (its statement and parameters) that travel in
-  // that read's trip on connection c: the form a look-up list was opened for reads what it takes of
-  // the row picked over the rows shown, so that the pick costs no trip of its own.
+  // that read's trip on connection c: the form a look-up list was opened for reads
+  // what it takes of the row picked over the rows shown, so that the pick costs no
+  // trip of its own. They go with the windows a user lands on (the first, a typed
+  // search's, a record's, Home/End); a window read as the keys or the scroll bar
+  // walk on carries none, for each would run the window's statement twice.
   using TCitaniaSOknom = std::function<QList<TSYS_Connection::TRead>(TSYS_Connection& c, const TSYS_Connection::TRead& okno)>;
   void CitajSOknom(TCitaniaSOknom f) { fSOknom = std::move(f); }
 
@@ -135,4 +138,5 @@ private:
   int nSmer = 0, nKrat = 1; // the walk's direction and its window's growth
   bool bCitam = false; // a window is being read: the moves it makes move nothing
   TCitaniaSOknom fSOknom; // CitajSOknom
+  bool bKrokom = false;   // the window now read is a walk's step (Krok): fSOknom's reads stay
 };
