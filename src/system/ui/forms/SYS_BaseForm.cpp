@@ -457,8 +457,8 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
       if (const QList<int> aVztahu = ZlozkyVztahu(nVztah); aVztahu.size() == 1)
         vopred.Jedinej(CitaniaJedinejZlozky(nVztah, {}, aVztahu.first(), sFilterCiselnik, filterParams), aVztahu.first());
     const int nZlozka = ChooseZlozka(nVztah, {});
-    // What the form reads of the record picked travels with each window of the list,
-    // over the rows it shows; taken once the choice is made.
+    // What the form reads of the record picked travels with the list's windows, over
+    // the rows they show, and is taken once the choice is made.
     const TSYS_StrankyZoznamu::TSVyberom sVolbami(
         [this, sPrefix](TSYS_Connection&, const TSYS_Connection::TRead& okno) { return CitaniaVolby(sPrefix, okno); });
     // A list closed without a choice (Esc) leaves the editor as it was.
