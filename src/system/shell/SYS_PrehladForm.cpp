@@ -277,8 +277,12 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   frmGrid->nTriedaG = nTrieda;
   frmGrid->bVizualny = true;
   // A picker's list may be long: it is read a window of rows at a time.
-  if (bVyber)
+  // What the form that opened it reads of the record picked travels with its windows.
+  if (bVyber) {
     frmGrid->DevGrid->CitajPoOknach();
+    if (TSYS_StrankyZoznamu* pStranky = frmGrid->DevGrid->Stranky())
+      pStranky->CitajSOknom(TSYS_StrankyZoznamu::Prevezmi());
+  }
   for (const auto& [sName, value] : FilterParams.Items())
     frmGrid->Hlavicka.SetParam(sName, value);
   // The menus' reads of this class's last opening in the session travel with the

@@ -14,7 +14,8 @@ class TSKL_DokladyZaznam;
 // follows the movement kind's type; the kind cannot change once the document has
 // lines. A purchase whose invoiced price is off the stock value by the
 // configuration's limit or more is saved only when the user confirms it. A material
-// typed reads its card and accounts with its look-up's trip.
+// typed reads its card and accounts with its look-up's trip, one picked from the list
+// with the list's window that shows it.
 class TSKL_DokladyForm : public TSYS_DokladForm {
   Q_OBJECT
 public:
@@ -51,7 +52,8 @@ public:
               *DBPo_zlave = nullptr, *DBSuma_dph = nullptr, *DBPred_cena_celk = nullptr;
 
 private:
-  // The material's choice read that travels with the look-up now running (CitaniaVolby).
+  // The material's choice read that travels with the look-up now running, or with the
+  // last window its list read (CitaniaVolby).
   std::optional<TSYS_Connection::TRead> volbaMaterialu;
   bool RiadokUpravovany() const;
   // The editors of a purchase and of a sale as the kind's type opens them.

@@ -272,8 +272,9 @@ TEST_F(SKL_DokladyForm, InvoicedPriceAgainstTheSignedStockValue) {
 // here (a trip more fails with the statements by trip): a typed material's card
 // travels with its look-up's trip. The third material is picked from its list by
 // keys: the session's first pick costs its own trip and the list's (the window's
-// class, menus, layout and place were read as the form opened), then the card read
-// (the choice is known only once the list closed). The lines are saved as typed,
+// class, menus, layout and place were read as the form opened); the cards of the
+// rows the list shows come with its window, so the choice needs no read of its own.
+// The lines are saved as typed,
 // with the accounts of the kind's rule and the header's stock value their sum. The
 // configuration prices by hand, so no line's save asks about the invoiced price.
 TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
@@ -303,7 +304,7 @@ TEST_F(SKL_DokladyForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCount
               "3|070000000125|30.0000|ks|2.5000|75.0000|112001|321001"));
   EXPECT_EQ(Owner(S("SELECT skl_cena::text FROM ksz.skl_doklady_hlavicka")).toString(), S("150.0000"));
   EXPECT_TRUE(t.MessageTexts().isEmpty()) << t.Messages().toStdString();
-  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {3, 3}});
+  TTripyRiadku::OcakavajZaRiadok(aCena, {{1, 4}, {2, 3}});
 }
 
 // A material typed on an issue's line reads its card and the kind's accounts with its
@@ -354,4 +355,60 @@ TEST_F(SKL_DokladyForm, TypedMaterialTakesItsCardWithItsLookUpsTripAndAnotherSes
                   .arg(nMaterial2))
                 .toString(),
             S("070000000124|5.0000|2.0000|549001 070000000124|5.0000|2.4000|548001"));
+}
+
+// A material picked from its list on an issue takes the card the list's window read
+// with its rows: the pick costs its own trip (the folder offered and the one-record
+// check) and the list's, and no read of the card after. Another session changes the
+// card after the pick and before the save: the save's own read of the card, made as
+// the line empties it, gives the line the card's value then, not the one shown. A
+// list closed without a choice leaves nothing a later pick takes: after another
+// session's change the next list's pick shows the changed card.
+TEST_F(SKL_DokladyForm, PickedMaterialTakesTheCardReadWithTheListsWindow) {
+  data.Karta(nSklad, nMaterial, 2026, S("mnozstvo, cena, jedn_cena, mj"), S("600, 100, 0.1667, %1").arg(nMj));
+  data.Karta(nSklad, nMaterial2, 2026, S("mnozstvo, cena, jedn_cena, mj"), S("30, 60, 2, %1").arg(nMj));
+  const struct {
+    const char* sPredVyberom; // a list closed without a choice, then this change of the card; none: ""
+    const char *sJednCena, *sPoVybere, *sCena;
+  } aDoklady[] = {{"", "2.0000", "cena = 66, jedn_cena = 2.2", "66.0000"},
+                  {"cena = 69, jedn_cena = 2.3", "2.3000", "cena = 72, jedn_cena = 2.4", "72.0000"}};
+  const auto zmen = [&](const char* sZmena) {
+    t.AsOwner(S("UPDATE ksz.skl_karty_hlavicka SET %1 WHERE material = %2").arg(S(sZmena)).arg(nMaterial2));
+  };
+  for (const auto& d : aDoklady) {
+    SCOPED_TRACE(d.sCena);
+    const std::unique_ptr<TSKL_DokladyForm> p = Zobraz();
+    Napis(*p, {{"DBpohyb_refer", "70"}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    // The first line reads what the session has not kept yet.
+    Napis(*p, {{"DBmaterial_refer", "070000000123"}, {"mnozstvo", "1"}}, TOdchod::Tab);
+    Klaves(*p, Qt::Key_N, Qt::ControlModifier);
+    if (*d.sPredVyberom) {
+      ASSERT_EQ(VyberZoZoznamu(p->DBMaterial_refer, S("070000000999")),
+                S("the look-up list has no code \"070000000999\""));
+      ASSERT_EQ(p->Polozka.FieldByName(S("material")).AsInteger(), 0);
+      zmen(d.sPredVyberom);
+    }
+    QString sChyba;
+    const TTripyKlaves vyber =
+        TTripyKlaves::Zmeraj(t.module.SQLConnect, [&] { sChyba = VyberZoZoznamu(p->DBMaterial_refer, S("070000000124")); });
+    ASSERT_EQ(sChyba, QString());
+    EXPECT_EQ(vyber.nTrips, 2) << vyber.Stopa();
+    EXPECT_EQ(p->Polozka.FieldByName(S("material")).AsInteger(), nMaterial2);
+    EXPECT_EQ(Riadok(*p, "na_sklade"), S("30.0000"));
+    EXPECT_EQ(Riadok(*p, "jedn_cena"), S(d.sJednCena));
+    EXPECT_EQ(p->Polozka.FieldByName(S("md_ucet_refer")).AsString().trimmed(), S("549001"));
+    zmen(d.sPoVybere);
+    TKlavesnica::Napis(p->DBMnozstvo, S("30"), TOdchod::Tab);
+    t.prompter.aMessages.clear();
+    Klaves(*p, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(p->Hlavicka.State(), TDataSetState::Browse) << t.Messages().toStdString();
+    EXPECT_EQ(Owner(S("SELECT concat_ws('|', l.mnozstvo, l.cena) FROM ksz.skl_doklady_polozka l WHERE l.material = %1 "
+                      "ORDER BY l.cislo_subjektu DESC LIMIT 1")
+                        .arg(nMaterial2))
+                  .toString(),
+              S("30.0000|") + S(d.sCena))
+        << t.Messages().toStdString();
+    p->hide();
+  }
 }

@@ -14,6 +14,7 @@
 #include "system/ui/editors/SYS_DBEditors.h"
 #include "system/ui/dialogs/SYS_TextForm.h"
 #include "system/ui/forms/SYS_CitaniaVyberu.h"
+#include "system/ui/overview/SYS_StrankyZoznamu.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -488,6 +489,10 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
       vopred.Zloziek(aPoZlozkach, aZlozky);
     }
     const int nZlozka = ChooseZlozka(nVztah, {});
+    // What the form reads of the record picked travels with the list's windows, over
+    // the rows they show, and is taken once the choice is made.
+    const TSYS_StrankyZoznamu::TSVyberom sVolbami(
+        [this, sPrefix](TSYS_Connection&, const TSYS_Connection::TRead& okno) { return CitaniaVolby(sPrefix, okno); });
     // A list closed without a choice (Esc) leaves the editor as it was.
     const int nCS = SelectSubjekt(nZlozka, sFilterCiselnik, false, filterParams);
     if (nCS >= 1)

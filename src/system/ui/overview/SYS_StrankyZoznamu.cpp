@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,11 +66,12 @@ void TSYS_StrankyZoznamu::Otvor() {
   nPocet = -1;
   nSmer = 0;
   nKrat = 1;
+  bKrokom = false;
   bZaciatok = true;
   // A window is read after a row's place in the order, which takes the order's columns.
   const QString sLimit = aPoradie.empty() ? QString() : QStringLiteral(" LIMIT %1").arg(Velkost());
   ds.SQL = (sZaklad + QStringLiteral("\nORDER BY ") + sPoradie + sLimit).split(QLatin1Char('\n'));
-  ds.Open();
+  OtvorOkno();
   nDrzane = ds.RecordCount();
   // A window not filled is the whole list.
   bKoniec = aPoradie.empty() || nDrzane < Velkost();
@@ -132,6 +134,7 @@ int TSYS_StrankyZoznamu::CisloHore() const {
 int TSYS_StrankyZoznamu::Krok(int nSmerA) {
   nKrat = nSmerA == nSmer ? std::min(2 * nKrat, nNajviacKrat) : 1;
   nSmer = nSmerA;
+  bKrokom = true;
   return nKrat * Velkost();
 }
 
@@ -159,13 +162,64 @@ QString TSYS_StrankyZoznamu::Za(const QString& sRiadok, const QString& sKotva) c
   return aAlebo.join(QStringLiteral(" OR "));
 }
 
+// ---- reads with the windows
+
+struct TSYS_StrankyZoznamu::TSVyberom::TStav {
+  TCitaniaSOknom f;
+  bool bPrevzate = false;
+  // The reads sent, each with its connection: their answers are forgotten at the end.
+  QList<std::pair<TSYS_Connection*, TSYS_Connection::TRead>> aOdoslane;
+};
+
+namespace {
+std::shared_ptr<TSYS_StrankyZoznamu::TSVyberom::TStav> pStavVyberu;
+} // namespace
+
+TSYS_StrankyZoznamu::TSVyberom::TSVyberom(TCitaniaSOknom f) : pStav(std::make_shared<TStav>()) {
+  pStav->f = std::move(f);
+  // pStav holds the state of the scope it is nested in until this one ends.
+  std::swap(pStavVyberu, pStav);
+}
+
+TSYS_StrankyZoznamu::TSVyberom::~TSVyberom() {
+  std::swap(pStavVyberu, pStav);
+  // The pick is over: a pager that outlives it sends nothing more.
+  pStav->f = nullptr;
+  for (const auto& [pConnection, r] : pStav->aOdoslane)
+    try {
+      pConnection->Odpoved(r);
+    } catch (...) {
+    }
+}
+
+TSYS_StrankyZoznamu::TCitaniaSOknom TSYS_StrankyZoznamu::Prevezmi() {
+  if (!pStavVyberu || pStavVyberu->bPrevzate || !pStavVyberu->f)
+    return {};
+  pStavVyberu->bPrevzate = true;
+  return [pStav = pStavVyberu](TSYS_Connection& c, const TSYS_Connection::TRead& okno) {
+    const QList<TSYS_Connection::TRead> a = pStav->f ? pStav->f(c, okno) : QList<TSYS_Connection::TRead>{};
+    for (const TSYS_Connection::TRead& r : a)
+      pStav->aOdoslane.append({&c, r});
+    return a;
+  };
+}
+
+void TSYS_StrankyZoznamu::OtvorOkno() {
+  if (fSOknom && ds.Connection() && !std::exchange(bKrokom, false)) {
+    const QList<TSYS_Connection::TRead> a = fSOknom(*ds.Connection(), {ds.SQL.join(QLatin1Char('\n')), ds.Params, {}, {}});
+    if (!a.isEmpty())
+      ds.Connection()->ReadAhead(a);
+  }
+  ds.Open();
+}
+
 void TSYS_StrankyZoznamu::Citaj(const QString& sSql, int nCislo, int nHore) {
   bCitam = true;
   try {
     ds.SQL = sSql.split(QLatin1Char('\n'));
     // An open dataset opens again only once closed.
     ds.Close();
-    ds.Open();
+    OtvorOkno();
     nDrzane = ds.RecordCount();
     if (nCislo > 0)
       ds.Locate(sCislo, nCislo);

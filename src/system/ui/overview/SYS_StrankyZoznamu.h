@@ -1,7 +1,11 @@
 #pragma once
+#include "system/data/connection/SYS_Connection.h"
+
 #include <QObject>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class TSYS_DataSet;
@@ -37,6 +41,34 @@ public:
   void Otvor();
   // Every row of the list is held.
   bool Cely() const { return bZaciatok && bKoniec; }
+  // Reads made from a window's read (its statement and parameters) that travel in
+  // that read's trip on connection c: the form a look-up list was opened for reads
+  // what it takes of the row picked over the rows shown, so that the pick costs no
+  // trip of its own. They go with the windows a user lands on (the first, a typed
+  // search's, a record's, Home/End); a window read as the keys or the scroll bar
+  // walk on carries none, for each would run the window's statement twice.
+  using TCitaniaSOknom = std::function<QList<TSYS_Connection::TRead>(TSYS_Connection& c, const TSYS_Connection::TRead& okno)>;
+  void CitajSOknom(TCitaniaSOknom f) { fSOknom = std::move(f); }
+
+  // For one pick's scope: the look-up list opened next sends the reads f makes with
+  // each of its windows (Prevezmi). What they read and the form did not take is
+  // forgotten when the scope ends, so that no later read, after other sessions'
+  // changes, takes it.
+  class TSVyberom {
+  public:
+    explicit TSVyberom(TCitaniaSOknom f);
+    ~TSVyberom();
+    TSVyberom(const TSVyberom&) = delete;
+    TSVyberom& operator=(const TSVyberom&) = delete;
+    struct TStav;
+
+  private:
+    std::shared_ptr<TStav> pStav;
+  };
+  // The reads the look-up list opened now sends with its windows, of the pick's scope
+  // (TSVyberom); none without one. Taken once: a list that list opens in turn sends none.
+  static TCitaniaSOknom Prevezmi();
+
   // Rows of the whole list, counted by the server when asked.
   int Pocet() const;
   // Reads every row of the list, the current record staying current.
@@ -77,6 +109,8 @@ private:
   // Runs sSql as the dataset's statement, then makes nCislo current and nHore the
   // top row where held.
   void Citaj(const QString& sSql, int nCislo, int nHore);
+  // Opens the dataset's statement, fSOknom's reads travelling with it.
+  void OtvorOkno();
   // A walk at the window's edge in direction nSmerA (+1 down, -1 up): the window
   // read grows while the walk goes on the same way.
   int Krok(int nSmerA);
@@ -103,4 +137,6 @@ private:
   mutable int nPocet = -1; // -1: not counted yet
   int nSmer = 0, nKrat = 1; // the walk's direction and its window's growth
   bool bCitam = false; // a window is being read: the moves it makes move nothing
+  TCitaniaSOknom fSOknom; // CitajSOknom
+  bool bKrokom = false;   // the window now read is a walk's step (Krok): fSOknom's reads stay
 };
