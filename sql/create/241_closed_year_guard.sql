@@ -31,14 +31,27 @@
 -- folders read from the few folders: a save into the open year of a firm with
 -- closed years reads no folder either. The old rows' year is named first, as a row
 -- leaving a closed year was told before the one entering it.
+-- The classes of a year's books are named by functions the planner folds, not by
+-- constants of the check: a constant reaches each query as a parameter, and the
+-- queries with one were planned anew at every statement (their plan for the value
+-- looked cheaper than the general one), which cost each register row and journal
+-- line written about a hundred microseconds; without one a query keeps its first
+-- plan for the session.
 -- Rerunnable: an upgrade brings an older database's checks to this form.
+-- The classes of a year's books always.
+CREATE OR REPLACE FUNCTION ksz.triedy_knih_roka() RETURNS integer[]
+LANGUAGE sql IMMUTABLE AS $$ SELECT '{21, 22, 23, 24, 25, 26, 28, 29, 39, 40, 41, 42, 43, 51, 923}'::integer[] $$;
+GO
+
+-- The classes of a year's books while the year's invoices are locked.
+CREATE OR REPLACE FUNCTION ksz.triedy_pohladavok_roka() RETURNS integer[]
+LANGUAGE sql IMMUTABLE AS $$ SELECT '{30, 31, 32, 34, 35, 36, 37}'::integer[] $$;
+GO
+
 CREATE OR REPLACE FUNCTION ksz.uzavrety_rok_bez_zmien() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   n integer;
-  -- The classes of a year's books: always, and while the year's invoices are locked.
-  doklady CONSTANT integer[] := '{21, 22, 23, 24, 25, 26, 28, 29, 39, 40, 41, 42, 43, 51, 923}';
-  pohladavky CONSTANT integer[] := '{30, 31, 32, 34, 35, 36, 37}';
 BEGIN
   IF pg_has_role(current_user, 'ksz', 'USAGE') OR pg_has_role(current_user, 'kolmar_admin', 'USAGE') THEN
     RETURN NULL;
@@ -49,28 +62,28 @@ BEGIN
     IF TG_OP = 'INSERT' THEN
       SELECT min(u.rok) FILTER (WHERE EXISTS (SELECT FROM nove t
                                         WHERE t.rok = u.rok
-                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_knih_roka()))
                                                OR u.faktury = 'N'
-                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))) INTO n
+                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_pohladavok_roka()))))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSIF TG_OP = 'DELETE' THEN
       SELECT min(u.rok) FILTER (WHERE EXISTS (SELECT FROM stare t
                                         WHERE t.rok = u.rok
-                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                          AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_knih_roka()))
                                                OR u.faktury = 'N'
-                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))) INTO n
+                                                  AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_pohladavok_roka()))))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     ELSE
       SELECT coalesce(min(u.rok) FILTER (WHERE EXISTS (SELECT FROM stare t
                                                  WHERE t.rok = u.rok
-                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_knih_roka()))
                                                         OR u.faktury = 'N'
-                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky))))),
+                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_pohladavok_roka()))))),
                       min(u.rok) FILTER (WHERE EXISTS (SELECT FROM nove t
                                                  WHERE t.rok = u.rok
-                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (doklady))
+                                                   AND (t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_knih_roka()))
                                                         OR u.faktury = 'N'
-                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (pohladavky)))))) INTO n
+                                                           AND t.zlozka IN (SELECT z.cislo_zlozky FROM ksz.zlozky z WHERE z.trieda = ANY (ksz.triedy_pohladavok_roka())))))) INTO n
       FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
     END IF;
   ELSIF TG_ARGV[0] = 'trieda' THEN
@@ -78,7 +91,7 @@ BEGIN
     -- register rows leaves the check by its folder (the rows keep the folder's number).
     SELECT min(u.rok) FILTER (WHERE u.rok IN (SELECT s.rok FROM stare t JOIN nove v ON v.cislo_zlozky = t.cislo_zlozky
                                               JOIN ksz.subjekty s ON s.zlozka = t.cislo_zlozky
-                                              WHERE v.trieda IS DISTINCT FROM t.trieda AND t.trieda = ANY (doklady || pohladavky))) INTO n
+                                              WHERE v.trieda IS DISTINCT FROM t.trieda AND t.trieda = ANY (ksz.triedy_knih_roka() || ksz.triedy_pohladavok_roka()))) INTO n
     FROM ksz.uzavierky u WHERE u.uzavrety = 'A';
   ELSE
     IF TG_OP = 'INSERT' THEN
