@@ -32,11 +32,11 @@
 -- closed years reads no folder either. The old rows' year is named first, as a row
 -- leaving a closed year was told before the one entering it.
 -- The classes of a year's books are named by functions the planner folds, not by
--- constants of the check: a constant reaches each query as a parameter, and the
--- queries with one were planned anew at every statement (their plan for the value
--- looked cheaper than the general one), which cost each register row and journal
--- line written about a hundred microseconds; without one a query keeps its first
--- plan for the session.
+-- constants of the check: a constant reaches each query as a parameter, and where
+-- the folders' statistics make a plan for the value look cheaper than the general
+-- one, PostgreSQL plans the query anew at every statement, which cost each register
+-- row written over a hundred microseconds. A query without one keeps its first plan
+-- for the session, whatever the statistics.
 -- Rerunnable: an upgrade brings an older database's checks to this form.
 -- The classes of a year's books always.
 CREATE OR REPLACE FUNCTION ksz.triedy_knih_roka() RETURNS integer[]
