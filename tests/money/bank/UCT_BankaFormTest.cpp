@@ -141,6 +141,17 @@ void Klikni(TUCT_BankaForm& f, int nRiadok) {
   QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// A new June statement shown and named by keys, for lines to the accounts 604001 and
+// 518001.
+void NovyVypis(TBankaClient& t, TUCT_BankaForm& f) {
+  t.s.Ucet(QStringLiteral("604001"), 2025);
+  t.s.Ucet(QStringLiteral("518001"), 2025);
+  ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
+  f.resize(1200, 700);
+  ASSERT_TRUE(TKlavesnica::Zobraz(f));
+  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
+}
+
 } // namespace
 
 // The line editors follow the line the user is on: a direct revenue may pick its
@@ -379,13 +390,8 @@ TEST(UCT_BankaForm, LinePairedByTheTypedSymbolWithTabOrWithEnter) {
 // opened), a later pick the list's own trip and no other. The lines are saved as typed, those with VAT with their VAT records.
 TEST(UCT_BankaForm, TypedLinesFindTheirCodesInTheSessionAndCostTheTripsCounted) {
   TBankaClient t;
-  t.s.Ucet(QStringLiteral("604001"), 2025);
-  t.s.Ucet(QStringLiteral("518001"), 2025);
   TUCT_BankaForm f;
-  ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
-  f.resize(1200, 700);
-  ASSERT_TRUE(TKlavesnica::Zobraz(f));
-  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
+  ASSERT_NO_FATAL_FAILURE(NovyVypis(t, f));
   const struct {
     const char *sOperacia, *sUcet, *sKod;
     bool bVyber;
@@ -451,13 +457,8 @@ TEST(UCT_BankaForm, ACodeTypedThatNoRecordHoldsOpensTheListOnTheNearestCode) {
       "INSERT INTO ksz.subjekty (zlozka, rok, refer, nazov, datum_vzniku, datum_zmeny, vytvoril, zmenil) "
       "SELECT 11, 2026, 'L' || lpad(i::text, 4, '0'), 'Dlhý ' || i, localtimestamp, localtimestamp, 0, 0 "
       "FROM generate_series(1, 2000) i"));
-  t.s.Ucet(QStringLiteral("604001"), 2025);
-  t.s.Ucet(QStringLiteral("518001"), 2025);
   TUCT_BankaForm f;
-  ASSERT_TRUE(f.FReset(t.nZlozkaEUR)) << t.s.Messages().toStdString();
-  f.resize(1200, 700);
-  ASSERT_TRUE(TKlavesnica::Zobraz(f));
-  TKlavesnica::Napis(f.DBNazov, QStringLiteral("Výpis za jún"), TKlavesnica::TOdchod::Tab);
+  ASSERT_NO_FATAL_FAILURE(NovyVypis(t, f));
   TSYS_Connection& c = t.s.module.SQLConnect;
   // The windows a typed code opened, each by its title and the row it stood on: a
   // folder's choice (the arrows to the accounts, Enter) and the list (Enter takes its

@@ -177,6 +177,14 @@ bool Aktualne(const TSYS_Connection& c, const TStav& s) {
   return s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit;
 }
 
+// What is kept of read r (the register's folders aZlozky) under the stamps its lists
+// have now, zavislosti; null where nothing is.
+const TSYS_Result* Drzany(const TStav& s, const TSYS_Connection::TRead& r, const QList<int>& aZlozky,
+                          const TZavislosti& zavislosti) {
+  const auto it = s.mKept.constFind(Kluc(r, aZlozky));
+  return it != s.mKept.constEnd() && it->zavislosti == zavislosti ? &it->riadky : nullptr;
+}
+
 // Read r's answer that came with a trip since the stamps were checked, kept under
 // them; false where none came (it is then asked no more).
 bool Uchovaj(TSYS_Connection& c, TStav& s, const TSYS_Connection::TRead& r) {
@@ -212,7 +220,7 @@ void TSYS_ZoznamySedenia::VopredNaSedenie(const QList<TSYS_Connection::TRead>& a
     const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
     if (!zavislosti)
       continue; // a read of a list not watched is never kept
-    if (const auto it = s.mKept.constFind(Kluc(r, {})); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+    if (Drzany(s, r, {}, *zavislosti))
       continue;
     aAsk.append(r);
   }
@@ -241,12 +249,11 @@ std::optional<TSYS_Result> TSYS_ZoznamySedenia::Prislo(const TSYS_Connection::TR
   const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
   if (!zavislosti)
     return std::nullopt;
-  const QString sKluc = Kluc(r, {});
-  if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
-    return it->riadky;
+  if (const TSYS_Result* pDrzany = Drzany(s, r, {}, *zavislosti))
+    return *pDrzany;
   if (!Uchovaj(c, s, r))
     return std::nullopt;
-  return s.mKept.value(sKluc).riadky;
+  return *Drzany(s, r, {}, *zavislosti);
 }
 
 void TSYS_ZoznamySedenia::NovyZaznam() {
@@ -288,7 +295,7 @@ void TSYS_ZoznamySedenia::SubjektVopred(int nCislo) {
   const TStav& s = Stav();
   if (nCislo <= 0 || !c.IsConnected() || c.InTransaction())
     return;
-  if (s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit && s.mVerzie.contains(QStringLiteral("subjekty")))
+  if (Aktualne(c, s) && s.mVerzie.contains(QStringLiteral("subjekty")))
     if (const auto it = s.mSubjekty.constFind(nCislo); it != s.mSubjekty.constEnd() && Platne(s, it->zavislosti))
       return;
   c.ReadAhead({CitanieSubjektu(nCislo)});
@@ -312,11 +319,10 @@ TSYS_Result TSYS_ZoznamySedenia::Citaj(const TSYS_Connection::TRead& r, const QL
   const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky);
   if (!zavislosti)
     return Vykonaj(c, r);
-  const QString sKluc = Kluc(r, aZlozky);
-  if (const auto it = s.mKept.constFind(sKluc); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
-    return it->riadky;
+  if (const TSYS_Result* pDrzany = Drzany(s, r, aZlozky, *zavislosti))
+    return *pDrzany;
   TSYS_Result riadky = Vykonaj(c, r);
-  s.mKept.insert(sKluc, {riadky, *zavislosti});
+  s.mKept.insert(Kluc(r, aZlozky), {riadky, *zavislosti});
   return riadky;
 }
 
@@ -331,8 +337,8 @@ std::optional<TSYS_Result> TSYS_ZoznamySedenia::Drzane(const TSYS_Connection::TR
   if (!zavislosti)
     return std::nullopt;
   *pDrzatelne = true;
-  if (const auto it = s.mKept.constFind(Kluc(r, aZlozky)); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
-    return it->riadky;
+  if (const TSYS_Result* pDrzany = Drzany(s, r, aZlozky, *zavislosti))
+    return *pDrzany;
   return std::nullopt;
 }
 
@@ -343,9 +349,9 @@ void TSYS_ZoznamySedenia::Vopred(const TSYS_Connection::TRead& r, const QList<in
   // Only the stamps checked already can tell that the answer is kept; otherwise the
   // look-up reads the stamps first and then takes this answer.
   const TStav& s = Stav();
-  if (s.nSession == c.Session() && s.bSkontrolovane && !s.bOverit)
+  if (Aktualne(c, s))
     if (const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, aZlozky))
-      if (const auto it = s.mKept.constFind(Kluc(r, aZlozky)); it != s.mKept.constEnd() && it->zavislosti == *zavislosti)
+      if (Drzany(s, r, aZlozky, *zavislosti))
         return;
   c.ReadAhead({r});
 }
@@ -373,8 +379,8 @@ void TSYS_ZoznamySedenia::Videny(int nCislo, int nZlozka, const TSubjekt& subjek
   TStav& s = Stav();
   // Rows read after the stamps are as new as they or newer: a change between moves
   // a stamp, and the next check drops them.
-  if (nZlozka <= 0 || !c.IsConnected() || c.InTransaction() || s.nSession != c.Session() || !s.bSkontrolovane ||
-      s.bOverit || !s.mVerzie.contains(QStringLiteral("subjekty")))
+  if (nZlozka <= 0 || !c.IsConnected() || c.InTransaction() || !Aktualne(c, s) ||
+      !s.mVerzie.contains(QStringLiteral("subjekty")))
     return;
   const QString sZoznam = QStringLiteral("subjekty:%1").arg(nZlozka);
   s.mSubjekty.insert(nCislo, {subjekt, {{sZoznam, s.mVerzie.value(sZoznam, 0)}}});

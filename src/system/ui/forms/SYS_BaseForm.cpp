@@ -194,8 +194,7 @@ TSYS_BaseForm::TSYS_BaseForm(QWidget* pParent) : QDialog(pParent) {
   setWindowFlags(windowFlags() | Qt::WindowContextHelpButtonHint);
 }
 
-TSYS_Result TSYS_BaseForm::CitajZoznam(const QString& sSql, const TSYS_Params& params, const QList<int>& aZlozky) const {
-  const TSYS_Connection::TRead r{sSql, params, {}, {}};
+TSYS_Result TSYS_BaseForm::CitajZoznam(const TSYS_Connection::TRead& r, const QList<int>& aZlozky) const {
   return bZoznamySedenia ? TSYS_ZoznamySedenia::Citaj(r, aZlozky) : SYS_ConnectionForm->SQLConnect.Exec(r);
 }
 
@@ -427,8 +426,7 @@ TSYS_Connection::TRead TSYS_BaseForm::CitanieZloziek(int nVztah, const QList<int
 }
 
 int TSYS_BaseForm::ChooseZlozka(int nVztah, const QList<int>& aOnly) {
-  const TSYS_Connection::TRead citanie = CitanieZloziek(nVztah, aOnly);
-  const TSYS_Result r = CitajZoznam(citanie.sStatement, citanie.params);
+  const TSYS_Result r = CitajZoznam(CitanieZloziek(nVztah, aOnly));
   int nZlozka = 0;
   if (r.RowCount() == 1) {
     nZlozka = int(r.AsInteger(0, 0));
@@ -533,7 +531,9 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
                             QStringLiteral(" ILIKE :ciselnik_text)");
     TSYS_Params sTextomParams = filterParams;
     sTextomParams.Set(QStringLiteral("ciselnik_text"), sPattern);
-    TSYS_Connection::TRead hladanie{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
+    // The search alone, and the one read that may also name the nearest code.
+    const TSYS_Connection::TRead samotne{sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, {}, {}};
+    TSYS_Connection::TRead hladanie = samotne;
     bool bSNajblizsim = false; // the search names the nearest code where no record holds the text
     TVopredLenTu vopred;
     // The reads of the choice in a relation's one folder travel with the search; a
@@ -632,14 +632,14 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
     }
     TSYS_Result r;
     try {
-      r = CitajZoznam(hladanie.sStatement, hladanie.params, aVztahu);
+      r = CitajZoznam(hladanie, aVztahu);
     } catch (const EDatabase&) {
       if (!bSNajblizsim)
         throw;
       // A filter the nearest code cannot be read under: the search alone, the list
       // deciding, as Najblizsi tells.
       bSNajblizsim = false;
-      r = CitajZoznam(sSql, {{QStringLiteral("vztah"), nVztah}, {QStringLiteral("text"), sPattern}}, aVztahu);
+      r = CitajZoznam(samotne, aVztahu);
     }
     QList<int> aZlozky;
     std::optional<int> najblizsi;
@@ -683,8 +683,7 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
   QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
-  const TSYS_Connection::TRead obdobia = CitaniePodlaObdobiaZlozky(nZlozka);
-  const TSYS_Result podlaObdobia = CitajZoznam(obdobia.sStatement, obdobia.params);
+  const TSYS_Result podlaObdobia = CitajZoznam(CitaniePodlaObdobiaZlozky(nZlozka));
   if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {
     sSql += bPredchadzajuce ? QStringLiteral(" AND (subjekty.rok <= :ciselnik_rok)")
                             : QStringLiteral(" AND (subjekty.rok = :ciselnik_rok)");
@@ -699,7 +698,7 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
   const QString sFrom = ZoznamZlozky(nZlozka, sFilter, all);
   const TSYS_Connection::TRead r = CitanieNajblizsieho(sFrom, all, sColumn, sText);
   try {
-    const TSYS_Result v = CitajZoznam(r.sStatement, r.params, {nZlozka});
+    const TSYS_Result v = CitajZoznam(r, {nZlozka});
     return v.RowCount() > 0 && !v.Value(0, 0).isNull() ? v.Value(0, 0).toInt() : 0;
   } catch (const EDatabase&) {
     // A filter on columns of the overview the register lacks: the list decides.
@@ -709,8 +708,7 @@ std::optional<int> TSYS_BaseForm::Najblizsi(int nZlozka, const QString& sFilter,
 
 QList<int> TSYS_BaseForm::ZlozkyVztahu(int nVztah) const {
   QList<int> a;
-  const TSYS_Connection::TRead citanie = CitanieZloziekVztahu(nVztah);
-  const TSYS_Result vz = CitajZoznam(citanie.sStatement, citanie.params);
+  const TSYS_Result vz = CitajZoznam(CitanieZloziekVztahu(nVztah));
   for (int i = 0; i < vz.RowCount(); ++i)
     a.append(int(vz.AsInteger(i, 0)));
   return a;
@@ -732,7 +730,7 @@ std::optional<TSYS_Result> TSYS_BaseForm::Jediny(int nZlozka, const QString& sFi
   const TSYS_Connection::TRead r = CitanieJedineho(nZlozka, sFilter, params);
   std::optional<TSYS_Result> found;
   try {
-    found = CitajZoznam(r.sStatement, r.params, {nZlozka});
+    found = CitajZoznam(r, {nZlozka});
   } catch (const EDatabase&) {
     return std::nullopt;
   }
@@ -855,8 +853,7 @@ int TSYS_BaseForm::SelectSubjekt(int nZlozka, const QString& sFilter, bool bVzdy
     TVopredLenTu vopred;
     if (bZoznamySedenia && !bVzdyUkaz)
       vopred.Jedno(CitaniePodlaObdobiaZlozky(nZlozka));
-    const TSYS_Connection::TRead trieda = CitanieTriedyPrehladu(nZlozka);
-    const TSYS_Result r = CitajZoznam(trieda.sStatement, trieda.params);
+    const TSYS_Result r = CitajZoznam(CitanieTriedyPrehladu(nZlozka));
     if (r.RowCount() == 0) {
       SYS_Error->SetFail(QStringLiteral("Zložka č. %1 neexistuje v databáze !").arg(nZlozka));
       return -1;

@@ -139,7 +139,7 @@ protected:
   bool bZoznamySedenia = false;
   // The rows of a look-up's read of code lists (the register's in folders aZlozky),
   // kept by the session where the window keeps them, else from the server.
-  TSYS_Result CitajZoznam(const QString& sSql, const TSYS_Params& params, const QList<int>& aZlozky = {}) const;
+  TSYS_Result CitajZoznam(const TSYS_Connection::TRead& r, const QList<int>& aZlozky = {}) const;
 
 private:
   // A window larger than NajvacsiaVelkost is made as large as it, and the window is

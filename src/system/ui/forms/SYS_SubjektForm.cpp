@@ -490,8 +490,7 @@ bool TSYS_SubjektForm::FCancel(bool bOtazka) {
 
 int TSYS_SubjektForm::FGetCisloVztahu(const QString& sField, bool bPolozka) {
   try {
-    const TSYS_Connection::TRead citanie = CitanieTabuliekZlozky(nCislo_zlozky);
-    const TSYS_Result r = CitajZoznam(citanie.sStatement, citanie.params);
+    const TSYS_Result r = CitajZoznam(CitanieTabuliekZlozky(nCislo_zlozky));
     if (r.RowCount() == 0)
       return 0;
     const QString sTabulka = r.Value(0, bPolozka ? 1 : 0).toString();

@@ -414,8 +414,7 @@ void TSYS_Grid::CitajPoOknach() {
 }
 
 void TSYS_Grid::SelectAll() {
-  if (Stranky())
-    Stranky()->VsetkyRiadky();
+  model.VsetkyRiadky();
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   if (nLast < 0)
@@ -440,8 +439,7 @@ void TSYS_Grid::SelectAll() {
 void TSYS_Grid::ClearSelection() { pView->selectionModel()->clearSelection(); }
 
 void TSYS_Grid::SelectWhere(const std::function<bool(int)>& f) {
-  if (Stranky())
-    Stranky()->VsetkyRiadky();
+  model.VsetkyRiadky();
   QItemSelection s;
   const int nLast = model.ColumnCount() - 1;
   QModelIndex first, last;

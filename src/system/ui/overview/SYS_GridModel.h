@@ -56,6 +56,9 @@ public:
   // A grouping, sort, summary or filter reads the rest of the list first.
   void SetStranky(std::unique_ptr<TSYS_StrankyZoznamu> p);
   TSYS_StrankyZoznamu* Stranky() const { return pStranky.get(); }
+  // Every row of a list read by windows read, when bTreba (a selection of all rows,
+  // an export, or the grouping, sort, summary or filter below).
+  void VsetkyRiadky(bool bTreba = true);
 
   // A new column at the end; numeric when the field is a number. Its logical index.
   int AddColumn(const QString& sField, const QString& sCaption = QString(), int nWidth = 100);
@@ -155,8 +158,6 @@ private:
 
   void Rebuild();
   void Refresh();
-  // Every row of a list read by windows read, when bTreba.
-  void VsetkyRiadky(bool bTreba);
   bool InDataSetOrder() const;
   void Compute();
   void SumFooter();

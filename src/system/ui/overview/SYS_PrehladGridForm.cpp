@@ -306,8 +306,7 @@ void TSYS_PrehladGridForm::MarkByStav(bool bRozuctovane) {
 }
 
 void TSYS_PrehladGridForm::mniExportClick(QAction* pSender) {
-  if (DevGrid->Stranky())
-    DevGrid->Stranky()->VsetkyRiadky();
+  DevGrid->Model().VsetkyRiadky();
   const QString sName = pSender ? pSender->objectName() : QString();
   const QString sExt = sName == QLatin1String("mniExportXLS")    ? QStringLiteral("xls")
                        : sName == QLatin1String("mniExportCSV")  ? QStringLiteral("csv")

@@ -96,7 +96,7 @@ void TSYS_StrankyZoznamu::Otvor() {
 int TSYS_StrankyZoznamu::Pocet() const {
   if (nPocet < 0)
     nPocet = ds.Connection()
-                 ->Value(QStringLiteral("SELECT count(*) FROM (\n") + sZaklad + QStringLiteral("\n) zoznam"), ds.Params)
+                 ->Value(QStringLiteral("SELECT count(*) FROM ") + Zoznam(QStringLiteral("zoznam")), ds.Params)
                  .toInt();
   return nPocet;
 }
@@ -136,6 +136,10 @@ int TSYS_StrankyZoznamu::Krok(int nSmerA) {
   nSmer = nSmerA;
   bKrokom = true;
   return nKrat * Velkost();
+}
+
+QString TSYS_StrankyZoznamu::Zoznam(const QString& sAlias) const {
+  return QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) ") + sAlias;
 }
 
 QString TSYS_StrankyZoznamu::Poradie(const QString& sAlias, bool bObratene) const {
@@ -238,7 +242,7 @@ void TSYS_StrankyZoznamu::Citaj(const QString& sSql, int nCislo, int nHore) {
 
 void TSYS_StrankyZoznamu::Kraj(bool bKoniecA) {
   const int nVelkost = Velkost();
-  const QString sZoznam = QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) zoznam");
+  const QString sZoznam = Zoznam(QStringLiteral("zoznam"));
   Citaj(bKoniecA ? QStringLiteral("SELECT w.* FROM (SELECT zoznam.* FROM ") + sZoznam + QStringLiteral(" ORDER BY ") +
                        Poradie(QStringLiteral("zoznam"), true) + QStringLiteral(" LIMIT %1) w ORDER BY ").arg(nVelkost) +
                        Poradie(QStringLiteral("w"), false)
@@ -267,9 +271,9 @@ bool TSYS_StrankyZoznamu::Okolo(int nKotva, int nPred, int nPo, int nCislo, int 
     aKotvy << k.first;
   const QList<std::pair<int, int>> aNaCislo = Susedia(nCislo, nSmerCisla);
   ds.SetParam(QStringLiteral("zoznam_kotvy"), IntArrayToSQLArray(aKotvy));
-  const QString sZoznam = QStringLiteral("(\n") + sZaklad + QStringLiteral("\n) zoznam");
-  const QString sKotva = QStringLiteral("(SELECT kotva.* FROM (\n") + sZaklad +
-                         QStringLiteral("\n) kotva WHERE kotva.cislo_subjektu = ANY(CAST(:zoznam_kotvy AS integer[])) "
+  const QString sZoznam = Zoznam(QStringLiteral("zoznam"));
+  const QString sKotva = QStringLiteral("(SELECT kotva.* FROM ") + Zoznam(QStringLiteral("kotva")) +
+                         QStringLiteral(" WHERE kotva.cislo_subjektu = ANY(CAST(:zoznam_kotvy AS integer[])) "
                                         "ORDER BY array_position(CAST(:zoznam_kotvy AS integer[]), kotva.cislo_subjektu) "
                                         "LIMIT 1) kotva");
   const QString sZa = Za(QStringLiteral("zoznam"), QStringLiteral("kotva"));
@@ -353,7 +357,7 @@ bool TSYS_StrankyZoznamu::HladajVZozname(int nField, const QString& sText) {
   TSYS_Params params = ds.Params;
   params.Set(QStringLiteral("zoznam_hodnota"), EscapeLike(sText) + QLatin1Char('%'));
   const QVariant najdeny = ds.Connection()->Value(
-      QStringLiteral("SELECT zoznam.cislo_subjektu FROM (\n") + sZaklad + QStringLiteral("\n) zoznam WHERE CAST(zoznam.\"") +
+      QStringLiteral("SELECT zoznam.cislo_subjektu FROM ") + Zoznam(QStringLiteral("zoznam")) + QStringLiteral(" WHERE CAST(zoznam.\"") +
           CheckedIdentifier(f.FieldName()) + QStringLiteral("\" AS text) ILIKE :zoznam_hodnota ORDER BY ") +
           Poradie(QStringLiteral("zoznam"), false) + QStringLiteral(" LIMIT 1"),
       params);

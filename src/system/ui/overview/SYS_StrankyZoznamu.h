@@ -116,6 +116,8 @@ private:
   int Krok(int nSmerA);
   // The list's order over alias sAlias's columns; reversed when bObratene.
   QString Poradie(const QString& sAlias, bool bObratene) const;
+  // The list's statement without its order, as a subquery named sAlias.
+  QString Zoznam(const QString& sAlias) const;
   // Row sRiadok comes after row sKotva in the list's order.
   QString Za(const QString& sRiadok, const QString& sKotva) const;
   bool HladajVZozname(int nField, const QString& sText);
