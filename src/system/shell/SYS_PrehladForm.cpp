@@ -182,30 +182,15 @@ void TSYS_PrehladForm::BuildToolBar() {
   }
 }
 
-namespace {
-
-// The reads of class nTrieda's functions and reports that fill the window's menus.
-QList<TSYS_Connection::TRead> CitaniaMenuTriedy(int nTrieda) {
-  const TSYS_Params trieda{{QStringLiteral("trieda"), nTrieda}};
-  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
-                          "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
-           trieda, {}, {}},
-          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
-                          "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
-           trieda, {}, {}}};
-}
-
-} // namespace
-
 QList<TSYS_Connection::TRead> TSYS_PrehladForm::CitaniaOtvorenia(int nTrieda) {
-  return CitaniaMenuTriedy(nTrieda) + CitaniaUzivMenu(nTrieda, false) + CitaniaPrehladuTriedy(nTrieda);
+  return CitaniaUzivMenu(nTrieda, false) + CitaniaPrehladuTriedy(nTrieda);
 }
 
 // The class's functions and reports; a default report is marked " (P)" and names
 // the print button.
 void TSYS_PrehladForm::FillMenus() {
   TSYS_PrehladGridForm* g = frmGrid.get();
-  const QList<TSYS_Connection::TRead> aCitania = CitaniaMenuTriedy(nTrieda);
+  const QList<TSYS_Connection::TRead> aCitania = CitaniaMenuPrehladu(nTrieda);
   const TSYS_Result f = TSYS_ZoznamySedenia::Citaj(aCitania[0]);
   for (int i = 0; i < f.RowCount(); ++i) {
     const int nTag = f.Value(i, 0).toInt();
@@ -292,7 +277,7 @@ bool TSYS_PrehladForm::Enter(int nZlozkaA, const QString& sFilter, bool bPred, b
   const auto kept = CitaniaMenu().constFind(nTrieda);
   for (const TSYS_Connection::TRead& r : kept != CitaniaMenu().cend()
                                              ? *kept
-                                             : CitaniaMenuTriedy(nTrieda) + CitaniaUzivMenu(nTrieda, false))
+                                             : CitaniaMenuPrehladu(nTrieda) + CitaniaUzivMenu(nTrieda, false))
     TSYS_ZoznamySedenia::Vopred(r);
   if (!frmGrid->FRetrieve(sFilter, bPred))
     return false;

@@ -7,22 +7,21 @@ namespace {
 
 int Stlpec(const QString& sStlpec) { return sStlpec == QStringLiteral("nazov") ? 2 : 1; }
 
-// How TSYS_BaseForm::ZoznamZlozky's list begins; its conditions follow.
-const QString& Zlozka() {
+} // namespace
+
+const QString& TSYS_CelaZlozka::ZaciatokZoznamu() {
   static const QString s = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
   return s;
 }
 
-} // namespace
-
 std::optional<TSYS_Connection::TRead> TSYS_CelaZlozka::Citanie(const QString& sFrom, const TSYS_Params& params) {
-  if (!sFrom.startsWith(Zlozka()))
+  if (!sFrom.startsWith(ZaciatokZoznamu()))
     return std::nullopt;
   // The conditions are " AND ..." each: after TRUE they are one truth value, a NULL
   // one (as WHERE takes it) false.
   return TSYS_Connection::TRead{QStringLiteral("SELECT subjekty.cislo_subjektu, subjekty.refer, subjekty.nazov, "
                                                "coalesce(TRUE") +
-                                    sFrom.mid(Zlozka().size()) + QStringLiteral(", FALSE)") + Zlozka() +
+                                    sFrom.mid(ZaciatokZoznamu().size()) + QStringLiteral(", FALSE)") + ZaciatokZoznamu() +
                                     QStringLiteral(" ORDER BY subjekty.cislo_subjektu LIMIT ") +
                                     QString::number(nNajviac + 1),
                                 params,

@@ -16,6 +16,10 @@ class TSYS_CelaZlozka {
 public:
   static constexpr int nNajviac = 2000;
 
+  // How a folder's list begins, its conditions following, each " AND ...":
+  // TSYS_BaseForm::ZoznamZlozky builds on it, Citanie reads it back.
+  static const QString& ZaciatokZoznamu();
+
   // The read of the records of folder sFrom lists (a FROM and WHERE over the
   // register, alias "subjekty", as TSYS_BaseForm::ZoznamZlozky makes it): all of the
   // folder's, each with its number, code, name and whether the conditions after the

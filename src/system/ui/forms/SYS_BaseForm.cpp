@@ -470,20 +470,17 @@ void TSYS_BaseForm::Pick(TSYS_ButtonEdit* pEdit) {
     TVopredLenTu vopred;
     if (bZoznamySedenia) {
       const QList<int> aVztahu = ZlozkyVztahu(nVztah);
+      const bool bViac = aVztahu.size() > 1;
+      bool bDrzatelne = false;
       QList<QList<TSYS_Connection::TRead>> aPoZlozkach;
       QList<int> aZlozky;
-      for (const int nZlozka : aVztahu) {
-        bool bDrzatelne = false;
-        if (aVztahu.size() > 1 && !TSYS_ZoznamySedenia::Drzane(CitaniePodlaObdobiaZlozky(nZlozka), {}, &bDrzatelne))
-          continue;
-        aPoZlozkach.append(CitaniaJedinejZlozky(nVztah, {}, nZlozka, sFilterCiselnik, filterParams));
-        aZlozky.append(nZlozka);
-        if (aVztahu.size() > 1 && TSYS_ZoznamySedenia::Drzane(aPoZlozkach.first()[0], {}, &bDrzatelne)) {
-          aPoZlozkach.clear();
-          aZlozky.clear();
-          break;
+      if (!bViac || !TSYS_ZoznamySedenia::Drzane(CitanieZloziek(nVztah, {}), {}, &bDrzatelne))
+        for (const int nZlozka : aVztahu) {
+          if (bViac && !TSYS_ZoznamySedenia::Drzane(CitaniePodlaObdobiaZlozky(nZlozka), {}, &bDrzatelne))
+            continue;
+          aPoZlozkach.append(CitaniaJedinejZlozky(nVztah, {}, nZlozka, sFilterCiselnik, filterParams));
+          aZlozky.append(nZlozka);
         }
-      }
       vopred.Zloziek(aPoZlozkach, aZlozky);
     }
     const int nZlozka = ChooseZlozka(nVztah, {});
@@ -681,7 +678,7 @@ void TSYS_BaseForm::Resolve(TSYS_ButtonEdit* pEdit) {
 }
 
 QString TSYS_BaseForm::ZoznamZlozky(int nZlozka, const QString& sFilter, TSYS_Params& params) const {
-  QString sSql = QStringLiteral(" FROM ksz.subjekty subjekty WHERE subjekty.zlozka = :ciselnik_zlozka");
+  QString sSql = TSYS_CelaZlozka::ZaciatokZoznamu();
   params.Set(QStringLiteral("ciselnik_zlozka"), nZlozka);
   const TSYS_Result podlaObdobia = CitajZoznam(CitaniePodlaObdobiaZlozky(nZlozka));
   if (podlaObdobia.RowCount() > 0 && podlaObdobia.AsString(0, 0) == QStringLiteral("A") && SYS_Global) {

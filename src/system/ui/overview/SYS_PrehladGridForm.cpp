@@ -138,17 +138,17 @@ void TSYS_PrehladGridForm::BuildPopup() {
   mniRoz = item(mniSluzby, "mniRoz", "Označiť rozúčtované", QKeySequence(Qt::CTRL | Qt::Key_T), &F::mniRozClick);
 }
 
-namespace {
-
-// The grid's menus of class nTrieda: its functions', then its reports'.
 QList<TSYS_Connection::TRead> CitaniaMenuPrehladu(int nTrieda) {
   const TSYS_Params trieda{{QStringLiteral("trieda"), nTrieda}};
-  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie WHERE cislo_triedy = :trieda AND "
-                          "prehlad = 'A' ORDER BY nazov"),
+  return {{QStringLiteral("SELECT cislo_funkcie, nazov, shortcut FROM ksz.funkcie "
+                          "WHERE cislo_triedy = :trieda AND prehlad = 'A' ORDER BY nazov"),
            trieda, {}, {}},
-          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
+          {QStringLiteral("SELECT cislo_zostavy, nazov, shortcut, COALESCE(predvoleny, 'N') "
+                          "FROM ksz.zostavy WHERE cislo_triedy = :trieda ORDER BY nazov"),
            trieda, {}, {}}};
 }
+
+namespace {
 
 // Whether class nTrieda lists its register by year: the list's query needs it.
 TSYS_Connection::TRead CitanieObdobiaTriedy(int nTrieda) {
