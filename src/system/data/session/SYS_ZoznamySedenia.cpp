@@ -186,16 +186,13 @@ const TSYS_Result* Drzany(const TStav& s, const TSYS_Connection::TRead& r, const
 }
 
 // Read r's answer that came with a trip since the stamps were checked, kept under
-// them; false where none came (it is then asked no more).
-bool Uchovaj(TSYS_Connection& c, TStav& s, const TSYS_Connection::TRead& r) {
-  const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
-  if (!zavislosti)
-    return false;
+// the stamps of its lists, zavislosti; null where none came (it is then asked no more).
+const TSYS_Result* Uchovaj(TSYS_Connection& c, TStav& s, const TSYS_Connection::TRead& r,
+                           const TZavislosti& zavislosti) {
   const std::optional<TSYS_Result> odpoved = c.Odpoved(r);
   if (!odpoved)
-    return false;
-  s.mKept.insert(Kluc(r, {}), {*odpoved, *zavislosti});
-  return true;
+    return nullptr;
+  return &s.mKept.insert(Kluc(r, {}), {*odpoved, zavislosti})->riadky;
 }
 
 // VopredNaSedenie's answers kept before the stamps are put in doubt: they are newer
@@ -205,7 +202,8 @@ void UchovajNaSedenie(TSYS_Connection& c, TStav& s) {
   if (!c.IsConnected() || c.InTransaction() || !Aktualne(c, s))
     return;
   for (const TSYS_Connection::TRead& r : a)
-    Uchovaj(c, s, r);
+    if (const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {}))
+      Uchovaj(c, s, r, *zavislosti);
 }
 
 } // namespace
@@ -249,11 +247,10 @@ std::optional<TSYS_Result> TSYS_ZoznamySedenia::Prislo(const TSYS_Connection::TR
   const std::optional<TZavislosti> zavislosti = Zavislosti(s, r.sStatement, {});
   if (!zavislosti)
     return std::nullopt;
-  if (const TSYS_Result* pDrzany = Drzany(s, r, {}, *zavislosti))
-    return *pDrzany;
-  if (!Uchovaj(c, s, r))
-    return std::nullopt;
-  return *Drzany(s, r, {}, *zavislosti);
+  const TSYS_Result* pDrzany = Drzany(s, r, {}, *zavislosti);
+  if (!pDrzany)
+    pDrzany = Uchovaj(c, s, r, *zavislosti);
+  return pDrzany ? std::optional<TSYS_Result>(*pDrzany) : std::nullopt;
 }
 
 void TSYS_ZoznamySedenia::NovyZaznam() {
